@@ -1,0 +1,38 @@
+# Shared build helpers: warnings, the Windows flags, test registration and third-party paths.
+
+set(KAVRIN_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+
+if(KAVRIN_WINDOWS)
+  add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00 WINVER=0x0A00)
+  # One static exe: no libstdc++/winpthread DLL travels with it.
+  add_link_options(-static -static-libgcc -static-libstdc++)
+  # Each windows test runs under Wine in a prefix private to this build folder.
+  set(CMAKE_CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/wine-run;--prefix;${CMAKE_BINARY_DIR}/wineprefix")
+  # GoogleTest compiled with mingw from the sources Debian's googletest package installs.
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+else()
+  find_package(GTest REQUIRED)
+  find_package(Threads REQUIRED)
+  if(KAVRIN_SANITIZE)
+    add_compile_options(-fsanitize=${KAVRIN_SANITIZE} -fno-omit-frame-pointer -g)
+    add_link_options(-fsanitize=${KAVRIN_SANITIZE})
+  endif()
+endif()
+
+# nlohmann/json is header-only; the cross build must not see the rest of /usr/include,
+# so its headers are copied into a folder of their own.
+file(COPY /usr/include/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/third_party/include)
+set(KAVRIN_THIRD_PARTY_INCLUDE ${CMAKE_BINARY_DIR}/third_party/include)
+
+# kavrin_test(NAME sources... [LIBS libs...]): a GoogleTest executable linked with the launcher
+# library of this build; ctest runs it (under Wine in the windows build).
+function(kavrin_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${KAVRIN_WARNINGS})
+  target_link_libraries(${name} PRIVATE kavrin GTest::gtest_main ${ARG_LIBS})
+  add_test(NAME ${name} COMMAND ${name})
+endfunction()

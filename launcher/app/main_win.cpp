@@ -1,0 +1,131 @@
+// Program entry, the window class, the message loop and the window procedure.
+#include "win.h"
+
+#include "icons.h"
+#include "state.h"
+#include "servers/refresh.h"
+#include "steam/detect.h"
+#include "steam/shell.h"
+#include "ui/click.h"
+#include "ui/frame.h"
+#include "ui/theme.h"
+#include "update/update.h"
+
+namespace {
+
+constexpr wchar_t windowClassName[] = L"KavrinGameLauncherWindow";
+constexpr wchar_t windowTitle[] = L"Kavrin Game Launcher";
+constexpr DWORD styleForSizing = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX; // 0x00CA0000
+constexpr DWORD styleAtCreation = styleForSizing | WS_VISIBLE;           // 0x10CA0000
+
+HCURSOR cursorArrow = nullptr;
+
+HWND mainWindow() { return static_cast<HWND>(hwndMain.load()); }
+
+void onCreate(HWND hwnd) {
+    hwndMain.store(hwnd); // before any background task can want it
+    createFonts();
+    SetTimer(mainWindow(), refreshTimerID, refreshPeriodMS, nullptr);
+    startRefresh();
+    startDetectSteam();
+    startUpdateCheck();
+}
+
+void onToolDone() {
+    ToolResult result = popToolResult();
+    if (!result.Message.empty()) {
+        msgBox(result.Message, result.Title);
+    }
+    invalidate();
+}
+
+LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        onCreate(hwnd);
+        return 0;
+    case WM_DESTROY:
+        cleanupFonts();
+        PostQuitMessage(0);
+        return 0;
+    case WM_PAINT:
+        paint();
+        return 0;
+    case WM_CLOSE:
+        // The window is not destroyed: the loop ends and the process with it, without
+        // waiting for background work.
+        KillTimer(mainWindow(), refreshTimerID);
+        PostQuitMessage(0);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1; // paint covers every pixel
+    case WM_SETCURSOR:
+        SetCursor(cursorArrow);
+        return 1;
+    case WM_TIMER:
+        if (wParam == refreshTimerID) {
+            startRefresh();
+        }
+        return 0;
+    case WM_LBUTTONUP: {
+        // Sign-extended 16-bit halves: a release left of or above the client area is negative.
+        int x = static_cast<int16_t>(LOWORD(lParam));
+        int y = static_cast<int16_t>(HIWORD(lParam));
+        handleClick(x, y);
+        return 0;
+    }
+    case msgRefreshDone:
+    case msgDetectDone:
+    case msgUpdateDone:
+        invalidate();
+        return 0;
+    case msgToolDone:
+        onToolDone();
+        return 0;
+    default:
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    cursorArrow = LoadCursorW(nullptr, IDC_ARROW);
+    loadIcons();
+
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.style = CS_VREDRAW | CS_HREDRAW;
+    wc.lpfnWndProc = wndProc;
+    wc.hInstance = instance;
+    wc.hIcon = static_cast<HICON>(iconAppLarge);
+    wc.hCursor = cursorArrow;
+    wc.hbrBackground = nullptr;
+    wc.lpszClassName = windowClassName;
+    wc.hIconSm = static_cast<HICON>(iconAppSmall);
+    if (RegisterClassExW(&wc) == 0) {
+        return 0;
+    }
+
+    RECT frame{0, 0, clientWidth, clientHeight};
+    AdjustWindowRect(&frame, styleForSizing, FALSE);
+    HWND window = CreateWindowExW(0, windowClassName, windowTitle, styleAtCreation, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, frame.right - frame.left,
+                                  frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
+    if (window == nullptr) {
+        return 0;
+    }
+    hwndMain.store(window);
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+
+    MSG msg;
+    while (static_cast<int>(GetMessageW(&msg, nullptr, 0, 0)) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    // Background threads may still run; all state they touch is never destroyed, so
+    // returning (and the CRT's exit) is safe.
+    return 0;
+}

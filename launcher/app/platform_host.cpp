@@ -1,0 +1,42 @@
+// Host twin: records posted messages and repaint requests instead of calling Win32.
+#include "platform_host.h"
+
+#include <mutex>
+
+#include "state.h"
+
+namespace {
+
+struct Record {
+    std::mutex lock;
+    std::vector<unsigned> posted;
+    int invalidates = 0;
+};
+
+Record& record = *new Record;
+
+} // namespace
+
+void postWindowMessage(WindowHandle, unsigned message) {
+    std::lock_guard guard(record.lock);
+    record.posted.push_back(message);
+}
+
+void invalidate() {
+    std::lock_guard guard(record.lock);
+    ++record.invalidates;
+}
+
+std::vector<unsigned> takePostedMessages() {
+    std::lock_guard guard(record.lock);
+    std::vector<unsigned> taken;
+    taken.swap(record.posted);
+    return taken;
+}
+
+int takeInvalidateCount() {
+    std::lock_guard guard(record.lock);
+    int count = record.invalidates;
+    record.invalidates = 0;
+    return count;
+}

@@ -1,0 +1,4 @@
+// Status refresh (filled in by the servers work).
+#include "refresh.h"
+
+void startRefresh() {}

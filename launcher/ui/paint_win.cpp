@@ -1,0 +1,28 @@
+// WM_PAINT: the frame is composed in a memory bitmap and shown with one BitBlt, so the
+// repaints after every background result and click never flicker.
+#include "app/win.h"
+
+#include "app/state.h"
+#include "frame.h"
+
+void paint() {
+    HWND window = static_cast<HWND>(hwndMain.load());
+    PAINTSTRUCT ps;
+    HDC windowDc = BeginPaint(window, &ps);
+    RECT client;
+    GetClientRect(window, &client);
+    int width = client.right - client.left;
+    int height = client.bottom - client.top;
+
+    HDC memory = CreateCompatibleDC(windowDc);
+    HBITMAP bitmap = CreateCompatibleBitmap(windowDc, width, height);
+    HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+
+    drawFrame(memory, width, height);
+
+    BitBlt(windowDc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    EndPaint(window, &ps);
+}

@@ -1,0 +1,5 @@
+// Placeholders until the update check lands.
+#include "update.h"
+
+void startUpdateCheck() {}
+void handleUpdateClick() {}
