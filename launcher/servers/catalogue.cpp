@@ -1,11 +1,62 @@
-// Catalogue and status table (filled in by the servers work).
+// The server catalogue, the status table and the per-game views of them.
 #include "catalogue.h"
 
+#include <mutex>
+
+#include "app/types.h"
 #include "settings.h"
 
-const std::vector<Server>& servers = *new std::vector<Server>{};
+namespace {
+
+Server entry(const char* name, const char* tag, int64_t port, int64_t game) {
+    return Server{name, tag, serverIP, serverHost, port, game};
+}
+
+} // namespace
+
+// Never destroyed: refresh workers may still read them while the process exits.
+const std::vector<Server>& servers = *new std::vector<Server>{
+    entry("Kavrin Public", "PUBLIC", 27015, gameCS16),
+    entry("Kavrin Dust2 Only", "DUST2", 27016, gameCS16),
+    entry("Kavrin DeathMatch", "DM", 27017, gameCS16),
+    entry("Kavrin AWP", "AWP", 27018, gameCS16),
+    entry("Kavrin JailBreak", "JAILBREAK", 27019, gameCS16),
+    entry("Kavrin Knife", "KNIFE", 27020, gameCS16),
+    entry("Kavrin Surf", "SURF", 27021, gameCS16),
+    entry("Kavrin CS2 Casual", "CASUAL", 27022, gameCS2),
+};
+
 std::vector<ServerStatus>& statuses = *new std::vector<ServerStatus>(servers.size());
 std::shared_mutex& statusLock = *new std::shared_mutex;
 
-std::vector<int64_t> serverIndices(int64_t game) { return {}; }
-StatusSummary statusSummary(int64_t game) { return {}; }
+std::vector<int64_t> serverIndices(int64_t game) {
+    std::vector<int64_t> indices;
+    for (size_t i = 0; i < servers.size(); ++i) {
+        if (servers[i].Game == game) {
+            indices.push_back(static_cast<int64_t>(i));
+        }
+    }
+    return indices;
+}
+
+StatusSummary statusSummary(int64_t game) {
+    std::shared_lock lock(statusLock);
+    StatusSummary summary;
+    int64_t pingSum = 0;
+    int64_t pingCount = 0;
+    for (size_t i = 0; i < servers.size(); ++i) {
+        const ServerStatus& st = statuses[i];
+        if (servers[i].Game != game || !st.Online) {
+            continue;
+        }
+        ++summary.Online;
+        summary.Players += st.Players;
+        summary.Max += st.Max;
+        if (st.PingMS > 0) {
+            pingSum += st.PingMS;
+            ++pingCount;
+        }
+    }
+    summary.AveragePing = pingCount > 0 ? pingSum / pingCount : 0;
+    return summary;
+}

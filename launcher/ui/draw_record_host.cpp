@@ -1,5 +1,5 @@
 // Host twin of the base primitives: records each call (see draw_record.h).
-#include "draw_record.h"
+#include "draw_record_host.h"
 
 #include <cstdint>
 

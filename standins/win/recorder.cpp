@@ -1,0 +1,25 @@
+// Stand-in protocol handler (steam://, https://): appends the argument it was handed, one line
+// per run in UTF-8, to <exe path>.log, so a test can read what the shell passed on.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/utf16.h"
+
+int wmain(int argc, wchar_t** argv) {
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring logPath = std::wstring(self) + L".log";
+    std::u16string line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) line += u' ';
+        line += reinterpret_cast<const char16_t*>(argv[i]);
+    }
+    std::string text = utf8(line) + "\n";
+    FILE* f = _wfopen(logPath.c_str(), L"ab");
+    if (f == nullptr) return 1;
+    fwrite(text.data(), 1, text.size(), f);
+    fclose(f);
+    return 0;
+}
