@@ -1,6 +1,7 @@
 // Host twin: records posted messages and repaint requests instead of calling Win32.
 #include "platform_host.h"
 
+#include <atomic>
 #include <mutex>
 
 #include "state.h"
@@ -11,6 +12,7 @@ struct Record {
     std::mutex lock;
     std::vector<unsigned> posted;
     int invalidates = 0;
+    std::atomic<void (*)(unsigned)> observer{nullptr};
 };
 
 Record& record = *new Record;
@@ -18,9 +20,14 @@ Record& record = *new Record;
 } // namespace
 
 void postWindowMessage(WindowHandle, unsigned message) {
-    std::lock_guard guard(record.lock);
-    record.posted.push_back(message);
+    {
+        std::lock_guard guard(record.lock);
+        record.posted.push_back(message);
+    }
+    if (auto observer = record.observer.load()) observer(message);
 }
+
+void setPostObserver(void (*observer)(unsigned message)) { record.observer.store(observer); }
 
 void invalidate() {
     std::lock_guard guard(record.lock);

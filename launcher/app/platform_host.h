@@ -5,3 +5,6 @@
 
 std::vector<unsigned> takePostedMessages();
 int takeInvalidateCount();
+// Called on the posting thread with each message right after it is recorded; null: none.
+// Lets a test look at other state at the very moment a message goes out.
+void setPostObserver(void (*observer)(unsigned message));

@@ -1,5 +1,33 @@
 // Steam, Counter-Strike 1.6 and Counter-Strike 2 folder detection.
 #pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/state.h"
+#include "tools/process.h"
+
+// What detection asks of the platform. The Win32 record lives in detect_ops_win.cpp; tests
+// pass records of their own.
+struct DetectOps {
+    // The variable's value; empty when unset.
+    std::string (*environment)(const std::string& name);
+    // Runs the named program from the Windows system folder (never looked up through the
+    // search path), hidden, standard output captured, killed when timeoutMS has passed.
+    ProcessResult (*runSystemProgram)(const std::string& name, const std::vector<std::string>& args,
+                                      int timeoutMS);
+    // All bytes of the file, or nothing when it cannot be read.
+    std::optional<std::string> (*readFile)(const std::string& path);
+    // Whether anything exists at path.
+    bool (*pathExists)(const std::string& path);
+};
+
+// The operations of this build's platform (detect_ops_win.cpp / detect_ops_host.cpp).
+DetectOps platformDetectOps();
+
+// Blocking; touches no shared state. Each field is a folder, or empty when not found.
+DetectedPaths detectSteam(const DetectOps& ops);
 
 // Starts detection on its own thread; it stores the paths once and posts msgDetectDone.
 void startDetectSteam();
+void startDetectSteam(const DetectOps& ops);

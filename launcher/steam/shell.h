@@ -1,12 +1,23 @@
 // Everything that leaves the window goes through the Windows shell.
+#pragma once
 #include <cstdint>
 #include <string>
-#pragma once
+
+// Caption of the launcher's own boxes (the window's title too).
+inline constexpr const char* launcherTitle = "Kavrin Game Launcher";
 
 // Hands target to the shell ("open"); on a result of 32 or less shows the hand-over failure box.
 void openURI(const std::string& target);
 // Modal information box owned by the main window; returns when it is closed.
 void msgBox(const std::string& text, const std::string& title);
 void launchSelectedGame();
+// index: a catalogue position; one outside the catalogue is ignored.
 void connectServer(int64_t index);
 void openCS16Folder();
+
+// Platform twins (shell_win.cpp / shell_host.cpp).
+// ShellExecuteW(hwndMain, "open", target, no parameters, no folder, SW_SHOWNORMAL): its result,
+// greater than 32 on success. A target the conversion to UTF-16 refuses is a failure (0).
+int shellOpen(const std::string& target);
+// MessageBoxW(hwndMain, text, title, MB_OK | MB_ICONINFORMATION).
+void showMessageBox(const std::string& text, const std::string& title);

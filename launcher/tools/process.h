@@ -12,10 +12,15 @@ struct ProcessResult {
 };
 
 // Runs program with args (quoted by the standard Windows command-line rules), no console
-// window. captureOutput: stdout is captured whole; otherwise stdin/stdout/stderr are the null
-// device. Killed when timeoutMS passes (counted from just before the start).
+// window. program is a full path and is started as it is: never looked up through the
+// executable search path (nor the current folder). captureOutput: stdout is captured whole;
+// otherwise stdin/stdout/stderr are the null device (with capture, stdin and stderr still
+// are). Killed when timeoutMS passes (counted from just before the start). The child and
+// everything it started belong to the run: whatever of that tree is still alive when the
+// call returns is killed too.
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          int timeoutMS, bool captureOutput);
 
-// The Windows system folder (GetSystemDirectoryW), e.g. "C:\windows\system32".
+// The Windows system folder (GetSystemDirectoryW), e.g. "C:\windows\system32"; empty when
+// it cannot be read. The host build answers "C:\windows\system32".
 std::string systemDirectory();

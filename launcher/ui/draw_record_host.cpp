@@ -1,4 +1,4 @@
-// Host twin of the base primitives: records each call (see draw_record.h).
+// Host twin of the base primitives: records each call (see draw_record_host.h).
 #include "draw_record_host.h"
 
 #include <cstdint>
@@ -8,6 +8,23 @@
 std::vector<DrawCall>& drawLog() {
     static std::vector<DrawCall>& log = *new std::vector<DrawCall>;
     return log;
+}
+
+namespace {
+
+DrawHook drawHook = nullptr;
+
+void record(const DrawCall& call) {
+    drawLog().push_back(call);
+    if (drawHook != nullptr) {
+        drawHook(call);
+    }
+}
+
+} // namespace
+
+void setDrawHook(DrawHook hook) {
+    drawHook = hook;
 }
 
 FontHandle makeFont(int height, int weight) {
@@ -21,13 +38,13 @@ void deleteFont(FontHandle) {}
 void fillRect(DcHandle, int left, int top, int right, int bottom, Color color) {
     DrawCall call{"fillRect", left, top, right, bottom};
     call.Fill = color;
-    drawLog().push_back(call);
+    record(call);
 }
 
 void roundBox(DcHandle, int left, int top, int right, int bottom, int corner, Color fill,
               Color border) {
     DrawCall call{"roundBox", left, top, right, bottom, corner, fill, border};
-    drawLog().push_back(call);
+    record(call);
 }
 
 void drawText(DcHandle, const std::string& text, int left, int top, int right, int bottom,
@@ -37,21 +54,21 @@ void drawText(DcHandle, const std::string& text, int left, int top, int right, i
     call.Font = font;
     call.Format = format;
     call.Text = text;
-    drawLog().push_back(call);
+    record(call);
 }
 
 void dot(DcHandle, int cx, int cy, Color color) {
     DrawCall call{"dot", cx, cy};
     call.Fill = color;
-    drawLog().push_back(call);
+    record(call);
 }
 
 void crosshair(DcHandle, int cx, int cy) {
-    drawLog().push_back(DrawCall{"crosshair", cx, cy});
+    record(DrawCall{"crosshair", cx, cy});
 }
 
 void iconDisc(DcHandle, int left, int top, int right, int bottom, IconHandle icon) {
     DrawCall call{"iconDisc", left, top, right, bottom};
     call.Icon = icon;
-    drawLog().push_back(call);
+    record(call);
 }

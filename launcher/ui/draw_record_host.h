@@ -19,3 +19,8 @@ struct DrawCall {
 };
 
 std::vector<DrawCall>& drawLog();
+
+// Called with each call right after it is logged (nullptr: none). Lets a test look at shared
+// state at the moment something is drawn, e.g. whether a lock is held.
+using DrawHook = void (*)(const DrawCall&);
+void setDrawHook(DrawHook hook);

@@ -1,0 +1,22 @@
+# cmake -DINPUT_DIR=<folder with the .ico files> -DOUTPUT=<file.cpp> -P embed_icons.cmake
+# Writes the three icon files as constant byte arrays behind the spans of icon_data.h.
+set(text "// Generated from app.ico, cs16.ico and cs2.ico by embed_icons.cmake; do not edit.\n")
+string(APPEND text "#include \"assets/icon_data.h\"\n\nnamespace {\n")
+foreach(pair app:appIcon cs16:cs16Icon cs2:cs2Icon)
+  string(REPLACE ":" ";" pair "${pair}")
+  list(GET pair 0 file)
+  list(GET pair 1 array)
+  file(READ ${INPUT_DIR}/${file}.ico hex HEX)
+  if(hex STREQUAL "")
+    message(FATAL_ERROR "${INPUT_DIR}/${file}.ico is empty or missing")
+  endif()
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  # Sixteen bytes a line.
+  string(REGEX REPLACE "((0x..,){16})" "\\1\n    " bytes "${bytes}")
+  string(APPEND text "\n// ${file}.ico\nconstexpr uint8_t ${array}[] = {\n    ${bytes}\n};\n")
+endforeach()
+string(APPEND text "\n} // namespace\n\n")
+foreach(array appIcon cs16Icon cs2Icon)
+  string(APPEND text "constinit const std::span<const uint8_t> ${array}Data{${array}};\n")
+endforeach()
+file(WRITE ${OUTPUT} "${text}")

@@ -1,0 +1,58 @@
+// A2S_INFO: the request bytes, the reply readers and the query of one server.
+#pragma once
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue.h"
+
+// Protocol bytes, named as the protocol names them.
+inline constexpr uint8_t a2sInfoRequest = 0x54;   // 'T'
+inline constexpr uint8_t s2cChallenge = 0x41;     // 'A'
+inline constexpr uint8_t s2aInfoSource = 0x49;    // 'I'
+inline constexpr uint8_t s2aInfoGoldSrc = 0x6D;   // 'm'
+
+inline constexpr std::chrono::milliseconds queryConnectLimit{700};
+inline constexpr std::chrono::milliseconds queryDeadline{900};
+inline constexpr size_t receiveAreaSize = 4096;
+
+// The 25-byte first request, or the 29-byte second one that echoes the 4 challenge bytes.
+std::vector<uint8_t> infoRequest(std::span<const uint8_t> challenge = {});
+
+// A datagram of at least 9 bytes with 0x41 at byte 4; its bytes 5..8 are the challenge.
+bool isChallenge(std::span<const uint8_t> datagram);
+
+struct CString {
+    std::string Text;
+    size_t Next = 0;
+    bool OK = false;
+
+    bool operator==(const CString&) const = default;
+};
+
+// One NUL-terminated string from start; not OK when the data ends before a 0 byte.
+CString readCString(std::span<const uint8_t> data, size_t start);
+
+struct A2SInfo {
+    std::string Map;
+    int64_t Players = 0;
+    int64_t Max = 0;
+    bool OK = false;
+
+    bool operator==(const A2SInfo&) const = default;
+};
+
+// The map and the two counts of a Source ('I') or GoldSource ('m') info reply.
+A2SInfo parseA2S(std::span<const uint8_t> data);
+
+// NULs removed, Unicode white space trimmed at both ends, "—" when nothing remains, then
+// at most 24 bytes (a UTF-8 sequence may be cut; the screen then shows U+FFFD for it).
+std::string cleanMap(std::string_view text);
+
+// Asks one server for its state. Blocks for at most the connect limit plus the deadline;
+// never fails: every way out yields a complete ServerStatus with Queried true.
+ServerStatus queryServer(Server server);

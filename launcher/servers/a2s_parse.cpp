@@ -1,0 +1,133 @@
+// A2S_INFO requests and reply readers: pure functions over bytes, no sockets.
+#include "a2s.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::string_view offlineMap = "\xE2\x80\x94"; // "—"
+constexpr size_t mapLimit = 24;                         // bytes, not characters
+
+// The UTF-8 forms of every code point with the Unicode White_Space property. None of them
+// can be the tail of a longer valid sequence, so matching them at either end of a text
+// agrees with decoding the text from its start.
+constexpr std::array<std::string_view, 25> whiteSpace = {
+    "\t", "\n", "\v", "\f", "\r", " ",
+    "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80",
+    "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84",
+    "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89",
+    "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F",
+    "\xE3\x80\x80",
+};
+
+size_t leadingSpace(std::string_view text) {
+    for (std::string_view space : whiteSpace) {
+        if (text.starts_with(space)) {
+            return space.size();
+        }
+    }
+    return 0;
+}
+
+size_t trailingSpace(std::string_view text) {
+    for (std::string_view space : whiteSpace) {
+        if (text.ends_with(space)) {
+            return space.size();
+        }
+    }
+    return 0;
+}
+
+bool hasInfoHeader(std::span<const uint8_t> data) {
+    return data.size() >= 6 && data[0] == 0xFF && data[1] == 0xFF && data[2] == 0xFF && data[3] == 0xFF;
+}
+
+// Reads count strings from pos; the one at mapIndex is kept. Leaves pos after the last NUL.
+bool readStrings(std::span<const uint8_t> data, size_t& pos, int count, int mapIndex, std::string& map) {
+    for (int i = 0; i < count; ++i) {
+        CString s = readCString(data, pos);
+        if (!s.OK) {
+            return false;
+        }
+        if (i == mapIndex) {
+            map = std::move(s.Text);
+        }
+        pos = s.Next;
+    }
+    return true;
+}
+
+A2SInfo parseSource(std::span<const uint8_t> data) {
+    size_t pos = 6; // byte 5 is the protocol version
+    std::string map;
+    // name, map, folder, game; then app id (2), players, max, bots
+    if (!readStrings(data, pos, 4, 1, map) || data.size() < pos + 5) {
+        return {};
+    }
+    return A2SInfo{cleanMap(map), data[pos + 2], data[pos + 3], true};
+}
+
+A2SInfo parseGoldSource(std::span<const uint8_t> data) {
+    size_t pos = 5;
+    std::string map;
+    // address, name, map, folder, game; then players, max
+    if (!readStrings(data, pos, 5, 2, map) || data.size() < pos + 2) {
+        return {};
+    }
+    return A2SInfo{cleanMap(map), data[pos], data[pos + 1], true};
+}
+
+} // namespace
+
+std::vector<uint8_t> infoRequest(std::span<const uint8_t> challenge) {
+    constexpr std::string_view payload = "Source Engine Query";
+    std::vector<uint8_t> request{0xFF, 0xFF, 0xFF, 0xFF, a2sInfoRequest};
+    request.insert(request.end(), payload.begin(), payload.end());
+    request.push_back(0x00);
+    request.insert(request.end(), challenge.begin(), challenge.end());
+    return request;
+}
+
+bool isChallenge(std::span<const uint8_t> datagram) {
+    return datagram.size() >= 9 && datagram[4] == s2cChallenge;
+}
+
+CString readCString(std::span<const uint8_t> data, size_t start) {
+    for (size_t p = start; p < data.size(); ++p) {
+        if (data[p] == 0) {
+            return CString{std::string(data.begin() + start, data.begin() + p), p + 1, true};
+        }
+    }
+    return {};
+}
+
+A2SInfo parseA2S(std::span<const uint8_t> data) {
+    if (!hasInfoHeader(data)) {
+        return {};
+    }
+    switch (data[4]) {
+    case s2aInfoSource: return parseSource(data);
+    case s2aInfoGoldSrc: return parseGoldSource(data);
+    default: return {};
+    }
+}
+
+std::string cleanMap(std::string_view text) {
+    std::string kept;
+    for (char c : text) {
+        if (c != '\0') {
+            kept.push_back(c);
+        }
+    }
+    std::string_view rest = kept;
+    while (size_t n = leadingSpace(rest)) {
+        rest.remove_prefix(n);
+    }
+    while (size_t n = trailingSpace(rest)) {
+        rest.remove_suffix(n);
+    }
+    if (rest.empty()) {
+        return std::string(offlineMap);
+    }
+    return std::string(rest.substr(0, mapLimit));
+}

@@ -1,0 +1,74 @@
+// queryServer: one A2S_INFO exchange (plus at most one challenge exchange) with one server.
+#include "a2s.h"
+
+#include <array>
+
+#include "udp.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* offlineMap = "\xE2\x80\x94"; // "—"
+
+// Whole milliseconds from start to end, never below 1: a reply did arrive.
+int64_t pingBetween(Clock::time_point start, Clock::time_point end) {
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(end - start).count();
+    return ms > 0 ? ms : 1;
+}
+
+// The exchange after the connect step. Returns the length of the last datagram received
+// into area, or -1 when a send or a receive failed (including the deadline passing).
+int64_t exchange(UdpSocket& sock, std::span<uint8_t> area, Clock::time_point& start) {
+    std::vector<uint8_t> request = infoRequest();
+    start = Clock::now();
+    if (!udpSend(sock, request)) {
+        return -1;
+    }
+    int64_t length = udpReceive(sock, area);
+    if (length < 0) {
+        return -1;
+    }
+    std::span<const uint8_t> first = area.first(static_cast<size_t>(length));
+    if (!isChallenge(first)) {
+        return length;
+    }
+    // Exactly one challenge exchange: whatever answers the echo is what gets parsed.
+    std::vector<uint8_t> echo = infoRequest(first.subspan(5, 4));
+    if (!udpSend(sock, echo)) {
+        return -1;
+    }
+    return udpReceive(sock, area);
+}
+
+} // namespace
+
+ServerStatus queryServer(Server server) {
+    ServerStatus result{true, false, offlineMap, 0, 0, 0};
+    UdpSocket sock;
+    if (!udpConnect(sock, server.IP, server.Port, queryConnectLimit)) {
+        return result;
+    }
+    // One deadline for both exchanges: a second receive gets only what the first left over.
+    udpSetDeadline(sock, Clock::now() + queryDeadline);
+
+    // Datagrams longer than the area are dropped by udpReceive (a receive failure): no A2S
+    // info reply comes near that size, and a cut reply would be parsed from partial data.
+    std::array<uint8_t, receiveAreaSize> area;
+    Clock::time_point start;
+    int64_t length = exchange(sock, area, start);
+    Clock::time_point end = Clock::now();
+    udpClose(sock);
+    if (length < 0) {
+        return result;
+    }
+    result.PingMS = pingBetween(start, end);
+    A2SInfo info = parseA2S(std::span<const uint8_t>(area.data(), static_cast<size_t>(length)));
+    if (info.OK) {
+        result.Online = true;
+        result.Map = std::move(info.Map);
+        result.Players = info.Players;
+        result.Max = info.Max;
+    }
+    return result;
+}

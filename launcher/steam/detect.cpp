@@ -1,0 +1,106 @@
+// Steam and game folder detection: candidates from the environment, fixed paths, the registry
+// and libraryfolders.vdf, then the first folders that hold steam.exe, hl.exe and cs2.exe.
+#include "detect.h"
+
+#include <thread>
+
+#include "detect_parse.h"
+#include "paths.h"
+
+namespace {
+
+constexpr const char* programFilesVariables[] = {"ProgramFiles(x86)", "ProgramFiles"};
+constexpr const char* fixedCandidates[] = {"C:\\Program Files (x86)\\Steam",
+                                           "C:\\Program Files\\Steam"};
+constexpr const char* steamRegistryKeys[] = {"HKCU\\Software\\Valve\\Steam",
+                                             "HKLM\\SOFTWARE\\WOW6432Node\\Valve\\Steam"};
+constexpr int regTimeoutMS = 1500;
+
+using PathList = std::vector<std::string>;
+
+void addRegistryCandidates(const DetectOps& ops, PathList& candidates) {
+    for (const char* key : steamRegistryKeys) {
+        ProcessResult run =
+            ops.runSystemProgram("reg.exe", {"query", key, "/v", "SteamPath"}, regTimeoutMS);
+        if (!run.Started || run.TimedOut || run.ExitCode != 0) continue;
+        for (const std::string& value : regSteamPathValues(run.Output)) {
+            addCandidate(candidates, value);
+        }
+    }
+}
+
+PathList libraryValuesOf(const DetectOps& ops, const std::string& folder) {
+    std::optional<std::string> vdf = ops.readFile(joinPath(folder, {"steamapps", "libraryfolders.vdf"}));
+    return vdf ? libraryPathValues(*vdf) : PathList{};
+}
+
+PathList collectCandidates(const DetectOps& ops) {
+    PathList candidates;
+    for (const char* variable : programFilesVariables) {
+        std::string value = ops.environment(variable);
+        if (!value.empty()) addCandidate(candidates, joinPath(value, {"Steam"}));
+    }
+    for (const char* fixed : fixedCandidates) addCandidate(candidates, fixed);
+    addRegistryCandidates(ops, candidates);
+    // Only the folders known before this pass are read in it.
+    size_t known = candidates.size();
+    for (size_t i = 0; i < known; ++i) {
+        for (const std::string& value : libraryValuesOf(ops, candidates[i])) {
+            addCandidate(candidates, value);
+        }
+    }
+    return candidates;
+}
+
+// All candidates, then what their libraryfolders.vdf files name (untrimmed), cleaned and
+// without repeats; the first occurrence keeps its place.
+PathList collectLibraries(const DetectOps& ops, const PathList& candidates) {
+    PathList found = candidates;
+    for (const std::string& candidate : candidates) {
+        for (std::string& value : libraryValuesOf(ops, candidate)) found.push_back(std::move(value));
+    }
+    PathList libraries;
+    for (const std::string& entry : found) {
+        std::string clean = cleanPath(entry);
+        if (!containsPath(libraries, clean)) libraries.push_back(std::move(clean));
+    }
+    return libraries;
+}
+
+std::string firstSteamFolder(const DetectOps& ops, const PathList& candidates) {
+    for (const std::string& candidate : candidates) {
+        if (ops.pathExists(joinPath(candidate, {"steam.exe"}))) return candidate;
+    }
+    return {};
+}
+
+} // namespace
+
+DetectedPaths detectSteam(const DetectOps& ops) {
+    PathList candidates = collectCandidates(ops);
+    PathList libraries = collectLibraries(ops, candidates);
+    DetectedPaths found;
+    found.Steam = firstSteamFolder(ops, candidates);
+    for (const std::string& library : libraries) {
+        if (found.CS16.empty()) {
+            std::string folder = joinPath(library, {"steamapps", "common", "Half-Life"});
+            if (ops.pathExists(joinPath(folder, {"hl.exe"}))) found.CS16 = folder;
+        }
+        if (found.CS2.empty()) {
+            std::string folder = joinPath(library, {"steamapps", "common", "Counter-Strike Global Offensive"});
+            if (ops.pathExists(joinPath(folder, {"game", "bin", "win64", "cs2.exe"}))) found.CS2 = folder;
+        }
+    }
+    return found;
+}
+
+void startDetectSteam() { startDetectSteam(platformDetectOps()); }
+
+void startDetectSteam(const DetectOps& ops) {
+    // The record is copied: the thread may outlive the caller's copy.
+    std::thread([ops] {
+        DetectedPaths found = detectSteam(ops);
+        setDetectedPaths(found.Steam, found.CS16, found.CS2);
+        postUI(msgDetectDone);
+    }).detach();
+}

@@ -1,0 +1,175 @@
+// Path texts by Windows rules (see paths.h).
+#include "paths.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "app/utf16.h"
+#include "case_folding.h"
+
+namespace {
+
+// UTF-8 forms of the code points with the Unicode White_Space property.
+constexpr std::string_view whiteSpaces[] = {
+    "\t", "\n", "\v", "\f", "\r", " ",
+    "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80",
+    "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84",
+    "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89",
+    "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F",
+    "\xE3\x80\x80",
+};
+
+size_t whiteSpaceAtStart(std::string_view text) {
+    for (std::string_view space : whiteSpaces) {
+        if (text.starts_with(space)) return space.size();
+    }
+    return 0;
+}
+
+size_t whiteSpaceAtEnd(std::string_view text) {
+    for (std::string_view space : whiteSpaces) {
+        if (text.ends_with(space)) return space.size();
+    }
+    return 0;
+}
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool isDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+size_t skipSeparators(std::string_view path, size_t pos) {
+    while (pos < path.size() && isSeparator(path[pos])) ++pos;
+    return pos;
+}
+
+size_t nextSeparator(std::string_view path, size_t pos) {
+    while (pos < path.size() && !isSeparator(path[pos])) ++pos;
+    return pos;
+}
+
+// "\\server\share" of a network path, with its end in path; nothing for any other path.
+std::optional<std::string> networkVolume(std::string_view path, size_t& end) {
+    if (path.size() < 3 || !isSeparator(path[0]) || !isSeparator(path[1]) || isSeparator(path[2])) {
+        return std::nullopt;
+    }
+    size_t serverEnd = nextSeparator(path, 2);
+    size_t shareStart = skipSeparators(path, serverEnd);
+    size_t shareEnd = nextSeparator(path, shareStart);
+    if (shareStart == shareEnd) return std::nullopt;
+    end = shareEnd;
+    return "\\\\" + std::string(path.substr(2, serverEnd - 2)) + "\\" +
+           std::string(path.substr(shareStart, shareEnd - shareStart));
+}
+
+// Code points of text for comparison, each simply case-folded; nothing if text holds a NUL.
+std::optional<std::u32string> foldedCodePoints(std::string_view text) {
+    std::optional<std::u16string> units = utf16(text);
+    if (!units) return std::nullopt;
+    std::u32string folded;
+    folded.reserve(units->size());
+    for (size_t i = 0; i < units->size(); ++i) {
+        char32_t code = (*units)[i];
+        // utf16() pairs every surrogate it writes.
+        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < units->size()) {
+            code = 0x10000 + ((code - 0xD800) << 10) + ((*units)[i + 1] - 0xDC00);
+            ++i;
+        }
+        folded.push_back(simpleCaseFold(code));
+    }
+    return folded;
+}
+
+} // namespace
+
+std::string_view trimWhiteSpace(std::string_view text) {
+    while (size_t n = whiteSpaceAtStart(text)) text.remove_prefix(n);
+    while (size_t n = whiteSpaceAtEnd(text)) text.remove_suffix(n);
+    return text;
+}
+
+std::vector<std::string> whiteSpaceFields(std::string_view text) {
+    std::vector<std::string> fields;
+    std::string field;
+    while (!text.empty()) {
+        if (size_t n = whiteSpaceAtStart(text)) {
+            if (!field.empty()) fields.push_back(std::move(field));
+            field.clear();
+            text.remove_prefix(n);
+        } else {
+            field.push_back(text.front());
+            text.remove_prefix(1);
+        }
+    }
+    if (!field.empty()) fields.push_back(std::move(field));
+    return fields;
+}
+
+std::string cleanPath(std::string_view path) {
+    std::string volume;
+    size_t pos = 0;
+    if (path.size() >= 2 && isDriveLetter(path[0]) && path[1] == ':') {
+        volume = path.substr(0, 2);
+        pos = 2;
+    } else if (std::optional<std::string> network = networkVolume(path, pos)) {
+        volume = *network;
+    }
+    bool rooted = pos < path.size() && isSeparator(path[pos]);
+    std::vector<std::string_view> elements;
+    while (pos < path.size()) {
+        pos = skipSeparators(path, pos);
+        size_t end = nextSeparator(path, pos);
+        std::string_view element = path.substr(pos, end - pos);
+        pos = end;
+        if (element.empty() || element == ".") continue;
+        if (element != "..") {
+            elements.push_back(element);
+        } else if (!elements.empty() && elements.back() != "..") {
+            elements.pop_back();
+        } else if (!rooted) {
+            elements.push_back(element); // a relative path may climb; a root has nothing above
+        }
+    }
+    std::string out = volume;
+    if (rooted) out += '\\';
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (i > 0) out += '\\';
+        out += elements[i];
+    }
+    bool isNetwork = volume.size() > 2;
+    if (elements.empty() && !rooted && !isNetwork) out += '.';
+    return out;
+}
+
+std::string joinPath(std::string_view base, std::initializer_list<std::string_view> parts) {
+    std::string joined(base);
+    for (std::string_view part : parts) {
+        joined += '\\';
+        joined += part;
+    }
+    return cleanPath(joined);
+}
+
+bool samePath(std::string_view a, std::string_view b) {
+    if (a == b) return true;
+    std::optional<std::u32string> foldedA = foldedCodePoints(a);
+    std::optional<std::u32string> foldedB = foldedCodePoints(b);
+    return foldedA && foldedB && *foldedA == *foldedB;
+}
+
+bool containsPath(const std::vector<std::string>& list, std::string_view path) {
+    return std::any_of(list.begin(), list.end(),
+                       [&](const std::string& entry) { return samePath(entry, path); });
+}
+
+bool addCandidate(std::vector<std::string>& candidates, std::string_view text) {
+    text = trimWhiteSpace(text);
+    while (!text.empty() && text.front() == '"') text.remove_prefix(1);
+    while (!text.empty() && text.back() == '"') text.remove_suffix(1);
+    if (text.empty()) return false;
+    std::string path(text);
+    std::replace(path.begin(), path.end(), '/', '\\');
+    path = cleanPath(path);
+    if (containsPath(candidates, path)) return false;
+    candidates.push_back(std::move(path));
+    return true;
+}

@@ -1,0 +1,21 @@
+// Host twin of the shell: what would have been handed to the shell and which boxes would have
+// been shown, recorded in order for tests. Thread-safe.
+#pragma once
+#include <string>
+#include <vector>
+
+struct MessageBoxCall {
+    std::string Text;
+    std::string Title;
+
+    bool operator==(const MessageBoxCall&) const = default;
+};
+
+// Targets handed to shellOpen since the last take.
+std::vector<std::string> takeShellOpens();
+// Boxes shown since the last take.
+std::vector<MessageBoxCall> takeMessageBoxes();
+// What shellOpen answers from now on (42, a success, until set).
+void setShellOpenResult(int result);
+// Called while each box is "open", so a test can look at the state at that moment; null: none.
+void setMessageBoxHook(void (*hook)());

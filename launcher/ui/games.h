@@ -1,0 +1,49 @@
+// What the window shows per game: accent colour, names and texts, and the quick-connect limit.
+#pragma once
+#include <cstdint>
+
+#include "theme.h"
+
+struct GameLook {
+    Color Accent;
+    const char* Name;           // game card and overview title
+    const char* CardSubtitle;   // sidebar game card
+    const char* Description;    // overview
+    const char* AppBadge;       // overview
+    const char* LaunchLabel;    // overview launch button
+    const char* ServersTitle;   // servers page title
+    const char* Installed;      // sidebar status line, folder found
+    const char* NotFound;       // sidebar status line, folder not found
+    int QuickRowLimit;          // overview quick-connect rows, drawn and clickable
+};
+
+inline constexpr GameLook lookCS16{
+    colorBlue,
+    "Counter-Strike 1.6",
+    "7 Kavrin serverov",
+    "Slovenský klient, Kavrin TAB a sedem LIVE komunitných serverov.",
+    "STEAM APP 10",
+    "SPUSTIŤ COUNTER-STRIKE 1.6",
+    "Counter-Strike 1.6 · Herné servery",
+    "CS 1.6 nainštalované",
+    "CS 1.6 nenájdené",
+    4,
+};
+
+inline constexpr GameLook lookCS2{
+    colorOrange,
+    "Counter-Strike 2",
+    "CS2 server + Steam",
+    "Moderný Counter-Strike cez Steam a samostatná Kavrin CS2 serverová vetva.",
+    "STEAM APP 730",
+    "SPUSTIŤ COUNTER-STRIKE 2",
+    "Counter-Strike 2 · Herné servery",
+    "CS2 nainštalované",
+    "CS2 nenájdené",
+    1,
+};
+
+// Counter-Strike 2 has its own look; every other id is shown as Counter-Strike 1.6.
+constexpr const GameLook& gameLook(int64_t game) {
+    return game == gameCS2 ? lookCS2 : lookCS16;
+}

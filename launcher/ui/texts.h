@@ -1,0 +1,88 @@
+// The window's Slovak texts, each written once. Per-game texts are in games.h, the tool cards
+// in tool_cards.h; texts with numbers in them are built by the functions at the end.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// --- header ---
+inline constexpr const char* textBrandTitle = "KAVRIN";
+inline constexpr const char* textBrandSubtitle = "GAME LAUNCHER";
+inline constexpr const char* textSteamReady = "STEAM KLIENT PRIPRAVENÝ";
+inline constexpr const char* textSteamMissing = "STEAM SA OTVORÍ PRI SPUSTENÍ";
+
+// --- sidebar ---
+inline constexpr const char* textGamesLabel = "HRY";
+inline constexpr const char* textMenuLabel = "PONUKA";
+inline constexpr const char* textOverview = "PREHĽAD"; // menu button and page label
+inline constexpr const char* textMenuTools = "SLOVENČINA + TAB";
+inline constexpr const char* textMenuWeb = "KAVRIN WEB";
+inline constexpr const char* textStatusLabel = "STAV HRY";
+inline constexpr const char* textSidebarNote = "Steam integrácia · bez cracku";
+
+// --- update button (the version is appended or put in front where the label needs it) ---
+inline constexpr const char* textUpdateChecking = "AKTUALIZÁCIE · KONTROLUJEM…";
+inline constexpr const char* textUpdateUpToDate = " · AKTUÁLNA VERZIA";
+inline constexpr const char* textUpdateAvailable = "NOVÁ VERZIA v";
+inline constexpr const char* textUpdateFailed = " · SKONTROLOVAŤ UPDATE";
+inline constexpr const char* textUpdateIdle = " · AKTUALIZÁCIE";
+
+// --- footer ---
+inline constexpr const char* textRefreshRunning = "● Obnovujem LIVE stav serverov…";
+inline constexpr const char* textRefreshIdle = "● Automatické obnovenie serverov je aktívne";
+inline constexpr const char* textCredit = "Tolvane Dev Team · kavrin";
+
+// --- overview ---
+inline constexpr const char* textLaunchNoteTitle = "Oficiálny Steam klient";
+inline constexpr const char* textLaunchNote =
+    "Launcher iba odovzdá spustenie Steamu. Neupravuje VAC ani herné DLL.";
+inline constexpr const char* textStatServersLabel = "SERVERY ONLINE";
+inline constexpr const char* textStatServersNote = "LIVE A2S stav";
+inline constexpr const char* textStatPlayersLabel = "HRÁČI";
+inline constexpr const char* textStatPlayersNote = "na Kavrin serveroch";
+inline constexpr const char* textStatPingLabel = "PRIEMERNÝ PING";
+inline constexpr const char* textStatPingNote = "iba online servery";
+inline constexpr const char* textQuickConnect = "RÝCHLE PRIPOJENIE";
+inline constexpr const char* textOverviewInfoTitle = "CS2 VETVA JE PRIPRAVENÁ NA ROZŠÍRENIE";
+inline constexpr const char* textOverviewInfoText =
+    "Ďalšie CS2 servery sa budú zobrazovať v tejto kategórii bez miešania s Counter-Strike 1.6.";
+
+// --- servers page ---
+inline constexpr const char* textServersLabel = "KAVRIN LIVE";
+inline constexpr const char* textRefreshButton = "OBNOVIŤ STAV SERVEROV";
+inline constexpr const char* textColumnServer = "SERVER";
+inline constexpr const char* textColumnMap = "MAPA";
+inline constexpr const char* textColumnPlayers = "HRÁČI";
+inline constexpr const char* textColumnPing = "PING";
+inline constexpr const char* textServersInfoTitle = "SAMOSTATNÁ CS2 KATEGÓRIA";
+inline constexpr const char* textServersInfoText =
+    "CS2 už nie je iba tlačidlo pri CS 1.6. Má vlastný prehľad, vlastné servery a vlastné "
+    "rozšírenia.";
+
+// --- server rows ---
+inline constexpr const char* textNone = "—"; // no value: players and ping unknown, no ping yet
+inline constexpr const char* textRowChecking = "Kontrolujem…";
+inline constexpr const char* textRowOffline = "offline";
+inline constexpr const char* textRowCheckingLine = "Kontrolujem stav…";
+inline constexpr const char* textRowOfflineLine = "Server je momentálne offline";
+inline constexpr const char* textConnect = "PRIPOJIŤ";
+
+// --- tools page ---
+inline constexpr const char* textToolsLabel = "COUNTER-STRIKE 1.6";
+inline constexpr const char* textToolsHeading = "Slovenčina, TAB a kontrola klienta";
+inline constexpr const char* textToolsDescription =
+    "Nástroje sú oddelené od CS2 a zasahujú iba do našej CS 1.6 lokalizácie a Kavrin TAB "
+    "konfigurácie.";
+
+// --- texts with numbers ("%d" prints a plain signed decimal) ---
+// "HERNÉ SERVERY  ·  %d": two spaces on each side of the dot.
+std::string serversMenuLabel(int64_t count);
+// "%d / %d": online / catalogue servers, players / slots, and a detailed row's players.
+std::string countPairText(int64_t first, int64_t second);
+// "%d ms", or "—" when there is no ping to show (the overview's average of no server).
+std::string averagePingText(int64_t pingMS);
+std::string pingText(int64_t pingMS);
+// "%s:%d" with the host and the port.
+std::string addressText(const std::string& host, int64_t port);
+// "%s · %d/%d hráčov · %d ms": the compact row of an online server.
+std::string compactOnlineText(const std::string& map, int64_t players, int64_t max,
+                              int64_t pingMS);

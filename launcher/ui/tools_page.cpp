@@ -1,0 +1,20 @@
+// The tools page: four fixed cards for the Counter-Strike 1.6 client. It reflects no state.
+#include "draw_rect.h"
+#include "frame.h"
+#include "pages.h"
+#include "texts.h"
+#include "tool_cards.h"
+
+void drawTools(DcHandle dc) {
+    textIn(dc, textToolsLabel, pageLabel, fontLabel, colorBlue, fmtLeft);
+    textIn(dc, textToolsHeading, toolsHeading, fontHeading, colorText, fmtLeft);
+    textIn(dc, textToolsDescription, toolsDescription, fontBody, colorMuted, fmtEllipsis);
+    for (const ToolCard& card : toolCards) {
+        roundBoxIn(dc, toolCard(card.Top), panelCorner, colorPanel, colorBorder);
+        textIn(dc, card.Title, toolCardTitle(card.Top), fontBodyBold, colorText, fmtLeft);
+        textIn(dc, card.Description, toolCardDescription(card.Top), fontSmall, colorMuted,
+               fmtEllipsis);
+        buttonIn(dc, toolButton(card.Top), card.ButtonLabel, true, colorBlue);
+    }
+    drawFooterStatus(dc);
+}

@@ -1,0 +1,64 @@
+// The update check: judging the manifest, the background run and the update button's click.
+#include "check.h"
+
+#include <thread>
+
+#include "manifest.h"
+#include "settings.h"
+#include "steam/shell.h"
+#include "update.h"
+#include "version.h"
+
+namespace {
+
+bool isJSONMediaType(const std::string& contentType) {
+    std::string lower = contentType;
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    }
+    return lower.find("application/json") != std::string::npos;
+}
+
+// Runs on its own detached thread. The flag is cleared last, after the final state is
+// stored, so a click arriving in between is still dropped.
+void runUpdateCheck() {
+    UpdateSnapshot verdict = checkManifest(updateManifestURL);
+    setUpdateState(verdict.State, verdict.Manifest);
+    updateRunning.store(false);
+}
+
+} // namespace
+
+UpdateSnapshot judgeResponse(const HttpResponse& response) {
+    const UpdateSnapshot failed{updateFailed, UpdateManifest{}};
+    if (!response.Received || response.Status != 200 || !isJSONMediaType(response.ContentType)) {
+        return failed;
+    }
+    std::optional<UpdateManifest> manifest = decodeManifest(response.Body);
+    if (!manifest || manifest->LatestVersion.empty() || !isSafeDownloadURL(manifest->DownloadURL)) {
+        return failed;
+    }
+    int state = isNewerVersion(manifest->LatestVersion, appVersion) ? updateAvailable : updateUpToDate;
+    return UpdateSnapshot{state, *manifest};
+}
+
+UpdateSnapshot checkManifest(const std::string& url) {
+    Deadline deadline = std::chrono::steady_clock::now() + updateCheckLimit;
+    return judgeResponse(fetchManifest(url, deadline));
+}
+
+void startUpdateCheck() {
+    bool idle = false;
+    if (!updateRunning.compare_exchange_strong(idle, true)) return;
+    setUpdateState(updateChecking, UpdateManifest{});
+    std::thread(runUpdateCheck).detach();
+}
+
+void handleUpdateClick() {
+    UpdateSnapshot current = getUpdateState();
+    if (current.State == updateAvailable && !current.Manifest.DownloadURL.empty()) {
+        openURI(current.Manifest.DownloadURL);
+        return;
+    }
+    startUpdateCheck();
+}

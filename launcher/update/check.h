@@ -1,0 +1,14 @@
+// One update check from request to verdict, without touching the shared state.
+#pragma once
+#include <string>
+
+#include "app/state.h"
+#include "http.h"
+
+// The verdict on a response: updateAvailable or updateUpToDate with the decoded manifest,
+// or updateFailed with an empty one.
+UpdateSnapshot judgeResponse(const HttpResponse& response);
+
+// Starts the deadline, fetches url and judges the answer. The background check passes
+// updateManifestURL; tests pass their own stand-in.
+UpdateSnapshot checkManifest(const std::string& url);

@@ -1,5 +1,0 @@
-// Placeholders until the update check lands.
-#include "update.h"
-
-void startUpdateCheck() {}
-void handleUpdateClick() {}

@@ -1,0 +1,305 @@
+#!/usr/bin/env python3
+"""A2S_INFO stand-in: game servers on loopback UDP ports, each answering in a mode of its own.
+
+Usage:
+  python3 standins/a2s.py [--config FILE] [--log FILE] [--bind-wait SECONDS] [--stdin-eof]
+                          [SPEC ...]
+
+  --config FILE      read SPECs from FILE, one per line ('#' starts a comment)
+  --log FILE         append one JSON line per datagram received or sent:
+                     {"t": unix time, "port": 27015, "dir": "in"|"out", "hex": "ffffffff54..."}
+  --bind-wait SECS   retry a port that is in use for up to SECS seconds (default 0)
+  --stdin-eof        stop when standard input reaches its end (the starter went away)
+
+SPEC, one command-line argument or one config line, split by shell rules:
+  [ADDRESS:]PORT MODE [KEY=VALUE ...]
+  ADDRESS  a loopback address only: 127.x.y.z, localhost or [::1]; default 127.0.0.1.
+           Any other address is refused.
+  PORT     1..65535, or 0 for a free port chosen by the system (the ready line tells it).
+  MODE     source               Source info reply ('I')
+           goldsource           GoldSource info reply ('m')
+           challenge-then-source, challenge-then-goldsource
+                                a challenge ('A') first; the info reply only to a request
+                                that echoes it (29 bytes), otherwise a challenge again
+           challenge-twice      a fresh challenge for every request
+           m-then-I             two datagrams: a GoldSource reply, then a Source reply
+           silent               never answers
+           garbage              a datagram that is no A2S reply
+           oversized            a Source reply padded to 5000 bytes
+           split                a Source reply behind the 0xFE 0xFF 0xFF 0xFF split header
+           short-challenge      7 bytes: FF FF FF FF 41 01 02 (byte 4 says challenge)
+           delayed              a Source reply after delay= milliseconds (default 300)
+  KEY      map=TEXT      map name (UTF-8; quote it for spaces: map="  de_dust2  ", map="")
+           maphex=HEX    map name as raw bytes (a NUL inside, invalid UTF-8, ...)
+           name=TEXT     server name
+           players=N     0..255, or "count": the number of info replies sent on this port
+           max=N         0..255
+           delay=MS      wait MS milliseconds before each reply
+           challenge=HEX the 4 challenge bytes (random per port otherwise)
+  Only requests that start with the 25-byte A2S_INFO request are answered; every datagram
+  is logged.
+
+Prints "ready ADDRESS:PORT ..." (one entry per SPEC, in order) once every port is bound, and
+stops cleanly on SIGTERM or SIGINT.
+
+Example (the demo):
+  python3 standins/a2s.py --config standins/a2s-demo.conf --log build/a2s.log
+"""
+import argparse
+import heapq
+import ipaddress
+import json
+import os
+import selectors
+import shlex
+import signal
+import socket
+import sys
+import time
+
+REQUEST = b"\xff\xff\xff\xffTSource Engine Query\x00"
+HEADER = b"\xff\xff\xff\xff"
+MODES = {
+    "source", "goldsource", "challenge-then-source", "challenge-then-goldsource",
+    "challenge-twice", "m-then-I", "silent", "garbage", "oversized", "split",
+    "short-challenge", "delayed",
+}
+
+
+class Port:
+    def __init__(self, address, port, mode, options):
+        self.address = address
+        self.port = port
+        self.mode = mode
+        self.map = options.get("map", b"de_dust2")
+        self.name = options.get("name", b"Kavrin stand-in")
+        self.players = options.get("players", 0)
+        self.max = options.get("max", 32)
+        self.delay = options.get("delay", 300 if mode == "delayed" else 0) / 1000.0
+        self.challenge = options.get("challenge") or os.urandom(4)
+        self.fixed_challenge = "challenge" in options
+        self.replies = 0
+        self.sock = None
+
+
+def fail(message):
+    sys.stderr.write("a2s.py: %s\n" % message)
+    sys.exit(2)
+
+
+def parse_address(text):
+    if text.startswith("["):
+        host, _, port = text[1:].partition("]:")
+    elif ":" in text:
+        host, _, port = text.rpartition(":")
+    else:
+        host, port = "127.0.0.1", text
+    if host == "localhost":
+        host = "127.0.0.1"
+    try:
+        ip = ipaddress.ip_address(host)
+        number = int(port)
+    except ValueError:
+        fail("bad address %r" % text)
+    if not ip.is_loopback:
+        fail("refusing %s: only loopback addresses are served" % host)
+    if not 0 <= number <= 65535:
+        fail("bad port %r" % text)
+    return str(ip), number
+
+
+def parse_byte(key, value):
+    number = int(value)
+    if not 0 <= number <= 255:
+        fail("%s=%s is not 0..255" % (key, value))
+    return number
+
+
+def parse_option(key, value):
+    if key == "map" or key == "name":
+        return value.encode("utf-8")
+    if key == "maphex":
+        return bytes.fromhex(value)
+    if key == "players" and value == "count":
+        return "count"
+    if key in ("players", "max"):
+        return parse_byte(key, value)
+    if key == "delay":
+        return int(value)
+    if key == "challenge":
+        raw = bytes.fromhex(value)
+        if len(raw) != 4:
+            fail("challenge= needs 4 bytes")
+        return raw
+    fail("unknown option %r" % key)
+
+
+def parse_spec(text):
+    words = shlex.split(text, comments=True)
+    if not words:
+        return None
+    if len(words) < 2 or words[1] not in MODES:
+        fail("bad spec %r (want [ADDRESS:]PORT MODE [KEY=VALUE ...])" % text)
+    address, port = parse_address(words[0])
+    options = {}
+    for word in words[2:]:
+        key, eq, value = word.partition("=")
+        if not eq:
+            fail("bad option %r" % word)
+        options["map" if key == "maphex" else key] = parse_option(key, value)
+    return Port(address, port, words[1], options)
+
+
+def source_reply(p, players):
+    return (HEADER + b"I" + bytes([17]) + p.name + b"\x00" + p.map + b"\x00" + b"csgo\x00"
+            + b"Counter-Strike 2\x00" + (730).to_bytes(2, "little")
+            + bytes([players, p.max, 0]) + b"dl\x00\x011.0.0.0\x00")
+
+
+def goldsource_reply(p, players):
+    return (HEADER + b"m" + ("%s:%d" % (p.address, p.port)).encode() + b"\x00" + p.name + b"\x00"
+            + p.map + b"\x00" + b"cstrike\x00" + b"Counter-Strike\x00"
+            + bytes([players, p.max, 47]) + b"dl\x00\x00\x01\x00")
+
+
+def info_players(p):
+    p.replies += 1
+    return p.replies % 256 if p.players == "count" else p.players
+
+
+def challenge_reply(p):
+    if not p.fixed_challenge:
+        p.challenge = os.urandom(4)
+    return HEADER + b"A" + p.challenge
+
+
+def replies_for(p, data):
+    """The datagrams that answer one request on port p."""
+    mode = p.mode
+    if mode == "silent":
+        return []
+    if mode == "challenge-twice":
+        return [challenge_reply(p)]
+    if mode.startswith("challenge-then-"):
+        if len(data) != 29 or data[25:29] != p.challenge:
+            return [challenge_reply(p)]
+        mode = mode[len("challenge-then-"):]
+    if mode in ("source", "delayed"):
+        return [source_reply(p, info_players(p))]
+    if mode == "goldsource":
+        return [goldsource_reply(p, info_players(p))]
+    if mode == "m-then-I":
+        players = info_players(p)
+        return [goldsource_reply(p, players), source_reply(p, players)]
+    if mode == "garbage":
+        return [b"\x00\x01not an A2S reply\xfe"]
+    if mode == "oversized":
+        reply = source_reply(p, info_players(p))
+        return [reply + b"\x00" * (5000 - len(reply))]
+    if mode == "split":
+        return [b"\xfe\xff\xff\xff" + b"\x01\x00\x00\x00" + b"\x01\x00" + source_reply(p, info_players(p))]
+    if mode == "short-challenge":
+        return [HEADER + b"A\x01\x02"]
+    return []
+
+
+class Log:
+    def __init__(self, path):
+        self.file = open(path, "a", encoding="utf-8") if path else None
+
+    def write(self, port, direction, data):
+        if self.file:
+            line = {"t": time.time(), "port": port, "dir": direction, "hex": data.hex()}
+            self.file.write(json.dumps(line) + "\n")
+            self.file.flush()
+
+
+def bind(p, wait):
+    family = socket.AF_INET6 if ":" in p.address else socket.AF_INET
+    give_up = time.monotonic() + wait
+    while True:
+        sock = socket.socket(family, socket.SOCK_DGRAM)
+        try:
+            sock.bind((p.address, p.port))
+            break
+        except OSError as error:
+            sock.close()
+            if time.monotonic() >= give_up:
+                fail("cannot bind %s:%d: %s" % (p.address, p.port, error))
+            time.sleep(0.1)
+    sock.setblocking(False)
+    p.sock = sock
+    p.port = sock.getsockname()[1]
+
+
+def serve(ports, log, stop_on_stdin):
+    selector = selectors.DefaultSelector()
+    wake_r, wake_w = socket.socketpair()
+    wake_w.setblocking(False)
+    signal.set_wakeup_fd(wake_w.fileno())
+    for sig in (signal.SIGTERM, signal.SIGINT):
+        signal.signal(sig, lambda *_: None)
+    selector.register(wake_r, selectors.EVENT_READ, "stop")
+    if stop_on_stdin:
+        selector.register(sys.stdin.buffer, selectors.EVENT_READ, "stdin")
+    for p in ports:
+        selector.register(p.sock, selectors.EVENT_READ, p)
+    pending = []  # (due, sequence, port, datagram, peer)
+    sequence = 0
+    while True:
+        timeout = max(0.0, pending[0][0] - time.monotonic()) if pending else None
+        for key, _ in selector.select(timeout):
+            if key.data == "stop":
+                return
+            if key.data == "stdin":
+                if not os.read(sys.stdin.fileno(), 4096):
+                    return
+                continue
+            p = key.data
+            try:
+                data, peer = p.sock.recvfrom(65536)
+            except OSError:
+                continue
+            log.write(p.port, "in", data)
+            if not data.startswith(REQUEST):
+                continue
+            for reply in replies_for(p, data):
+                sequence += 1
+                heapq.heappush(pending, (time.monotonic() + p.delay, sequence, p, reply, peer))
+        while pending and pending[0][0] <= time.monotonic():
+            _, _, p, reply, peer = heapq.heappop(pending)
+            try:
+                p.sock.sendto(reply, peer)
+                log.write(p.port, "out", reply)
+            except OSError:
+                pass
+
+
+def main():
+    parser = argparse.ArgumentParser(description="A2S_INFO stand-in on loopback UDP ports")
+    parser.add_argument("--config")
+    parser.add_argument("--log")
+    parser.add_argument("--bind-wait", type=float, default=0.0)
+    parser.add_argument("--stdin-eof", action="store_true")
+    parser.add_argument("spec", nargs="*")
+    args = parser.parse_args()
+    lines = list(args.spec)
+    if args.config:
+        with open(args.config, encoding="utf-8") as f:
+            lines += f.read().splitlines()
+    ports = [p for p in map(parse_spec, lines) if p]
+    if not ports:
+        fail("no ports given")
+    for p in ports:
+        bind(p, args.bind_wait)
+    log = Log(args.log)
+    print("ready " + " ".join(
+        ("[%s]:%d" if ":" in p.address else "%s:%d") % (p.address, p.port) for p in ports), flush=True)
+    serve(ports, log, args.stdin_eof)
+    for p in ports:
+        p.sock.close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,274 @@
+"""End-to-end harness: the real KavrinGameLauncher.exe under Wine on a virtual X display.
+
+There is no window manager, so the launcher's X window is exactly its client area: a screenshot
+of it (`import -window`) is the 1180 × 760 client area and `xdotool mousemove --window` lands on
+client pixels.
+
+Typical use (see the test_*.py files):
+
+    with harness.Session("overview") as s:          # own Wine prefix + wineserver
+        s.start_a2s("a2s-e2e.conf")                  # stand-ins are stopped on exit
+        app = s.launch()                             # waits for the window
+        shot = app.screenshot("overview-cs16")       # build/e2e/shots/overview-cs16.png
+        assert shot.pixel(341, 490) == GREEN
+        app.click(100, 200)
+        app.close()                                  # WM_CLOSE; returns (exit code, seconds)
+
+Every process the harness starts is stopped when the session ends, also on failure.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+BUILD = Path(os.environ.get("KAVRIN_WINDOWS_BUILD", ROOT / "build" / "windows"))
+EXE = BUILD / "KavrinGameLauncher.exe"
+STANDINS = BUILD / "standins"
+E2E = ROOT / "build" / "e2e"
+SHOTS = E2E / "shots"
+TEMPLATE = E2E / "prefix-template"
+
+WINDOW_TITLE = "Kavrin Game Launcher"
+WIDTH, HEIGHT = 1180, 760
+
+
+def rgb(r, g, b):
+    return (r, g, b)
+
+
+# The theme's colours, as the screen shows them.
+BG = rgb(7, 15, 28)
+HEADER = rgb(9, 20, 35)
+PANEL = rgb(13, 27, 45)
+CARD = rgb(17, 36, 58)
+CARD_HI = rgb(19, 43, 68)
+BORDER = rgb(35, 61, 83)
+TEXT = rgb(245, 248, 252)
+MUTED = rgb(154, 174, 194)
+BLUE = rgb(35, 147, 214)
+ORANGE = rgb(244, 126, 32)
+GREEN = rgb(68, 201, 132)
+RED = rgb(231, 88, 88)
+
+
+def wine_env(prefix, display=None):
+    env = dict(os.environ)
+    env.update(WINEPREFIX=str(prefix), WINEDEBUG="-all", WINEARCH="win64",
+               WINEDLLOVERRIDES="mscoree,mshtml=")
+    if display:
+        env["DISPLAY"] = display
+    return env
+
+
+def ensure_template():
+    subprocess.run([str(ROOT / "scripts" / "wine-prefix"), str(TEMPLATE)], check=True)
+
+
+def start_xvfb():
+    """A private virtual display; returns (process, ':N')."""
+    read, write = os.pipe()
+    proc = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1400x900x24", "-nolisten", "tcp"],
+        pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read, 16)
+        if not chunk:
+            raise RuntimeError("Xvfb did not start")
+        number += chunk
+    os.close(read)
+    return proc, ":" + number.decode().strip()
+
+
+class Shot:
+    """A screenshot with pixel access (RGB tuples)."""
+
+    def __init__(self, path):
+        self.path = Path(path)
+        out = subprocess.run(["convert", str(self.path), "-depth", "8", "rgb:-"],
+                             check=True, capture_output=True).stdout
+        size = subprocess.run(["identify", "-format", "%w %h", str(self.path)],
+                              check=True, capture_output=True, text=True).stdout.split()
+        self.width, self.height = int(size[0]), int(size[1])
+        self.data = out
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def count(self, color, left, top, right, bottom):
+        """How many pixels of exactly this colour lie in [left, right) × [top, bottom)."""
+        return sum(1 for y in range(top, bottom) for x in range(left, right)
+                   if self.pixel(x, y) == color)
+
+
+class App:
+    """One running launcher."""
+
+    def __init__(self, session, proc, window):
+        self.session = session
+        self.proc = proc
+        self.window = window
+
+    def screenshot(self, name):
+        SHOTS.mkdir(parents=True, exist_ok=True)
+        path = SHOTS / f"{name}.png"
+        subprocess.run(["import", "-window", self.window, str(path)], check=True,
+                       env=self.session.env)
+        return Shot(path)
+
+    def click(self, x, y, settle=0.4):
+        subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y),
+                        "click", "1"], check=True, env=self.session.env)
+        time.sleep(settle)
+
+    def wait_for(self, predicate, name, timeout=10.0, interval=0.25):
+        """Screenshots until predicate(shot) holds; returns the last shot (check it)."""
+        deadline = time.monotonic() + timeout
+        while True:
+            shot = self.screenshot(name)
+            if predicate(shot) or time.monotonic() > deadline:
+                return shot
+            time.sleep(interval)
+
+    def info(self):
+        """window_info.exe's facts about the Win32 window."""
+        out = self.session.wine(STANDINS / "window_info.exe", capture=True).stdout
+        return dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+
+    def close(self, timeout=5.0):
+        """Sends WM_CLOSE; returns (exit code, seconds until the process ended)."""
+        start = time.monotonic()
+        self.session.wine(STANDINS / "close_window.exe")
+        try:
+            code = self.proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return None, timeout
+        return code, time.monotonic() - start
+
+
+class Session:
+    """A private Wine prefix (copied from the template), a display and the stand-ins."""
+
+    def __init__(self, name, display=None):
+        self.name = name
+        self.dir = E2E / name
+        self.prefix = self.dir / "prefix"
+        self.display = display or os.environ.get("KAVRIN_E2E_DISPLAY")
+        self.procs = []
+        self.xvfb = None
+
+    def __enter__(self):
+        ensure_template()
+        shutil.rmtree(self.dir, ignore_errors=True)
+        self.dir.mkdir(parents=True)
+        subprocess.run(["cp", "-a", str(TEMPLATE), str(self.prefix)], check=True)
+        if not self.display:
+            self.xvfb, self.display = start_xvfb()
+        self.env = wine_env(self.prefix, self.display)
+        subprocess.run(["wineserver", "-p"], env=self.env, check=True)
+        return self
+
+    def __exit__(self, *exc):
+        for proc in reversed(self.procs):
+            if proc.poll() is None:
+                proc.send_signal(signal.SIGTERM)
+                try:
+                    proc.wait(timeout=3)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+        subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        subprocess.run(["wineserver", "-w"], env=self.env, stderr=subprocess.DEVNULL)
+        if self.xvfb:
+            self.xvfb.terminate()
+            self.xvfb.wait()
+        return False
+
+    # --- processes -------------------------------------------------------------------------
+
+    def wine(self, program, *args, capture=False, check=False, timeout=30):
+        return subprocess.run(["wine", str(program), *map(str, args)], env=self.env,
+                              capture_output=capture, text=capture, check=check,
+                              timeout=timeout, stdin=subprocess.DEVNULL)
+
+    def reg_add(self, key, value, data, kind="REG_SZ"):
+        self.wine("reg", "add", key, "/v", value, "/t", kind, "/d", data, "/f", capture=True,
+                  check=True)
+
+    def background(self, argv, ready=None, timeout=10.0, log=None):
+        """Starts a helper process; if ready is given, waits for that text on its stdout."""
+        out = open(log or self.dir / f"{Path(argv[1] if len(argv) > 1 else argv[0]).stem}.out", "w+")
+        proc = subprocess.Popen(argv, stdout=subprocess.PIPE if ready else out,
+                                stderr=out, text=True, env=self.env, cwd=self.dir)
+        self.procs.append(proc)
+        if ready:
+            deadline = time.monotonic() + timeout
+            for line in proc.stdout:
+                out.write(line)
+                if ready in line:
+                    break
+                if time.monotonic() > deadline:
+                    raise RuntimeError(f"{argv} not ready")
+            else:
+                raise RuntimeError(f"{argv} ended before it was ready")
+        return proc
+
+    def launch(self, timeout=20.0):
+        """Starts the launcher and waits for its window."""
+        proc = subprocess.Popen(["wine", str(EXE)], env=self.env, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.append(proc)
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = subprocess.run(["xdotool", "search", "--name", f"^{WINDOW_TITLE}$"],
+                                   capture_output=True, text=True, env=self.env).stdout.split()
+            if found:
+                time.sleep(0.3)  # first paint
+                return App(self, proc, found[-1])
+            if proc.poll() is not None:
+                raise RuntimeError(f"launcher exited with {proc.returncode}")
+            time.sleep(0.1)
+        raise RuntimeError("launcher window did not appear")
+
+    def find_window(self, title, timeout=10.0):
+        """An X window by exact title (message boxes), or None."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = subprocess.run(["xdotool", "search", "--name", f"^{title}$"],
+                                   capture_output=True, text=True, env=self.env).stdout.split()
+            if found:
+                return found[-1]
+            time.sleep(0.1)
+        return None
+
+    def press_return(self, window):
+        subprocess.run(["xdotool", "key", "--window", window, "Return"], env=self.env, check=True)
+
+
+def message_boxes(session, close=False):
+    """The open message boxes as [(title, text)]; with close=True each is answered with OK."""
+    args = ["--close"] if close else []
+    out = session.wine(STANDINS / "msgbox_info.exe", *args, capture=True).stdout
+    boxes, title = [], None
+    for line in out.splitlines():
+        if line.startswith("title="):
+            title = line[6:]
+        elif line.startswith("text="):
+            boxes.append((title, line[5:]))
+    return boxes
+
+
+def wait_for_box(session, timeout=10.0):
+    """Waits until at least one message box is open; returns them (empty list on time-out)."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        boxes = message_boxes(session)
+        if boxes:
+            return boxes
+        time.sleep(0.25)
+    return []

@@ -1,0 +1,34 @@
+"""The window shell: class, title, fixed client size, icon, and closing at any moment."""
+
+import harness
+from harness import BG, Session
+
+
+def test_window_is_fixed_size_with_class_title_and_icon():
+    with Session("window") as s:
+        app = s.launch()
+        info = app.info()
+        assert info["found"] == "1", "no window of class KavrinGameLauncherWindow"
+        assert info["title"] == "Kavrin Game Launcher", info
+        assert info["client"] == "1180x760", info
+        assert info["thickframe"] == "0" and info["maximizebox"] == "0", info
+        assert info["menu_maximize_enabled"] == "0" and info["menu_size_enabled"] == "0", info
+        assert info["class_icon"] == "1" and info["class_icon_small"] == "1", info
+        shot = app.screenshot("window")
+        assert (shot.width, shot.height) == (harness.WIDTH, harness.HEIGHT)
+        assert shot.pixel(1179, 759) == BG  # bottom-right client pixel: painted, not erased
+        code, seconds = app.close()
+        assert code == 0, f"exit code {code}"
+        assert seconds < 1.0, f"took {seconds:.2f} s to end"
+
+
+def test_closing_during_background_work_ends_cleanly():
+    # Silent servers keep the refresh running and the update check waits on a silent port:
+    # the window closes while both are in flight.
+    with Session("close-busy") as s:
+        s.background(["python3", str(harness.ROOT / "standins" / "a2s.py"), "--silent-all"],
+                     ready="ready")
+        app = s.launch()
+        code, seconds = app.close()
+        assert code == 0, f"exit code {code}"
+        assert seconds < 1.0, f"took {seconds:.2f} s to end"

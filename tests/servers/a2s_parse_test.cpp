@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/utf16.h"
+#include "servers/a2s.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+const std::string dash = "\xE2\x80\x94";
+
+Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Bytes raw(std::initializer_list<int> values) {
+    Bytes out;
+    for (int v : values) {
+        out.push_back(static_cast<uint8_t>(v));
+    }
+    return out;
+}
+
+Bytes text(std::string_view s) {
+    return Bytes(s.begin(), s.end());
+}
+
+Bytes str(std::string_view s) {
+    return text(s) + raw({0});
+}
+
+// Source: header, 'I', protocol; name, map, folder, game; then what follows the strings.
+Bytes source(std::string_view map, const Bytes& after) {
+    return raw({0xFF, 0xFF, 0xFF, 0xFF, 0x49, 17}) + str("Kavrin Public") + str(map) + str("cstrike") +
+           str("Counter-Strike") + after;
+}
+
+// GoldSource: header, 'm'; address, name, map, folder, game; then what follows the strings.
+Bytes goldSource(std::string_view map, const Bytes& after) {
+    return raw({0xFF, 0xFF, 0xFF, 0xFF, 0x6D}) + str("127.0.0.1:27015") + str("Kavrin Dust2 Only") + str(map) +
+           str("cstrike") + str("Counter-Strike") + after;
+}
+
+Bytes withByte(Bytes data, size_t index, uint8_t value) {
+    data[index] = value;
+    return data;
+}
+
+const Bytes fiveAfter = raw({10, 0, 12, 32, 0}); // app id 10, players 12, max 32, bots 0
+const Bytes twoAfter = raw({7, 20});             // players 7, max 20
+
+const A2SInfo failed{};
+
+struct ParseCase {
+    const char* Name;
+    Bytes Data;
+    A2SInfo Expected;
+};
+
+TEST(ParseA2S, byteFixtures) {
+    const std::string letters30 = "abcdefghijklmnopqrstuvwxyzABCD";
+    const std::vector<ParseCase> cases = {
+        {"source, exactly 5 bytes after the strings", source("de_dust2", fiveAfter), {"de_dust2", 12, 32, true}},
+        {"source, only 4 bytes after the strings", source("de_dust2", raw({10, 0, 12, 32})), failed},
+        {"source, a real tail after the fields", source("de_dust2", fiveAfter + raw({'d', 'l', 0, 1}) + str("1.0")),
+         {"de_dust2", 12, 32, true}},
+        {"goldsource, exactly 2 bytes after the strings", goldSource("de_nuke", twoAfter), {"de_nuke", 7, 20, true}},
+        {"goldsource, only 1 byte after the strings", goldSource("de_nuke", raw({7})), failed},
+        {"source, last string without NUL",
+         raw({0xFF, 0xFF, 0xFF, 0xFF, 0x49, 17}) + str("n") + str("de_dust2") + str("cstrike") + text("Counter-Strike"),
+         failed},
+        {"goldsource, last string without NUL",
+         raw({0xFF, 0xFF, 0xFF, 0xFF, 0x6D}) + str("a") + str("n") + str("de_nuke") + str("cstrike") + text("CS"),
+         failed},
+        {"source, map string without NUL", raw({0xFF, 0xFF, 0xFF, 0xFF, 0x49, 17}) + str("n") + text("de_dust2"), failed},
+        {"header byte 0 is 0x00", withByte(source("x", fiveAfter), 0, 0x00), failed},
+        {"header byte 3 is 0xFE", withByte(source("x", fiveAfter), 3, 0xFE), failed},
+        {"split packet header 0xFE first", raw({0xFE, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 1, 0}) + source("x", fiveAfter),
+         failed},
+        {"byte 4 is a challenge", raw({0xFF, 0xFF, 0xFF, 0xFF, 0x41, 1, 2, 3, 4}), failed},
+        {"byte 4 unknown ('D')", raw({0xFF, 0xFF, 0xFF, 0xFF, 0x44, 17}) + str("n") + str("m") + str("f") + str("g") +
+                                     fiveAfter,
+         failed},
+        {"only 5 bytes", raw({0xFF, 0xFF, 0xFF, 0xFF, 0x49}), failed},
+        {"empty datagram", Bytes{}, failed},
+        {"players and max 0xFF", source("de_dust2", raw({10, 0, 0xFF, 0xFF, 0})), {"de_dust2", 255, 255, true}},
+        {"map of 30 letters keeps 24", source(letters30, fiveAfter), {letters30.substr(0, 24), 12, 32, true}},
+        {"map of spaces", goldSource("     ", twoAfter), {dash, 7, 20, true}},
+        {"empty map", source("", fiveAfter), {dash, 12, 32, true}},
+        {"map with spaces around it", source("  de_inferno \t", fiveAfter), {"de_inferno", 12, 32, true}},
+        {"goldsource map with Unicode spaces around it", goldSource("\xC2\xA0 de_aztec\xE3\x80\x80", twoAfter),
+         {"de_aztec", 7, 20, true}},
+        {"non-ASCII map", source("de_\xC4\x8Dierna", fiveAfter), {"de_\xC4\x8Dierna", 12, 32, true}},
+        {"map with an ampersand", source("de_&x", fiveAfter), {"de_&x", 12, 32, true}},
+        // On the wire a NUL ends the map: the rest becomes the next string and the fields
+        // shift, so players and max come from the letters "u" and "n" of "Counter-Strike".
+        {"map with a NUL inside",
+         raw({0xFF, 0xFF, 0xFF, 0xFF, 0x49, 17}) + str("n") + str("de_") + str("dust") + str("cstrike") +
+             str("Counter-Strike") + fiveAfter,
+         {"de_", 'u', 'n', true}},
+        // 23 letters then "č" (C4 8D) at bytes 23 and 24: the cut keeps the lead byte alone.
+        {"two-byte character across byte 24", source(std::string(23, 'a') + "\xC4\x8D", fiveAfter),
+         {std::string(23, 'a') + "\xC4", 12, 32, true}},
+    };
+    for (const ParseCase& c : cases) {
+        EXPECT_EQ(parseA2S(c.Data), c.Expected) << c.Name;
+    }
+}
+
+// The cut UTF-8 sequence reaches the screen as one U+FFFD at the end of the name.
+TEST(ParseA2S, cutCharacterShowsAsReplacement) {
+    A2SInfo info = parseA2S(source(std::string(23, 'a') + "\xC4\x8D", fiveAfter));
+    std::optional<std::u16string> shown = utf16(info.Map);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(*shown, std::u16string(23, u'a') + u"\uFFFD");
+}
+
+TEST(ReadCString, table) {
+    const Bytes data = text("ab") + raw({0}) + text("cd") + raw({0, 0}) + text("ef");
+    struct Case {
+        size_t Start;
+        CString Expected;
+    };
+    const std::vector<Case> cases = {
+        {0, {"ab", 3, true}},
+        {3, {"cd", 6, true}},
+        {6, {"", 7, true}},  // an empty string is just its NUL
+        {7, {"", 0, false}}, // "ef" runs into the end
+        {9, {"", 0, false}}, // start at the end
+        {50, {"", 0, false}}, // start past the end
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(readCString(data, c.Start), c.Expected) << "start " << c.Start;
+    }
+}
+
+TEST(CleanMap, table) {
+    struct Case {
+        std::string In;
+        std::string Out;
+    };
+    const std::string a24(24, 'a');
+    const std::vector<Case> cases = {
+        {"de_dust2", "de_dust2"},
+        {std::string("\0de_\0dust\0", 10), "de_dust"},
+        {std::string(" \0 ", 3), dash},
+        {"", dash},
+        {"\t\r\n\v\f ", dash},
+        {"de dust", "de dust"},                                 // inner space kept
+        {"\xE2\x80\x8B" "de_x\xE2\x80\x8B", "\xE2\x80\x8B" "de_x\xE2\x80\x8B"}, // U+200B is no white space
+        {"\xE1\xA0\x8E" "de_x", "\xE1\xA0\x8E" "de_x"},         // nor is U+180E
+        {"\x85" "de_x\xA0", "\x85" "de_x\xA0"},                 // lone Latin-1 bytes are not UTF-8 spaces
+        {a24, a24},
+        {a24 + "b", a24},
+        {"  " + a24 + " \t", a24},         // trimmed before the cut
+        {" " + a24 + "bbb", a24},          // the cut counts from the first letter
+        {std::string(23, 'a') + " x", std::string(23, 'a') + " "}, // the cut comes after trimming
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cleanMap(c.In), c.Out) << "input \"" << c.In << "\"";
+    }
+}
+
+TEST(CleanMap, everyUnicodeSpaceIsTrimmedAtBothEnds) {
+    const std::vector<std::string> spaces = {
+        "\t", "\n", "\v", "\f", "\r", " ", "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80",
+        "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85",
+        "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
+        "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80",
+    };
+    for (const std::string& s : spaces) {
+        EXPECT_EQ(cleanMap(s + s + "de_x" + s), "de_x") << "space " << testing::PrintToString(s);
+        EXPECT_EQ(cleanMap(s), dash) << "space " << testing::PrintToString(s);
+    }
+}
+
+TEST(InfoRequest, exactBytes) {
+    const Bytes first = raw({0xFF, 0xFF, 0xFF, 0xFF, 0x54}) + str("Source Engine Query");
+    EXPECT_EQ(first.size(), 25u);
+    EXPECT_EQ(infoRequest(), first);
+    const Bytes challenge = raw({0xDE, 0xAD, 0x00, 0x7F});
+    EXPECT_EQ(infoRequest(challenge), first + challenge);
+}
+
+TEST(InfoRequest, challengeNeedsNineBytesAndAnA) {
+    EXPECT_TRUE(isChallenge(raw({0xFF, 0xFF, 0xFF, 0xFF, 0x41, 1, 2, 3, 4})));
+    EXPECT_TRUE(isChallenge(raw({0x00, 0x00, 0x00, 0x00, 0x41, 1, 2, 3, 4}))); // header not examined
+    EXPECT_FALSE(isChallenge(raw({0xFF, 0xFF, 0xFF, 0xFF, 0x41, 1, 2, 3})));
+    EXPECT_FALSE(isChallenge(raw({0xFF, 0xFF, 0xFF, 0xFF, 0x49, 1, 2, 3, 4})));
+}
+
+} // namespace

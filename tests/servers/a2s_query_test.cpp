@@ -1,0 +1,172 @@
+// queryServer over real loopback UDP against the A2S stand-in.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <thread>
+
+#include "servers/a2s.h"
+#include "standin.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Bytes = std::vector<uint8_t>;
+
+const std::string dash = "\xE2\x80\x94";
+
+enum class Ping { Zero, Measured };
+
+struct LiveCase {
+    const char* Name;
+    std::string Mode; // the stand-in spec after the address
+    ServerStatus Expected; // PingMS here is a lower bound when Ping is Measured
+    Ping PingKind;
+    size_t Requests; // datagrams the stand-in must have received
+};
+
+ServerStatus up(const std::string& map, int64_t players, int64_t max, int64_t minPing = 1) {
+    return ServerStatus{true, true, map, players, max, minPing};
+}
+
+ServerStatus down(int64_t minPing) {
+    return ServerStatus{true, false, dash, 0, 0, minPing};
+}
+
+struct Outcome {
+    ServerStatus Status;
+    std::chrono::milliseconds Elapsed{};
+};
+
+// All cases at once, each on its own thread: the run takes as long as the slowest case.
+std::vector<Outcome> queryAll(const std::vector<int64_t>& ports) {
+    std::vector<Outcome> outcomes(ports.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < ports.size(); ++i) {
+        threads.emplace_back([&outcomes, &ports, i] {
+            Server server{"stand-in", "TEST", "127.0.0.1", "localhost", ports[i], 0};
+            Clock::time_point start = Clock::now();
+            outcomes[i].Status = queryServer(server);
+            outcomes[i].Elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    return outcomes;
+}
+
+TEST(QueryServer, againstTheStandin) {
+    const std::string letters30 = "abcdefghijklmnopqrstuvwxyzABCD";
+    const std::vector<LiveCase> cases = {
+        {"source", "source map=de_dust2 players=12 max=32", up("de_dust2", 12, 32), Ping::Measured, 1},
+        {"goldsource", "goldsource map=cs_assault players=3 max=20", up("cs_assault", 3, 20), Ping::Measured, 1},
+        {"challenge then source", "challenge-then-source map=de_mirage players=5 max=10", up("de_mirage", 5, 10),
+         Ping::Measured, 2},
+        {"challenge then goldsource", "challenge-then-goldsource map=de_nuke players=0 max=255",
+         up("de_nuke", 0, 255), Ping::Measured, 2},
+        {"challenge twice", "challenge-twice", down(1), Ping::Measured, 2},
+        {"short reply with 0x41 at byte 4", "short-challenge", down(1), Ping::Measured, 1},
+        {"garbage", "garbage", down(1), Ping::Measured, 1},
+        {"split header", "split", down(1), Ping::Measured, 1},
+        {"oversized reply is dropped", "oversized", down(0), Ping::Zero, 1},
+        {"silent", "silent", down(0), Ping::Zero, 1},
+        // One deadline for both exchanges: the first challenge takes 500 ms, so the second
+        // reply (due at 1000 ms) never comes in time. A fresh 900 ms per receive would get it.
+        {"slow challenge twice", "challenge-twice delay=500", down(0), Ping::Zero, 2},
+        {"m then I", "m-then-I map=de_train players=2 max=8", up("de_train", 2, 8), Ping::Measured, 1},
+        {"delayed 120 ms", "delayed delay=120 map=de_aztec players=1 max=2", up("de_aztec", 1, 2, 120),
+         Ping::Measured, 1},
+        {"map with spaces around", "source map='  de_inferno  '", up("de_inferno", 0, 32), Ping::Measured, 1},
+        {"map of 30 letters", "source map=" + letters30, up(letters30.substr(0, 24), 0, 32), Ping::Measured, 1},
+        {"empty map, full server", "source map='' players=255 max=255", up(dash, 255, 255), Ping::Measured, 1},
+        {"non-ASCII map", "goldsource map=de_\xC4\x8Dierna", up("de_\xC4\x8Dierna", 0, 32), Ping::Measured, 1},
+        {"map with an ampersand", "source map=de_&x", up("de_&x", 0, 32), Ping::Measured, 1},
+    };
+    std::vector<std::string> specs;
+    for (const LiveCase& c : cases) specs.push_back("127.0.0.1:0 " + c.Mode);
+    Standin standin;
+    ASSERT_TRUE(startStandin(standin, specs));
+
+    std::vector<Outcome> outcomes = queryAll(standin.Ports);
+    std::vector<LoggedDatagram> log = readLog(standin);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const LiveCase& c = cases[i];
+        ServerStatus got = outcomes[i].Status;
+        if (c.PingKind == Ping::Measured) {
+            EXPECT_GE(got.PingMS, c.Expected.PingMS) << c.Name;
+            EXPECT_LT(got.PingMS, 900) << c.Name;
+            got.PingMS = c.Expected.PingMS;
+        }
+        EXPECT_EQ(got, c.Expected) << c.Name;
+        std::vector<Bytes> requests = datagrams(log, standin.Ports[i], true);
+        ASSERT_EQ(requests.size(), c.Requests) << c.Name;
+        EXPECT_EQ(requests[0], infoRequest()) << c.Name;
+    }
+}
+
+// The echo is the 25 bytes again plus bytes 5..8 of the challenge reply, sent once.
+TEST(QueryServer, challengeIsEchoedExactlyOnce) {
+    Standin standin;
+    ASSERT_TRUE(startStandin(standin, {"127.0.0.1:0 challenge-then-source challenge=DE00AD7F map=de_cbble",
+                                       "127.0.0.1:0 challenge-twice"}));
+    for (int64_t port : standin.Ports) {
+        queryServer(Server{"stand-in", "TEST", "127.0.0.1", "localhost", port, 0});
+    }
+    std::vector<LoggedDatagram> log = readLog(standin);
+    for (int64_t port : standin.Ports) {
+        std::vector<Bytes> in = datagrams(log, port, true);
+        std::vector<Bytes> out = datagrams(log, port, false);
+        ASSERT_EQ(in.size(), 2u) << port;
+        ASSERT_EQ(out.size(), 2u) << port;
+        Bytes challenge(out[0].begin() + 5, out[0].begin() + 9);
+        EXPECT_EQ(in[1].size(), 29u) << port;
+        EXPECT_EQ(in[1], infoRequest(challenge)) << port;
+    }
+    EXPECT_EQ(datagrams(log, standin.Ports[0], true)[1], infoRequest(Bytes{0xDE, 0x00, 0xAD, 0x7F}));
+}
+
+int64_t closedPort() {
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t size = sizeof addr;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &size);
+    close(fd);
+    return ntohs(addr.sin_port);
+}
+
+// Failures before any reply: nothing measured, and no waiting for the deadline.
+TEST(QueryServer, failuresWithoutAReplyAreAllZero) {
+    struct Case {
+        const char* Name;
+        std::string IP;
+        int64_t Port;
+    };
+    const std::vector<Case> cases = {
+        {"nobody listens", "127.0.0.1", closedPort()},
+        {"host name instead of an address", "localhost", 27015},
+        {"address out of range", "127.0.0.256", 27015},
+        {"port 0", "127.0.0.1", 0},
+        {"port above 65535", "127.0.0.1", 65536 + 27015},
+    };
+    for (const Case& c : cases) {
+        Clock::time_point start = Clock::now();
+        ServerStatus got = queryServer(Server{"x", "X", c.IP, "localhost", c.Port, 0});
+        EXPECT_EQ(got, (ServerStatus{true, false, dash, 0, 0, 0})) << c.Name;
+        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(950)) << c.Name;
+    }
+}
+
+TEST(QueryServer, silentServerEndsAtTheDeadline) {
+    Standin standin;
+    ASSERT_TRUE(startStandin(standin, {"127.0.0.1:0 silent"}));
+    Clock::time_point start = Clock::now();
+    ServerStatus got = queryServer(Server{"x", "X", "127.0.0.1", "localhost", standin.Ports[0], 0});
+    auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    EXPECT_EQ(got, (ServerStatus{true, false, dash, 0, 0, 0}));
+    EXPECT_GE(elapsed.count(), 900);
+    EXPECT_LT(elapsed.count(), 1500);
+}
+
+} // namespace

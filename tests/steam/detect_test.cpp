@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include "app/platform_host.h"
+#include "steam/detect.h"
+#include "steam/paths.h"
+
+namespace {
+
+using List = std::vector<std::string>;
+
+constexpr const char* hkcu = "HKCU\\Software\\Valve\\Steam";
+constexpr const char* hklm = "HKLM\\SOFTWARE\\WOW6432Node\\Valve\\Steam";
+constexpr const char* x86Steam = "C:\\Program Files (x86)\\Steam";
+constexpr const char* x64Steam = "C:\\Program Files\\Steam";
+
+// A Windows-like machine: variables, reg.exe answers per key, files and other paths; every
+// operation is logged. Paths match ignoring case, as on Windows.
+struct FakeMachine {
+    std::map<std::string, std::string> Environment;
+    std::map<std::string, ProcessResult> Registry;
+    std::vector<std::pair<std::string, std::string>> Files;
+    List Existing;
+    List Log;
+};
+
+FakeMachine& machine = *new FakeMachine;
+
+std::string fakeEnvironment(const std::string& name) {
+    machine.Log.push_back("env " + name);
+    auto found = machine.Environment.find(name);
+    return found == machine.Environment.end() ? "" : found->second;
+}
+
+ProcessResult fakeRun(const std::string& name, const List& args, int timeoutMS) {
+    std::string line = "run " + name;
+    for (const std::string& arg : args) line += " [" + arg + "]";
+    machine.Log.push_back(line + " " + std::to_string(timeoutMS));
+    auto found = args.size() > 1 ? machine.Registry.find(args[1]) : machine.Registry.end();
+    return found == machine.Registry.end() ? ProcessResult{} : found->second;
+}
+
+std::optional<std::string> fakeRead(const std::string& path) {
+    machine.Log.push_back("read " + path);
+    for (const auto& [filePath, text] : machine.Files) {
+        if (samePath(filePath, path)) return text;
+    }
+    return std::nullopt;
+}
+
+bool fakeExists(const std::string& path) {
+    machine.Log.push_back("exists " + path);
+    for (const auto& [filePath, text] : machine.Files) {
+        if (samePath(filePath, path)) return true;
+    }
+    return containsPath(machine.Existing, path);
+}
+
+const DetectOps fakeOps{fakeEnvironment, fakeRun, fakeRead, fakeExists};
+
+ProcessResult regAnswer(const std::string& value) {
+    ProcessResult r;
+    r.Started = true;
+    r.ExitCode = 0;
+    r.Output = "\r\nHKEY_CURRENT_USER\\Software\\Valve\\Steam\r\n    SteamPath    REG_SZ    " +
+               value + "\r\n\r\n";
+    return r;
+}
+
+std::string vdfNaming(const List& libraries) {
+    std::string text = "\"libraryfolders\"\n{\n";
+    for (size_t i = 0; i < libraries.size(); ++i) {
+        std::string doubled;
+        for (char c : libraries[i]) doubled += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        text += "\t\"" + std::to_string(i) + "\"\n\t{\n\t\t\"path\"\t\t\"" + doubled + "\"\n\t}\n";
+    }
+    return text + "}\n";
+}
+
+void addVdf(const std::string& folder, const List& libraries) {
+    machine.Files.push_back({folder + "\\steamapps\\libraryfolders.vdf", vdfNaming(libraries)});
+}
+
+void addFile(const std::string& path) { machine.Files.push_back({path, ""}); }
+
+std::string halfLife(const std::string& library) { return library + "\\steamapps\\common\\Half-Life"; }
+std::string cs2(const std::string& library) {
+    return library + "\\steamapps\\common\\Counter-Strike Global Offensive";
+}
+std::string cs2Exe(const std::string& library) { return cs2(library) + "\\game\\bin\\win64\\cs2.exe"; }
+
+// The logged lines that start with prefix and end with suffix, with both cut off: the order
+// in which detection asked about each folder.
+List logged(const std::string& prefix, const std::string& suffix) {
+    List found;
+    for (const std::string& line : machine.Log) {
+        if (line.starts_with(prefix) && line.ends_with(suffix) && line.size() >= prefix.size() + suffix.size()) {
+            found.push_back(line.substr(prefix.size(), line.size() - prefix.size() - suffix.size()));
+        }
+    }
+    return found;
+}
+
+// With no steam.exe anywhere, the steam.exe probes list every candidate in order.
+List candidatesProbed() { return logged("exists ", "\\steam.exe"); }
+List halfLifeProbes() { return logged("exists ", "\\steamapps\\common\\Half-Life\\hl.exe"); }
+
+struct Detect : ::testing::Test {
+    void SetUp() override { machine = FakeMachine{}; }
+};
+
+TEST_F(Detect, withBothVariablesUnsetTheFixedPathsComeFirst) {
+    machine.Registry[hklm] = regAnswer("D:/Steam");
+    DetectedPaths found = detectSteam(fakeOps);
+    EXPECT_EQ(found.Steam + found.CS16 + found.CS2, "");
+    EXPECT_EQ(logged("env ", ""), (List{"ProgramFiles(x86)", "ProgramFiles"}));
+    EXPECT_EQ(candidatesProbed(), (List{x86Steam, x64Steam, "D:\\Steam"}));
+}
+
+TEST_F(Detect, variablesComeBeforeFixedPathsThatRepeatThem) {
+    machine.Environment["ProgramFiles(x86)"] = "C:\\Program Files (x86)";
+    machine.Environment["ProgramFiles"] = "E:\\Apps\\";
+    detectSteam(fakeOps);
+    EXPECT_EQ(candidatesProbed(), (List{x86Steam, "E:\\Apps\\Steam", x64Steam}));
+}
+
+TEST_F(Detect, registryIsQueriedForBothKeysAndEveryValueLineIsACandidate) {
+    machine.Registry[hkcu] = regAnswer("c:/program files (x86)/steam"); // repeats the first
+    machine.Registry[hklm] = regAnswer("D:/Hry/Steam");
+    machine.Registry[hklm].Output += "    SteamPath    REG_SZ    E:/Steam\r\n";
+    detectSteam(fakeOps);
+    EXPECT_EQ(logged("run ", ""),
+              (List{"reg.exe [query] [HKCU\\Software\\Valve\\Steam] [/v] [SteamPath] 1500",
+                    "reg.exe [query] [HKLM\\SOFTWARE\\WOW6432Node\\Valve\\Steam] [/v] [SteamPath] 1500"}));
+    EXPECT_EQ(candidatesProbed(), (List{x86Steam, x64Steam, "D:\\Hry\\Steam", "E:\\Steam"}));
+}
+
+TEST_F(Detect, aFailedQueryGivesNothingAndTheNextKeyIsStillQueried) {
+    struct Failure {
+        const char* Name;
+        bool Started;
+        bool TimedOut;
+        int64_t ExitCode;
+    };
+    const Failure failures[] = {
+        {"overran and was killed", true, true, -1},
+        {"exit status 1", true, false, 1},
+        {"did not start", false, false, -1},
+    };
+    for (const Failure& f : failures) {
+        machine = FakeMachine{};
+        ProcessResult bad = regAnswer("E:/Overrun");
+        bad.Started = f.Started;
+        bad.TimedOut = f.TimedOut;
+        bad.ExitCode = f.ExitCode;
+        machine.Registry[hkcu] = bad;
+        machine.Registry[hklm] = regAnswer("D:/Steam");
+        detectSteam(fakeOps);
+        EXPECT_EQ(logged("run ", "").size(), 2u) << f.Name;
+        EXPECT_EQ(candidatesProbed(), (List{x86Steam, x64Steam, "D:\\Steam"})) << f.Name;
+    }
+}
+
+TEST_F(Detect, gamesComeFromTheLibrariesThatSteamNames) {
+    addFile(std::string(x86Steam) + "\\steam.exe");
+    // Names itself (nothing new), a library, and a key with a capital P that must not count.
+    addVdf(x86Steam, {x86Steam, "D:\\SteamLibrary"});
+    machine.Files.back().second += "\"Path\"\t\t\"E:\\\\Ignored\"\n";
+    addFile(halfLife("D:\\SteamLibrary") + "\\hl.exe");
+    addFile(cs2Exe(x86Steam));
+    DetectedPaths found = detectSteam(fakeOps);
+    EXPECT_EQ(found.Steam, x86Steam);
+    EXPECT_EQ(found.CS16, "D:\\SteamLibrary\\steamapps\\common\\Half-Life");
+    EXPECT_EQ(found.CS2, "C:\\Program Files (x86)\\Steam\\steamapps\\common\\Counter-Strike Global Offensive");
+    EXPECT_EQ(halfLifeProbes(), (List{x86Steam, x64Steam, "D:\\SteamLibrary"}));
+    for (const std::string& line : machine.Log) EXPECT_EQ(line.find("Ignored"), std::string::npos) << line;
+}
+
+TEST_F(Detect, aLibraryHoldingSteamExeBecomesTheSteamFolder) {
+    addVdf(x64Steam, {"F:\\Games\\Steam"});
+    addFile("F:\\Games\\Steam\\steam.exe");
+    EXPECT_EQ(detectSteam(fakeOps).Steam, "F:\\Games\\Steam");
+}
+
+TEST_F(Detect, aHalfLifeFolderWithoutHlExeIsPassedOver) {
+    addVdf(x86Steam, {"D:\\Lib1", "D:\\Lib2", "D:\\Lib3"});
+    machine.Existing.push_back(halfLife("D:\\Lib1"));
+    addFile(halfLife("D:\\Lib2") + "\\hl.exe");
+    addFile(halfLife("D:\\Lib3") + "\\hl.exe");
+    addFile(cs2Exe("D:\\Lib3"));
+    DetectedPaths found = detectSteam(fakeOps);
+    EXPECT_EQ(found.CS16, halfLife("D:\\Lib2"));
+    EXPECT_EQ(found.CS2, cs2("D:\\Lib3"));
+    EXPECT_EQ(found.Steam, "");
+    // Once found, a game is not looked for again.
+    EXPECT_EQ(halfLifeProbes(), (List{x86Steam, x64Steam, "D:\\Lib1", "D:\\Lib2"}));
+}
+
+TEST_F(Detect, librariesNamedByLibrariesAreSearchedForGamesButAreNoSteamCandidates) {
+    // The first pass adds D:\Lib1 but does not read it; the second reads it and finds
+    // E:\Lib2 and an untrimmed " G:\Lib3" (which does not exist).
+    addVdf(x86Steam, {"D:\\Lib1"});
+    addVdf("D:\\Lib1", {"E:\\Lib2", " G:\\Lib3", "d:\\lib1"});
+    addFile("E:\\Lib2\\steam.exe");
+    addFile(halfLife("E:\\Lib2") + "\\hl.exe");
+    DetectedPaths found = detectSteam(fakeOps);
+    EXPECT_EQ(found.Steam, "");
+    EXPECT_EQ(found.CS16, halfLife("E:\\Lib2"));
+    EXPECT_EQ(candidatesProbed(), (List{x86Steam, x64Steam, "D:\\Lib1"}));
+    EXPECT_EQ(logged("exists ", "\\game\\bin\\win64\\cs2.exe"),
+              (List{cs2(x86Steam), cs2(x64Steam), cs2("D:\\Lib1"), cs2("E:\\Lib2"), cs2(" G:\\Lib3")}));
+    // Each vdf of the first candidates is read in both passes; D:\Lib1's only in the second.
+    EXPECT_EQ(logged("read ", "\\steamapps\\libraryfolders.vdf"),
+              (List{x86Steam, x64Steam, x86Steam, x64Steam, "D:\\Lib1"}));
+}
+
+TEST_F(Detect, startStoresThePathsBeforeItPosts) {
+    addFile(std::string(x86Steam) + "\\steam.exe");
+    addVdf(x86Steam, {"D:\\Lib"});
+    addFile(halfLife("D:\\Lib") + "\\hl.exe");
+    setDetectedPaths("", "", "");
+    takePostedMessages();
+    hwndMain.store(reinterpret_cast<WindowHandle>(0x1234));
+    startDetectSteam(fakeOps);
+    std::vector<unsigned> posted;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (posted.empty() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        posted = takePostedMessages();
+    }
+    hwndMain.store(nullptr);
+    EXPECT_EQ(posted, std::vector<unsigned>{msgDetectDone});
+    DetectedPaths stored = getDetectedPaths();
+    EXPECT_EQ(stored.Steam, x86Steam);
+    EXPECT_EQ(stored.CS16, halfLife("D:\\Lib"));
+    EXPECT_EQ(stored.CS2, "");
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "app/platform_host.h"
+#include "app/state.h"
+#include "steam/shell_host.h"
+#include "tools/tool_runner.h"
+
+namespace {
+
+const std::string gameFolder = "C:\\Program Files (x86)\\Steam\\steamapps\\common\\Half-Life";
+const std::string scriptPath = gameFolder + "\\Kavrin\\Tools\\Kavrin-Config.ps1";
+const std::string powerShell = "C:\\windows\\system32\\WindowsPowerShell\\v1.0\\powershell.exe";
+const std::string timedOutText = "Operácia trvala príliš dlho a bola bezpečne ukončená. "
+                                 "Skontroluj Kavrin_INSTALL.log a skús to znova.";
+
+struct RunCall {
+    std::string Program;
+    std::vector<std::string> Args;
+    int TimeoutMS = 0;
+    bool Capture = true;
+};
+
+// The outside world of a run, as the test sets it. Never destroyed: a run thread may outlive
+// a failed test.
+struct Fake {
+    std::mutex Lock;
+    bool ScriptExists = true;
+    std::string SystemFolder = "C:\\windows\\system32";
+    std::vector<std::string> Checked;
+    std::vector<RunCall> Runs;
+    ProcessResult Answer;
+    int64_t RunTakesMS = 0;
+    std::atomic<bool> Hold{false};
+    std::atomic<int64_t> Clock{5000000};
+    std::atomic<bool> FlagSeenInBox{false};
+};
+Fake& fake = *new Fake;
+
+bool fakeFileExists(const std::string& path) {
+    std::lock_guard guard(fake.Lock);
+    fake.Checked.push_back(path);
+    return fake.ScriptExists;
+}
+
+ProcessResult fakeRunProcess(const std::string& program, const std::vector<std::string>& args,
+                             int timeoutMS, bool capture) {
+    {
+        std::lock_guard guard(fake.Lock);
+        fake.Runs.push_back(RunCall{program, args, timeoutMS, capture});
+    }
+    while (fake.Hold.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::lock_guard guard(fake.Lock);
+    fake.Clock += fake.RunTakesMS;
+    return fake.Answer;
+}
+
+std::string fakeSystemDirectory() {
+    std::lock_guard guard(fake.Lock);
+    return fake.SystemFolder;
+}
+
+int64_t fakeNowMS() { return fake.Clock.load(); }
+
+void recordFlagInBox() { fake.FlagSeenInBox = toolRunning.load(); }
+
+ProcessResult exited(int64_t code) {
+    ProcessResult result;
+    result.Started = true;
+    result.ExitCode = code;
+    return result;
+}
+
+// Waits for the run's msgToolDone; false after 5 s without it.
+bool waitForToolDone() {
+    for (int i = 0; i < 5000; ++i) {
+        std::vector<unsigned> posted = takePostedMessages();
+        if (!posted.empty()) return posted == std::vector<unsigned>{msgToolDone};
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+size_t runCount() {
+    std::lock_guard guard(fake.Lock);
+    return fake.Runs.size();
+}
+
+struct ToolRunnerTest : ::testing::Test {
+    void SetUp() override {
+        toolOps = ToolOps{fakeFileExists, fakeRunProcess, fakeSystemDirectory, fakeNowMS};
+        hwndMain.store(reinterpret_cast<WindowHandle>(0x1234));
+        setDetectedPaths("C:\\Program Files (x86)\\Steam", gameFolder, "");
+        std::lock_guard guard(fake.Lock);
+        fake.ScriptExists = true;
+        fake.SystemFolder = "C:\\windows\\system32";
+        fake.Checked.clear();
+        fake.Runs.clear();
+        fake.Answer = exited(0);
+        fake.RunTakesMS = 0;
+        fake.Hold = false;
+        fake.FlagSeenInBox = true;
+    }
+    void TearDown() override {
+        fake.Hold = false;
+        EXPECT_FALSE(toolRunning.load());
+        setMessageBoxHook(nullptr);
+        popToolResult();
+        takePostedMessages();
+        takeMessageBoxes();
+        hwndMain.store(nullptr);
+        toolOps = realToolOps();
+    }
+};
+
+TEST_F(ToolRunnerTest, scriptRunsHiddenByFullPathWithElevenArguments) {
+    runCS16Tool("Install", "Kavrin TAB", "ok", "bad");
+    ASSERT_TRUE(waitForToolDone());
+    std::lock_guard guard(fake.Lock);
+    EXPECT_EQ(fake.Checked, std::vector<std::string>{scriptPath});
+    ASSERT_EQ(fake.Runs.size(), 1u);
+    EXPECT_EQ(fake.Runs[0].Program, powerShell);
+    EXPECT_EQ(fake.Runs[0].Args,
+              (std::vector<std::string>{"-NoLogo", "-NoProfile", "-ExecutionPolicy", "Bypass", "-File",
+                                        scriptPath, "-Action", "Install", "-GamePath", gameFolder,
+                                        "-Silent"}));
+    EXPECT_EQ(fake.Runs[0].TimeoutMS, 20000);
+    EXPECT_FALSE(fake.Runs[0].Capture);
+}
+
+TEST_F(ToolRunnerTest, outcomeRulesDeadlineThenFailureThenSuccess) {
+    ProcessResult killed = exited(-1);
+    killed.TimedOut = true;
+    struct Case {
+        const char* Name;
+        ProcessResult Answer;
+        int64_t TakesMS;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {"exit 0", exited(0), 1200, "ok"},
+        {"exit 0 just inside the limit", exited(0), 19999, "ok"},
+        {"exit 1", exited(1), 10, "bad"},
+        {"exit -1073741510", exited(-1073741510), 10, "bad"},
+        {"could not start", ProcessResult{}, 0, "bad"},
+        {"killed at the deadline", killed, 20000, timedOutText},
+        {"the runner killed it", killed, 0, timedOutText},
+        {"exit 0 after the deadline", exited(0), 20000, timedOutText},
+        {"exit 1 after the deadline", exited(1), 25000, timedOutText},
+    };
+    for (const Case& c : cases) {
+        {
+            std::lock_guard guard(fake.Lock);
+            fake.Answer = c.Answer;
+            fake.RunTakesMS = c.TakesMS;
+        }
+        runCS16Tool("Check", "Kontrola klienta", "ok", "bad");
+        ASSERT_TRUE(waitForToolDone()) << c.Name;
+        EXPECT_FALSE(toolRunning.load()) << c.Name;
+        ToolResult result = popToolResult();
+        EXPECT_EQ(result.Title, "Kontrola klienta") << c.Name;
+        EXPECT_EQ(result.Message, c.Message) << c.Name;
+    }
+    EXPECT_TRUE(takeMessageBoxes().empty());
+}
+
+TEST_F(ToolRunnerTest, noSystemFolderIsAFailedStart) {
+    {
+        std::lock_guard guard(fake.Lock);
+        fake.SystemFolder = "";
+    }
+    runCS16Tool("Install", "Kavrin TAB", "ok", "bad");
+    ASSERT_TRUE(waitForToolDone());
+    EXPECT_EQ(popToolResult().Message, "bad");
+    EXPECT_EQ(runCount(), 0u);
+}
+
+TEST_F(ToolRunnerTest, turnedDownRequestsClearTheFlagBeforeTheirBox) {
+    setMessageBoxHook(recordFlagInBox);
+    setDetectedPaths("", "", "");
+    runCS16Tool("Install", "Kavrin TAB", "ok", "bad");
+    EXPECT_FALSE(fake.FlagSeenInBox.load());
+    EXPECT_EQ(takeMessageBoxes(),
+              (std::vector<MessageBoxCall>{{"Counter-Strike 1.6 nebol nájdený.", "Kavrin TAB"}}));
+
+    setDetectedPaths("", gameFolder, "");
+    {
+        std::lock_guard guard(fake.Lock);
+        fake.ScriptExists = false;
+    }
+    fake.FlagSeenInBox = true;
+    runCS16Tool("Check", "Kontrola klienta", "ok", "bad");
+    EXPECT_FALSE(fake.FlagSeenInBox.load());
+    EXPECT_EQ(takeMessageBoxes(),
+              (std::vector<MessageBoxCall>{
+                  {"Nástroj Kavrin nebol nájdený. Nainštaluj VAZ-IR Erade 1.7.1 z Kavrin.",
+                   "Kontrola klienta"}}));
+
+    EXPECT_FALSE(toolRunning.load());
+    EXPECT_EQ(runCount(), 0u);
+    EXPECT_TRUE(takePostedMessages().empty());
+    std::lock_guard guard(fake.Lock);
+    EXPECT_EQ(fake.Checked, std::vector<std::string>{scriptPath}); // none without a game folder
+}
+
+TEST_F(ToolRunnerTest, secondRequestWhileRunningGetsTheBusyBox) {
+    setMessageBoxHook(recordFlagInBox);
+    fake.Hold = true;
+    repairTAB();
+    for (int i = 0; i < 5000 && runCount() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(runCount(), 1u);
+    checkClient();
+    EXPECT_TRUE(fake.FlagSeenInBox.load()); // the busy box leaves the active run's flag alone
+    EXPECT_EQ(takeMessageBoxes(),
+              (std::vector<MessageBoxCall>{
+                  {"Jedna servisná operácia už prebieha. Počkaj na jej dokončenie.",
+                   "Kavrin Game Launcher"}}));
+    EXPECT_TRUE(toolRunning.load());
+    fake.Hold = false;
+    ASSERT_TRUE(waitForToolDone());
+    EXPECT_EQ(runCount(), 1u);
+    EXPECT_EQ(popToolResult().Title, "Kavrin TAB");
+    // The flag is free again: the next request runs.
+    checkClient();
+    ASSERT_TRUE(waitForToolDone());
+    EXPECT_EQ(runCount(), 2u);
+}
+
+TEST_F(ToolRunnerTest, repairAndCheckCarryTheirFixedTexts) {
+    struct Case {
+        void (*Step)();
+        int64_t Exit;
+        std::string Action;
+        ToolResult Expected;
+    };
+    const Case cases[] = {
+        {repairTAB, 0, "Install", {"Kavrin TAB", "Kavrin TAB bol úspešne opravený."}},
+        {repairTAB, 1, "Install",
+         {"Kavrin TAB", "Oprava TABu zlyhala. Skontroluj Kavrin_INSTALL.log."}},
+        {checkClient, 0, "Check",
+         {"Kontrola klienta", "Slovenská lokalizácia aj Kavrin TAB sú v poriadku."}},
+        {checkClient, 2, "Check",
+         {"Kontrola klienta",
+          "Kontrola našla problém. Použi Opraviť Kavrin TAB alebo spusti Setup znova."}},
+    };
+    for (const Case& c : cases) {
+        {
+            std::lock_guard guard(fake.Lock);
+            fake.Answer = exited(c.Exit);
+            fake.Runs.clear();
+        }
+        c.Step();
+        ASSERT_TRUE(waitForToolDone()) << c.Action;
+        ToolResult result = popToolResult();
+        EXPECT_EQ(result.Title, c.Expected.Title);
+        EXPECT_EQ(result.Message, c.Expected.Message);
+        std::lock_guard guard(fake.Lock);
+        ASSERT_EQ(fake.Runs.size(), 1u);
+        EXPECT_EQ(fake.Runs[0].Args[7], c.Action);
+    }
+}
+
+} // namespace

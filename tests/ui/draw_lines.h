@@ -1,0 +1,260 @@
+// Test helpers: each recorded primitive call as one line of text, and the expected lines of the
+// composite primitives, so that an expectation reads like a table of what must be drawn.
+//   fill L T R B colour
+//   box L T R B rCORNER fill/border
+//   text L T R B font colour FORMAT the text
+//   dot X Y colour
+//   crosshair X Y
+//   disc L T R B cs16|cs2|none
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <initializer_list>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/icons.h"
+#include "app/platform_host.h"
+#include "app/state.h"
+#include "servers/catalogue.h"
+#include "ui/draw_record_host.h"
+#include "ui/theme.h"
+
+namespace lines {
+
+using Lines = std::vector<std::string>;
+
+inline std::string colorName(Color c) {
+    struct Named {
+        Color Value;
+        const char* Name;
+    };
+    static const Named names[] = {
+        {colorBg, "bg"},         {colorHeader, "header"}, {colorPanel, "panel"},
+        {colorCard, "card"},     {colorCardHi, "cardHi"}, {colorBorder, "border"},
+        {colorText, "text"},     {colorMuted, "muted"},   {colorBlue, "blue"},
+        {colorOrange, "orange"}, {colorGreen, "green"},   {colorRed, "red"},
+    };
+    for (const Named& n : names) {
+        if (n.Value == c) {
+            return n.Name;
+        }
+    }
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "#%06x", c);
+    return hex;
+}
+
+inline std::string fontName(FontHandle f) {
+    if (f == nullptr) {
+        return "null";
+    }
+    if (f == fontTitle) return "title";
+    if (f == fontHeading) return "heading";
+    if (f == fontBody) return "body";
+    if (f == fontBodyBold) return "bodyBold";
+    if (f == fontSmall) return "small";
+    if (f == fontLabel) return "label";
+    return "font?";
+}
+
+inline std::string iconName(IconHandle icon) {
+    if (icon == nullptr) return "none";
+    if (icon == iconCS16) return "cs16";
+    if (icon == iconCS2) return "cs2";
+    return "icon?";
+}
+
+inline std::string rect(int l, int t, int r, int b) {
+    return std::to_string(l) + " " + std::to_string(t) + " " + std::to_string(r) + " " +
+           std::to_string(b);
+}
+
+inline std::string render(const DrawCall& c) {
+    if (c.Op == "fillRect") {
+        return "fill " + rect(c.Left, c.Top, c.Right, c.Bottom) + " " + colorName(c.Fill);
+    }
+    if (c.Op == "roundBox") {
+        return "box " + rect(c.Left, c.Top, c.Right, c.Bottom) + " r" + std::to_string(c.Corner) +
+               " " + colorName(c.Fill) + "/" + colorName(c.Border);
+    }
+    if (c.Op == "drawText") {
+        return "text " + rect(c.Left, c.Top, c.Right, c.Bottom) + " " + fontName(c.Font) + " " +
+               colorName(c.Fill) + " " + std::to_string(c.Format) + " " + c.Text;
+    }
+    if (c.Op == "dot") {
+        return "dot " + std::to_string(c.Left) + " " + std::to_string(c.Top) + " " +
+               colorName(c.Fill);
+    }
+    if (c.Op == "crosshair") {
+        return "crosshair " + std::to_string(c.Left) + " " + std::to_string(c.Top);
+    }
+    if (c.Op == "iconDisc") {
+        return "disc " + rect(c.Left, c.Top, c.Right, c.Bottom) + " " + iconName(c.Icon);
+    }
+    return "? " + c.Op;
+}
+
+// Everything drawn since the last call, as lines; the log is emptied.
+inline Lines take() {
+    Lines out;
+    for (const DrawCall& c : drawLog()) {
+        out.push_back(render(c));
+    }
+    drawLog().clear();
+    return out;
+}
+
+inline Lines join(std::initializer_list<Lines> parts) {
+    Lines out;
+    for (const Lines& p : parts) {
+        out.insert(out.end(), p.begin(), p.end());
+    }
+    return out;
+}
+
+// --- the composite primitives, as the base calls they are made of ---
+
+inline Lines button(int l, int t, int r, int b, const std::string& label, bool active,
+                    const std::string& accent) {
+    std::string colours = active ? accent + "/" + accent : "card/border";
+    return {"box " + rect(l, t, r, b) + " r10 " + colours,
+            "text " + rect(l, t, r, b) + " label text 37 " + label};
+}
+
+inline Lines gameIcon(int l, int t, int r, int b, const std::string& icon, bool selected,
+                      const std::string& accent) {
+    return {"box " + rect(l, t, r, b) + " r10 " + (selected ? "cardHi/" : "header/") + accent,
+            "disc " + rect(l, t, r, b) + " " + icon};
+}
+
+inline Lines gameCard(int l, int t, int r, int b, const std::string& title,
+                      const std::string& subtitle, const std::string& icon, bool selected,
+                      const std::string& accent) {
+    return join({{"box " + rect(l, t, r, b) + " r13 " +
+                  (selected ? "cardHi/" + accent : std::string("card/border"))},
+                 gameIcon(l + 10, t + 8, l + 56, t + 54, icon, selected, accent),
+                 {"text " + rect(l + 68, t + 9, r - 8, t + 34) + " bodyBold text 36 " + title,
+                  "text " + rect(l + 68, t + 33, r - 8, t + 56) + " small muted 32804 " +
+                      subtitle}});
+}
+
+// --- page parts that repeat ---
+
+inline const Lines footerIdle = {
+    "text 324 696 760 724 small green 36 ● Automatické obnovenie serverov je aktívne",
+    "text 760 696 1138 724 small muted 38 Tolvane Dev Team · kavrin",
+};
+
+// A server row: panel, status dot, name, "host:port", then the layout's texts, then the connect
+// button in the accent of the server's own game.
+inline Lines serverRow(int top, int64_t index, const std::string& dotColour, const Lines& texts) {
+    const Server& s = servers[index];
+    std::string accent = s.Game == gameCS2 ? "orange" : "blue";
+    return join({{"box " + rect(324, top, 1138, top + 52) + " r11 panel/border",
+                  "dot 341 " + std::to_string(top + 26) + " " + dotColour,
+                  "text " + rect(357, top + 4, 630, top + 28) + " bodyBold text 32804 " + s.Name,
+                  "text " + rect(357, top + 28, 630, top + 47) + " small muted 36 " + s.Host +
+                      ":" + std::to_string(s.Port)},
+                 texts, button(968, top + 7, 1122, top + 45, "PRIPOJIŤ", true, accent)});
+}
+
+inline Lines compactRow(int top, int64_t index, const std::string& dotColour,
+                        const std::string& line) {
+    return serverRow(top, index, dotColour,
+                     {"text " + rect(648, top + 8, 927, top + 44) + " small muted 32804 " + line});
+}
+
+inline Lines detailedRow(int top, int64_t index, const std::string& dotColour,
+                         const std::string& map, const std::string& players,
+                         const std::string& ping) {
+    return serverRow(top, index, dotColour,
+                     {"text " + rect(648, top + 8, 760, top + 44) + " body text 32804 " + map,
+                      "text " + rect(780, top + 8, 846, top + 44) + " bodyBold text 36 " + players,
+                      "text " + rect(862, top + 8, 925, top + 44) + " body muted 36 " + ping});
+}
+
+// Records, for every drawn call, whether statusLock was held at that moment: a second thread
+// tries to take it for writing, which fails while any reader holds it.
+inline std::vector<bool>& lockSeen() {
+    static std::vector<bool> seen;
+    return seen;
+}
+
+inline void probeStatusLock(const DrawCall&) {
+    bool held = true;
+    std::thread probe([&held] {
+        if (statusLock.try_lock()) {
+            held = false;
+            statusLock.unlock();
+        }
+    });
+    probe.join();
+    lockSeen().push_back(held);
+}
+
+// Compares line by line so that a failure names the first line that differs.
+inline void expectLines(const Lines& actual, const Lines& expected) {
+    size_t n = std::min(actual.size(), expected.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (actual[i] != expected[i]) {
+            ADD_FAILURE() << "line " << i << "\n  actual:   " << actual[i]
+                          << "\n  expected: " << expected[i];
+            return;
+        }
+    }
+    EXPECT_EQ(actual.size(), expected.size()) << "line count differs; first extra line: "
+                                              << (actual.size() > n ? actual[n] : expected[n]);
+}
+
+// A fixture with the fonts made, distinct icon tokens, the start-up state and an empty log.
+struct DrawTest : ::testing::Test {
+    void SetUp() override {
+        createFonts();
+        iconCS16 = reinterpret_cast<IconHandle>(0x1616);
+        iconCS2 = reinterpret_cast<IconHandle>(0x0002);
+        selectedGame = gameCS16;
+        activePage = pageOverview;
+        refreshRunning.store(false);
+        setDetectedPaths("", "", "");
+        setUpdateState(updateIdle, UpdateManifest{});
+        setStatuses(std::vector<ServerStatus>(servers.size()));
+        setDrawHook(nullptr);
+        takePostedMessages();
+        takeInvalidateCount();
+        drawLog().clear();
+    }
+    void TearDown() override {
+        setDrawHook(nullptr);
+        cleanupFonts();
+        iconCS16 = nullptr;
+        iconCS2 = nullptr;
+        setStatuses(std::vector<ServerStatus>(servers.size()));
+        selectedGame = gameCS16;
+        activePage = pageOverview;
+    }
+
+    static void setStatuses(const std::vector<ServerStatus>& all) {
+        std::unique_lock lock(statusLock);
+        statuses = all;
+    }
+    static void setStatus(size_t index, const ServerStatus& st) {
+        std::unique_lock lock(statusLock);
+        statuses[index] = st;
+    }
+};
+
+inline ServerStatus online(const std::string& map, int64_t players, int64_t max, int64_t ping) {
+    return ServerStatus{true, true, map, players, max, ping};
+}
+
+// What a query that got no usable reply stores: the map shows "—", the ping may be set.
+inline ServerStatus offline(int64_t ping = 0) {
+    return ServerStatus{true, false, "—", 0, 0, ping};
+}
+
+} // namespace lines

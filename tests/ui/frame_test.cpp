@@ -1,0 +1,201 @@
+// The frame: header, sidebar, footer, the update label and the page rule.
+#include "draw_lines.h"
+#include "ui/frame.h"
+#include "ui/pages.h"
+
+namespace {
+
+using namespace lines;
+
+const Lines headerBefore = {
+    "fill 0 0 1180 104 header",
+    "fill 0 100 1180 104 orange",
+    "crosshair 58 50",
+    "text 101 12 330 52 title text 36 KAVRIN",
+    "text 103 52 360 79 label orange 36 GAME LAUNCHER",
+    "box 905 28 1148 76 r12 card/border",
+    "dot 925 52 orange",
+    "text 943 32 1138 72 label text 32804 STEAM SA OTVORÍ PRI SPUSTENÍ",
+};
+
+using FrameTest = DrawTest;
+
+TEST_F(FrameTest, headerShowsSteamStateBeforeAndAfterDetection) {
+    drawHeader(nullptr);
+    expectLines(take(), headerBefore);
+
+    setDetectedPaths("C:\\Steam", "", "");
+    drawHeader(nullptr);
+    Lines after = headerBefore;
+    after[6] = "dot 925 52 green";
+    after[7] = "text 943 32 1138 72 label text 32804 STEAM KLIENT PRIPRAVENÝ";
+    expectLines(take(), after);
+}
+
+TEST_F(FrameTest, sidebarForCS16OnTheOverviewBeforeDetection) {
+    drawSidebar(nullptr);
+    expectLines(
+        take(),
+        join({{"box 18 124 292 734 r18 panel/border", "text 32 140 270 163 label orange 36 HRY"},
+              gameCard(31, 166, 279, 226, "Counter-Strike 1.6", "7 Kavrin serverov", "cs16", true,
+                       "blue"),
+              gameCard(31, 236, 279, 296, "Counter-Strike 2", "CS2 server + Steam", "cs2", false,
+                       "orange"),
+              {"text 32 318 270 340 label muted 36 PONUKA"},
+              button(31, 344, 279, 387, "PREHĽAD", true, "blue"),
+              button(31, 397, 279, 440, "HERNÉ SERVERY  ·  7", false, "blue"),
+              button(31, 450, 279, 493, "SLOVENČINA + TAB", false, "blue"),
+              button(31, 503, 279, 546, "KAVRIN WEB", false, "blue"),
+              {"text 32 575 270 597 label muted 36 STAV HRY", "dot 39 611 orange",
+               "text 53 601 270 623 small text 36 CS 1.6 nenájdené",
+               "text 32 662 270 684 small muted 36 Steam integrácia · bez cracku"},
+              button(31, 687, 279, 721, "v1.8.1 · AKTUALIZÁCIE", false, "")}));
+}
+
+TEST_F(FrameTest, sidebarForCS2OnTheServersPageAfterDetection) {
+    selectedGame = gameCS2;
+    activePage = pageServers;
+    setDetectedPaths("C:\\Steam", "", "D:\\Games\\Counter-Strike Global Offensive");
+    drawSidebar(nullptr);
+    expectLines(
+        take(),
+        join({{"box 18 124 292 734 r18 panel/border", "text 32 140 270 163 label orange 36 HRY"},
+              gameCard(31, 166, 279, 226, "Counter-Strike 1.6", "7 Kavrin serverov", "cs16",
+                       false, "blue"),
+              gameCard(31, 236, 279, 296, "Counter-Strike 2", "CS2 server + Steam", "cs2", true,
+                       "orange"),
+              {"text 32 318 270 340 label muted 36 PONUKA"},
+              button(31, 344, 279, 387, "PREHĽAD", false, "orange"),
+              button(31, 397, 279, 440, "HERNÉ SERVERY  ·  1", true, "orange"),
+              // no tools button for Counter-Strike 2
+              button(31, 503, 279, 546, "KAVRIN WEB", false, "orange"),
+              {"text 32 575 270 597 label muted 36 STAV HRY", "dot 39 611 green",
+               "text 53 601 270 623 small text 36 CS2 nainštalované",
+               "text 32 662 270 684 small muted 36 Steam integrácia · bez cracku"},
+              button(31, 687, 279, 721, "v1.8.1 · AKTUALIZÁCIE", false, "")}));
+}
+
+// The status line speaks of the selected game's folder only.
+TEST_F(FrameTest, statusLineFollowsTheSelectedGamesFolder) {
+    struct Case {
+        int Game;
+        const char* CS16;
+        const char* CS2;
+        const char* Dot;
+        const char* Text;
+    } cases[] = {
+        {gameCS16, "C:\\HL", "", "dot 39 611 green", "CS 1.6 nainštalované"},
+        {gameCS16, "", "C:\\CS2", "dot 39 611 orange", "CS 1.6 nenájdené"},
+        {gameCS2, "C:\\HL", "", "dot 39 611 orange", "CS2 nenájdené"},
+        {gameCS2, "", "C:\\CS2", "dot 39 611 green", "CS2 nainštalované"},
+    };
+    for (const Case& c : cases) {
+        selectedGame = c.Game;
+        setDetectedPaths("", c.CS16, c.CS2);
+        drawSidebar(nullptr);
+        Lines drawn = take();
+        auto at = std::find(drawn.begin(), drawn.end(), "text 32 575 270 597 label muted 36 STAV HRY");
+        ASSERT_LT(at + 2, drawn.end());
+        EXPECT_EQ(at[1], c.Dot) << c.Text;
+        EXPECT_EQ(at[2], std::string("text 53 601 270 623 small text 36 ") + c.Text);
+    }
+}
+
+TEST_F(FrameTest, updateButtonLabelForEveryState) {
+    struct Case {
+        int State;
+        const char* Latest;
+        const char* Label;
+    } cases[] = {
+        {updateIdle, "", "v1.8.1 · AKTUALIZÁCIE"},
+        {updateChecking, "", "AKTUALIZÁCIE · KONTROLUJEM…"},
+        {updateUpToDate, "1.8.1", "v1.8.1 · AKTUÁLNA VERZIA"},
+        {updateAvailable, " 1.9.0 ", "NOVÁ VERZIA v 1.9.0 "}, // appended as is, untrimmed
+        {updateAvailable, "2.0.0-beta", "NOVÁ VERZIA v2.0.0-beta"},
+        {updateFailed, "", "v1.8.1 · SKONTROLOVAŤ UPDATE"},
+        {7, "", "v1.8.1 · AKTUALIZÁCIE"}, // unknown state: as idle
+    };
+    for (const Case& c : cases) {
+        UpdateManifest manifest;
+        manifest.LatestVersion = c.Latest;
+        setUpdateState(c.State, manifest);
+        EXPECT_EQ(updateButton(), c.Label) << c.State;
+        drawSidebar(nullptr);
+        Lines drawn = take();
+        // Drawn inactive in every state: only the label changes.
+        Lines last(drawn.end() - 2, drawn.end());
+        expectLines(last, button(31, 687, 279, 721, c.Label, false, ""));
+    }
+}
+
+TEST_F(FrameTest, footerFollowsTheRefreshFlag) {
+    drawFooterStatus(nullptr);
+    expectLines(take(),
+                {"text 324 696 760 724 small green 36 ● Automatické obnovenie serverov je aktívne",
+                 "text 760 696 1138 724 small muted 38 Tolvane Dev Team · kavrin"});
+    refreshRunning.store(true);
+    drawFooterStatus(nullptr);
+    expectLines(take(), {"text 324 696 760 724 small orange 36 ● Obnovujem LIVE stav serverov…",
+                         "text 760 696 1138 724 small muted 38 Tolvane Dev Team · kavrin"});
+}
+
+TEST_F(FrameTest, mapBoolColorIsGreenOnlyForTrue) {
+    EXPECT_EQ(mapBoolColor(true), colorGreen);
+    EXPECT_EQ(mapBoolColor(false), colorOrange);
+}
+
+// The frame is the background, the header, the sidebar and the page that the page rule picks;
+// the tools page with Counter-Strike 2 is drawn as the overview and the page is reset.
+TEST_F(FrameTest, frameComposesHeaderSidebarAndThePageRulesPage) {
+    struct Case {
+        int Game;
+        int Page;
+        void (*Drawn)(DcHandle);
+        int PageAfter;
+    } cases[] = {
+        {gameCS16, pageOverview, drawOverview, pageOverview},
+        {gameCS16, pageServers, drawServers, pageServers},
+        {gameCS16, pageTools, drawTools, pageTools},
+        {gameCS2, pageOverview, drawOverview, pageOverview},
+        {gameCS2, pageServers, drawServers, pageServers},
+        {gameCS2, pageTools, drawOverview, pageOverview},
+        {gameCS16, 9, drawOverview, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "game " << c.Game << " page " << c.Page);
+        selectedGame = c.Game;
+        activePage = c.Page;
+        drawFrame(nullptr, 1180, 760);
+        Lines frame = take();
+        EXPECT_EQ(activePage, c.PageAfter);
+        EXPECT_EQ(selectedGame, c.Game);
+
+        activePage = c.Page; // the sidebar is drawn before the rule resets the page
+        drawHeader(nullptr);
+        drawSidebar(nullptr);
+        c.Drawn(nullptr);
+        expectLines(frame, join({{"fill 0 0 1180 760 bg"}, take()}));
+    }
+}
+
+TEST_F(FrameTest, toolsPageWithCS2ShowsNoActiveMenuButtonInThatPass) {
+    selectedGame = gameCS2;
+    activePage = pageTools;
+    drawFrame(nullptr, 1180, 760);
+    Lines frame = take();
+    for (const char* menu : {"box 31 344 279 387 r10 ", "box 31 397 279 440 r10 ",
+                             "box 31 450 279 493 r10 ", "box 31 503 279 546 r10 "}) {
+        for (const std::string& line : frame) {
+            if (line.rfind(menu, 0) == 0) {
+                EXPECT_EQ(line, std::string(menu) + "card/border");
+            }
+        }
+    }
+    EXPECT_EQ(activePage, pageOverview);
+    drawSidebar(nullptr); // the next pass shows the overview button active
+    Lines next = take();
+    EXPECT_NE(std::find(next.begin(), next.end(), "box 31 344 279 387 r10 orange/orange"),
+              next.end());
+}
+
+} // namespace

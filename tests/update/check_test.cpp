@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "app/platform_host.h"
+#include "settings.h"
+#include "steam/shell_host.h"
+#include "update/check.h"
+#include "update/http_host.h"
+#include "update/update.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string validBody =
+    R"({"product":"Kavrin","latest_version":"1.9.0","download_url":"https://localhost:8443/na-stiahnutie"})";
+
+std::string bodyWith(const std::string& latest, const std::string& download) {
+    return R"({"latest_version":")" + latest + R"(","download_url":")" + download + R"("})";
+}
+
+HttpResponse ok(const std::string& contentType, const std::string& body, int status = 200) {
+    return HttpResponse{true, status, contentType, body};
+}
+
+struct JudgeCase {
+    const char* Name;
+    HttpResponse Response;
+    int State;
+};
+
+TEST(JudgeResponse, followsTheTable) {
+    const JudgeCase cases[] = {
+        {"transport failure", HttpResponse{}, updateFailed},
+        {"newer", ok("application/json", validBody), updateAvailable},
+        {"charset parameter", ok("application/json; charset=utf-8", validBody), updateAvailable},
+        {"upper-case media type", ok("Application/JSON", validBody), updateAvailable},
+        {"same version", ok("application/json", bodyWith("1.8.1", "https://h/d")), updateUpToDate},
+        {"same version, one more zero", ok("application/json", bodyWith("1.8.1.0", "https://h/d")), updateUpToDate},
+        {"older", ok("application/json", bodyWith("1.8", "https://h/d")), updateUpToDate},
+        {"text/html with a valid body", ok("text/html", validBody), updateFailed},
+        {"text/json", ok("text/json", validBody), updateFailed},
+        {"no media type", ok("", validBody), updateFailed},
+        {"404", ok("application/json", validBody, 404), updateFailed},
+        {"204", ok("application/json", validBody, 204), updateFailed},
+        {"empty download address", ok("application/json", bodyWith("1.9.0", "")), updateFailed},
+        {"no latest version", ok("application/json", R"({"download_url":"https://h/d"})"), updateFailed},
+        {"local program as download address",
+         ok("application/json", bodyWith("1.9.0", "C:\\\\Windows\\\\System32\\\\calc.exe")), updateFailed},
+        {"plain http download address", ok("application/json", bodyWith("1.9.0", "http://h/d")), updateFailed},
+        {"undecodable body", ok("application/json", "<html>"), updateFailed},
+        {"empty body", ok("application/json", ""), updateFailed},
+    };
+    for (const JudgeCase& c : cases) {
+        UpdateSnapshot verdict = judgeResponse(c.Response);
+        EXPECT_EQ(verdict.State, c.State) << c.Name;
+        if (c.State == updateFailed) EXPECT_EQ(verdict.Manifest, UpdateManifest{}) << c.Name;
+    }
+}
+
+TEST(JudgeResponse, keepsTheWholeManifest) {
+    UpdateSnapshot verdict = judgeResponse(ok("application/json", validBody));
+    EXPECT_EQ(verdict.Manifest.Product, "Kavrin");
+    EXPECT_EQ(verdict.Manifest.LatestVersion, "1.9.0");
+    EXPECT_EQ(verdict.Manifest.DownloadURL, "https://localhost:8443/na-stiahnutie");
+}
+
+// The fake network's answers. Each is a plain function: the fake takes no captures.
+HttpResponse answerNewer(const std::string&, Deadline) { return ok("application/json", validBody); }
+HttpResponse answerCurrent(const std::string&, Deadline) {
+    return ok("application/json", bodyWith("1.8.1", "https://h/d"));
+}
+HttpResponse answerFailure(const std::string&, Deadline) { return HttpResponse{}; }
+
+// A slow check: the fetch waits until the test opens the gate.
+std::atomic<bool> gateOpen{false};
+std::atomic<int> fetchesInside{0};
+HttpResponse answerAfterGate(const std::string&, Deadline) {
+    fetchesInside.fetch_add(1);
+    while (!gateOpen.load()) std::this_thread::sleep_for(1ms);
+    return ok("application/json", validBody);
+}
+
+std::atomic<long long> deadlineLeftMS{0};
+HttpResponse answerRecordingDeadline(const std::string&, Deadline deadline) {
+    deadlineLeftMS.store(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
+    return HttpResponse{};
+}
+
+struct Observed {
+    int State;
+    bool Running;
+};
+std::mutex observedLock;
+std::vector<Observed> observed;
+void observePost(unsigned message) {
+    if (message != msgUpdateDone) return;
+    std::lock_guard guard(observedLock);
+    observed.push_back(Observed{getUpdateState().State, updateRunning.load()});
+}
+
+struct UpdateCheckTest : ::testing::Test {
+    void SetUp() override {
+        hwndMain.store(reinterpret_cast<WindowHandle>(0x1234));
+        setFakeFetch(nullptr);
+        setUpdateState(updateIdle, UpdateManifest{});
+        updateRunning.store(false);
+        gateOpen.store(false);
+        fetchesInside.store(0);
+        takeFetchCount();
+        takePostedMessages();
+        takeShellOpens();
+    }
+    void TearDown() override {
+        gateOpen.store(true);
+        waitUntilIdle();
+        setPostObserver(nullptr);
+        setFakeFetch(nullptr);
+        hwndMain.store(nullptr);
+    }
+    static void waitUntilIdle() {
+        auto end = std::chrono::steady_clock::now() + 5s;
+        while (updateRunning.load() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+        ASSERT_FALSE(updateRunning.load()) << "the check never ended";
+    }
+    static void checkAndWait(FakeFetch answer) {
+        setFakeFetch(answer);
+        handleUpdateClick();
+        waitUntilIdle();
+    }
+};
+
+TEST_F(UpdateCheckTest, fetchesTheManifestAddressWithTheFullLimit) {
+    checkAndWait(answerRecordingDeadline);
+    EXPECT_EQ(lastFetchURL(), updateManifestURL);
+    EXPECT_EQ(std::string(updateManifestURL).find("https://"), 0u);
+    EXPECT_GT(deadlineLeftMS.load(), 4900);
+    EXPECT_LE(deadlineLeftMS.load(), 5000);
+}
+
+TEST_F(UpdateCheckTest, twoClicksDuringASlowCheckAreDropped) {
+    setFakeFetch(answerAfterGate);
+    handleUpdateClick();
+    EXPECT_EQ(getUpdateState().State, updateChecking);
+    while (fetchesInside.load() == 0) std::this_thread::sleep_for(1ms);
+    handleUpdateClick();
+    handleUpdateClick();
+    gateOpen.store(true);
+    waitUntilIdle();
+    EXPECT_EQ(takeFetchCount(), 1);
+    EXPECT_EQ(getUpdateState().State, updateAvailable);
+    // one repaint for updateChecking, one for the end: the dropped clicks posted nothing
+    EXPECT_EQ(takePostedMessages(), (std::vector<unsigned>{msgUpdateDone, msgUpdateDone}));
+}
+
+TEST_F(UpdateCheckTest, flagIsClearedOnlyAfterTheFinalStateIsStored) {
+    setPostObserver(observePost);
+    {
+        std::lock_guard guard(observedLock);
+        observed.clear();
+    }
+    checkAndWait(answerNewer);
+    std::lock_guard guard(observedLock);
+    ASSERT_EQ(observed.size(), 2u);
+    EXPECT_EQ(observed[0].State, updateChecking);
+    EXPECT_TRUE(observed[0].Running);
+    EXPECT_EQ(observed[1].State, updateAvailable);
+    EXPECT_TRUE(observed[1].Running) << "updateRunning was cleared before the final state was stored";
+}
+
+TEST_F(UpdateCheckTest, failureForgetsAnEarlierManifest) {
+    checkAndWait(answerCurrent);
+    UpdateSnapshot first = getUpdateState();
+    ASSERT_EQ(first.State, updateUpToDate);
+    EXPECT_EQ(first.Manifest.LatestVersion, "1.8.1");
+    checkAndWait(answerFailure);
+    UpdateSnapshot second = getUpdateState();
+    EXPECT_EQ(second.State, updateFailed);
+    EXPECT_EQ(second.Manifest, UpdateManifest{});
+    EXPECT_EQ(takeFetchCount(), 2);
+}
+
+TEST_F(UpdateCheckTest, clickWhenANewerVersionIsKnownOpensItAndChecksNothing) {
+    checkAndWait(answerNewer);
+    ASSERT_EQ(getUpdateState().State, updateAvailable);
+    takeFetchCount();
+    takePostedMessages();
+    handleUpdateClick();
+    handleUpdateClick();
+    EXPECT_FALSE(updateRunning.load());
+    EXPECT_EQ(takeFetchCount(), 0);
+    EXPECT_TRUE(takePostedMessages().empty());
+    EXPECT_EQ(getUpdateState().State, updateAvailable);
+    EXPECT_EQ(takeShellOpens(),
+              (std::vector<std::string>{"https://localhost:8443/na-stiahnutie", "https://localhost:8443/na-stiahnutie"}));
+}
+
+struct ClickCase {
+    int State;
+    const char* DownloadURL;
+};
+
+TEST_F(UpdateCheckTest, clickInAnyOtherStateChecksAgain) {
+    const ClickCase cases[] = {
+        {updateIdle, ""}, {updateUpToDate, "https://h/d"}, {updateFailed, ""}, {updateAvailable, ""}};
+    for (const ClickCase& c : cases) {
+        UpdateManifest manifest;
+        manifest.LatestVersion = "1.9.0";
+        manifest.DownloadURL = c.DownloadURL;
+        setUpdateState(c.State, manifest);
+        checkAndWait(answerCurrent);
+        EXPECT_EQ(takeFetchCount(), 1) << "state " << c.State;
+        EXPECT_EQ(getUpdateState().State, updateUpToDate) << "state " << c.State;
+        EXPECT_TRUE(takeShellOpens().empty()) << "state " << c.State;
+    }
+}
+
+} // namespace
