@@ -4,16 +4,10 @@
 
 #include "app/state.h"
 #include "frame.h"
+#include "paint_win.h"
 
-void paint() {
-    HWND window = static_cast<HWND>(hwndMain.load());
-    PAINTSTRUCT ps;
-    HDC windowDc = BeginPaint(window, &ps);
-    RECT client;
-    GetClientRect(window, &client);
-    int width = client.right - client.left;
-    int height = client.bottom - client.top;
-
+void composeAndCopy(DcHandle target, int width, int height) {
+    HDC windowDc = static_cast<HDC>(target);
     HDC memory = CreateCompatibleDC(windowDc);
     HBITMAP bitmap = CreateCompatibleBitmap(windowDc, width, height);
     HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
@@ -24,5 +18,15 @@ void paint() {
     SelectObject(memory, oldBitmap);
     DeleteObject(bitmap);
     DeleteDC(memory);
+}
+
+void paint() {
+    HWND window = static_cast<HWND>(hwndMain.load());
+    PAINTSTRUCT ps;
+    HDC windowDc = BeginPaint(window, &ps);
+    RECT client;
+    GetClientRect(window, &client);
+    // The whole client area every time, whatever the update region says.
+    composeAndCopy(windowDc, client.right - client.left, client.bottom - client.top);
     EndPaint(window, &ps);
 }

@@ -272,3 +272,100 @@ def wait_for_box(session, timeout=10.0):
             return boxes
         time.sleep(0.25)
     return []
+
+
+# --- the local stand-in community ----------------------------------------------------------
+
+KAVRIN_DIR = "C:\\kavrin"  # where the tests put their helper programs inside a prefix
+
+
+def prefix_path(session, windows_path):
+    """The Linux path of a C:\\ path inside the session's prefix."""
+    assert windows_path[:3].upper() == "C:\\"
+    return session.prefix / "drive_c" / windows_path[3:].replace("\\", "/")
+
+
+def start_a2s(session, *specs, config=None):
+    """A2S stand-in on loopback; returns its log path (one JSON line per datagram)."""
+    log = session.dir / "a2s.log"
+    argv = ["python3", str(ROOT / "standins" / "a2s.py"), "--log", str(log), "--bind-wait", "5"]
+    if config:
+        argv += ["--config", str(config)]
+    session.background(argv + list(specs), ready="ready")
+    return log
+
+
+def register_recorder(session, scheme):
+    """A recorder for scheme:// under HKCR; returns the log it appends each hand-over to."""
+    exe = f"{KAVRIN_DIR}\\recorder-{scheme}.exe"
+    target = prefix_path(session, exe)
+    target.parent.mkdir(parents=True, exist_ok=True)
+    shutil.copy(STANDINS / "recorder.exe", target)
+    key = f"HKCR\\{scheme}"
+    session.wine("reg", "add", key, "/ve", "/d", f"URL:{scheme}", "/f", capture=True, check=True)
+    session.wine("reg", "add", key, "/v", "URL Protocol", "/d", "", "/f", capture=True, check=True)
+    session.wine("reg", "add", key + "\\shell\\open\\command", "/ve", "/d",
+                 f'"{exe}" "%1"', "/f", capture=True, check=True)
+    log = Path(str(target) + ".log")
+    log.unlink(missing_ok=True)
+    return log
+
+
+def read_log(path, timeout=5.0, lines=1):
+    """Waits until the file holds at least `lines` lines; returns them."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if path.exists():
+            got = path.read_text(encoding="utf-8").splitlines()
+            if len(got) >= lines:
+                return got
+        time.sleep(0.1)
+    return path.read_text(encoding="utf-8").splitlines() if path.exists() else []
+
+
+def install_steam(session):
+    """A Steam install in the prefix (registry value, Steam folder, a second library with
+    Counter-Strike 1.6 and the community's script, Counter-Strike 2)."""
+    subprocess.run([str(ROOT / "standins" / "steam-prefix.sh"), str(session.prefix)],
+                   env=session.env, check=True, capture_output=True)
+
+
+POWERSHELL = "C:\\windows\\system32\\WindowsPowerShell\\v1.0\\powershell.exe"
+
+
+def install_powershell(session, *directives):
+    """The stand-in powershell.exe in place of Wine's stub; returns its argument log."""
+    target = prefix_path(session, POWERSHELL)
+    target.parent.mkdir(parents=True, exist_ok=True)
+    shutil.copy(STANDINS / "powershell_standin.exe", target)
+    set_powershell(session, *directives)
+    log = Path(str(target) + ".log")
+    log.unlink(missing_ok=True)
+    return log
+
+
+def set_powershell(session, *directives):
+    """What the stand-in powershell.exe does on its next runs ("exit 1", "sleep 30", ...)."""
+    cfg = prefix_path(session, POWERSHELL).parent / "standin.cfg"
+    cfg.write_text("".join(d + "\n" for d in directives))
+
+
+def start_manifest_server(session, *args, port=8443):
+    """The HTTPS manifest stand-in on localhost:port with a fresh test CA that the session's
+    prefix trusts; returns its request log."""
+    pki = session.dir / "pki"
+    subprocess.run([str(ROOT / "standins" / "make-test-ca.sh"), str(pki)], check=True)
+    session.wine(STANDINS / "trust_ca.exe", "Z:" + str(pki / "ca.pem").replace("/", "\\"),
+                 capture=True, check=True)
+    log = session.dir / "manifest.log"
+    port_file = session.dir / "manifest.port"
+    session.background(["python3", str(ROOT / "standins" / "https_manifest.py"),
+                        "--port", str(port), "--cert", str(pki / "server.pem"),
+                        "--key", str(pki / "server.key"), "--log", str(log),
+                        "--port-file", str(port_file), *args])
+    deadline = time.monotonic() + 10
+    while not (port_file.exists() and port_file.read_text().strip()):
+        if time.monotonic() > deadline:
+            raise RuntimeError("manifest stand-in did not start")
+        time.sleep(0.05)
+    return log

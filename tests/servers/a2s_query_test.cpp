@@ -15,13 +15,15 @@ using Bytes = std::vector<uint8_t>;
 
 const std::string dash = "\xE2\x80\x94";
 
-enum class Ping { Zero, Measured };
+// How a query ends: a reply arrived (ping measured), no reply and no wait (ping 0), or no
+// reply until the deadline (ping 0, about 900 ms).
+enum class End { Reply, Early, Deadline };
 
 struct LiveCase {
     const char* Name;
     std::string Mode; // the stand-in spec after the address
-    ServerStatus Expected; // PingMS here is a lower bound when Ping is Measured
-    Ping PingKind;
+    ServerStatus Expected; // PingMS here is a lower bound when a reply arrived
+    End Ends;
     size_t Requests; // datagrams the stand-in must have received
 };
 
@@ -57,29 +59,29 @@ std::vector<Outcome> queryAll(const std::vector<int64_t>& ports) {
 TEST(QueryServer, againstTheStandin) {
     const std::string letters30 = "abcdefghijklmnopqrstuvwxyzABCD";
     const std::vector<LiveCase> cases = {
-        {"source", "source map=de_dust2 players=12 max=32", up("de_dust2", 12, 32), Ping::Measured, 1},
-        {"goldsource", "goldsource map=cs_assault players=3 max=20", up("cs_assault", 3, 20), Ping::Measured, 1},
+        {"source", "source map=de_dust2 players=12 max=32", up("de_dust2", 12, 32), End::Reply, 1},
+        {"goldsource", "goldsource map=cs_assault players=3 max=20", up("cs_assault", 3, 20), End::Reply, 1},
         {"challenge then source", "challenge-then-source map=de_mirage players=5 max=10", up("de_mirage", 5, 10),
-         Ping::Measured, 2},
+         End::Reply, 2},
         {"challenge then goldsource", "challenge-then-goldsource map=de_nuke players=0 max=255",
-         up("de_nuke", 0, 255), Ping::Measured, 2},
-        {"challenge twice", "challenge-twice", down(1), Ping::Measured, 2},
-        {"short reply with 0x41 at byte 4", "short-challenge", down(1), Ping::Measured, 1},
-        {"garbage", "garbage", down(1), Ping::Measured, 1},
-        {"split header", "split", down(1), Ping::Measured, 1},
-        {"oversized reply is dropped", "oversized", down(0), Ping::Zero, 1},
-        {"silent", "silent", down(0), Ping::Zero, 1},
+         up("de_nuke", 0, 255), End::Reply, 2},
+        {"challenge twice", "challenge-twice", down(1), End::Reply, 2},
+        {"short reply with 0x41 at byte 4", "short-challenge", down(1), End::Reply, 1},
+        {"garbage", "garbage", down(1), End::Reply, 1},
+        {"split header", "split", down(1), End::Reply, 1},
+        {"oversized reply is dropped", "oversized", down(0), End::Early, 1},
+        {"silent", "silent", down(0), End::Deadline, 1},
         // One deadline for both exchanges: the first challenge takes 500 ms, so the second
         // reply (due at 1000 ms) never comes in time. A fresh 900 ms per receive would get it.
-        {"slow challenge twice", "challenge-twice delay=500", down(0), Ping::Zero, 2},
-        {"m then I", "m-then-I map=de_train players=2 max=8", up("de_train", 2, 8), Ping::Measured, 1},
+        {"slow challenge twice", "challenge-twice delay=500", down(0), End::Deadline, 2},
+        {"m then I", "m-then-I map=de_train players=2 max=8", up("de_train", 2, 8), End::Reply, 1},
         {"delayed 120 ms", "delayed delay=120 map=de_aztec players=1 max=2", up("de_aztec", 1, 2, 120),
-         Ping::Measured, 1},
-        {"map with spaces around", "source map='  de_inferno  '", up("de_inferno", 0, 32), Ping::Measured, 1},
-        {"map of 30 letters", "source map=" + letters30, up(letters30.substr(0, 24), 0, 32), Ping::Measured, 1},
-        {"empty map, full server", "source map='' players=255 max=255", up(dash, 255, 255), Ping::Measured, 1},
-        {"non-ASCII map", "goldsource map=de_\xC4\x8Dierna", up("de_\xC4\x8Dierna", 0, 32), Ping::Measured, 1},
-        {"map with an ampersand", "source map=de_&x", up("de_&x", 0, 32), Ping::Measured, 1},
+         End::Reply, 1},
+        {"map with spaces around", "source map='  de_inferno  '", up("de_inferno", 0, 32), End::Reply, 1},
+        {"map of 30 letters", "source map=" + letters30, up(letters30.substr(0, 24), 0, 32), End::Reply, 1},
+        {"empty map, full server", "source map='' players=255 max=255", up(dash, 255, 255), End::Reply, 1},
+        {"non-ASCII map", "goldsource map=de_\xC4\x8Dierna", up("de_\xC4\x8Dierna", 0, 32), End::Reply, 1},
+        {"map with an ampersand", "source map=de_&x", up("de_&x", 0, 32), End::Reply, 1},
     };
     std::vector<std::string> specs;
     for (const LiveCase& c : cases) specs.push_back("127.0.0.1:0 " + c.Mode);
@@ -91,10 +93,17 @@ TEST(QueryServer, againstTheStandin) {
     for (size_t i = 0; i < cases.size(); ++i) {
         const LiveCase& c = cases[i];
         ServerStatus got = outcomes[i].Status;
-        if (c.PingKind == Ping::Measured) {
+        int64_t elapsed = outcomes[i].Elapsed.count();
+        if (c.Ends == End::Reply) {
             EXPECT_GE(got.PingMS, c.Expected.PingMS) << c.Name;
-            EXPECT_LT(got.PingMS, 900) << c.Name;
+            EXPECT_LE(got.PingMS, std::max<int64_t>(elapsed, 1)) << c.Name;
             got.PingMS = c.Expected.PingMS;
+        }
+        if (c.Ends == End::Deadline) {
+            EXPECT_GE(elapsed, 900) << c.Name;
+            EXPECT_LT(elapsed, 1500) << c.Name;
+        } else {
+            EXPECT_LT(elapsed, 900) << c.Name;
         }
         EXPECT_EQ(got, c.Expected) << c.Name;
         std::vector<Bytes> requests = datagrams(log, standin.Ports[i], true);
@@ -156,17 +165,6 @@ TEST(QueryServer, failuresWithoutAReplyAreAllZero) {
         EXPECT_EQ(got, (ServerStatus{true, false, dash, 0, 0, 0})) << c.Name;
         EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(950)) << c.Name;
     }
-}
-
-TEST(QueryServer, silentServerEndsAtTheDeadline) {
-    Standin standin;
-    ASSERT_TRUE(startStandin(standin, {"127.0.0.1:0 silent"}));
-    Clock::time_point start = Clock::now();
-    ServerStatus got = queryServer(Server{"x", "X", "127.0.0.1", "localhost", standin.Ports[0], 0});
-    auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-    EXPECT_EQ(got, (ServerStatus{true, false, dash, 0, 0, 0}));
-    EXPECT_GE(elapsed.count(), 900);
-    EXPECT_LT(elapsed.count(), 1500);
 }
 
 } // namespace

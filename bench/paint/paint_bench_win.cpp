@@ -1,0 +1,98 @@
+// Paint benchmark (figures, not a test): one full paint pass against a bare full-frame BitBlt of
+// the same size into the same window, and the process's GDI objects before and after 10,000
+// paints. Run through scripts/bench-paint (Wine + a virtual display).
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "app/state.h"
+#include "servers/catalogue.h"
+#include "ui/draw.h"
+#include "ui/paint_win.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Wine's GetGuiResources answers 0: count from the free side (65,536 handle slots).
+long gdiObjects() {
+    DWORD reported = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    if (reported != 0) return static_cast<long>(reported);
+    static HBRUSH made[70000];
+    long free = 0;
+    while (free < 70000 && (made[free] = CreateSolidBrush(0)) != nullptr) ++free;
+    for (long i = 0; i < free; ++i) DeleteObject(made[i]);
+    return 65536 - free;
+}
+
+template <typename F>
+std::vector<double> timeRuns(int runs, F&& body) {
+    std::vector<double> micros;
+    for (int i = 0; i < runs; ++i) {
+        auto start = Clock::now();
+        body();
+        GdiFlush();
+        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    std::sort(micros.begin(), micros.end());
+    return micros;
+}
+
+double percentile(const std::vector<double>& sorted, double p) {
+    return sorted[static_cast<size_t>(p * (sorted.size() - 1))];
+}
+
+// A representative state: the servers page with a mix of online and offline rows.
+void fillState() {
+    std::unique_lock lock(statusLock);
+    for (size_t i = 0; i < statuses.size(); ++i) {
+        bool online = i % 3 != 2;
+        statuses[i] = ServerStatus{true, online, online ? "de_dust2" : "—", online ? 12 : 0,
+                                   online ? 32 : 0, online ? 7 : 0};
+    }
+}
+
+} // namespace
+
+int wmain() {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"KavrinPaintBench";
+    RegisterClassW(&wc);
+    HWND window = CreateWindowW(L"KavrinPaintBench", L"bench", WS_POPUP | WS_VISIBLE, 0, 0, 1180,
+                                760, nullptr, nullptr, wc.hInstance, nullptr);
+    hwndMain.store(window);
+    createFonts();
+    fillState();
+    HDC target = GetDC(window);
+
+    for (int page : {pageOverview, pageServers}) {
+        activePage = page;
+        auto paints = timeRuns(500, [&] { composeAndCopy(target, 1180, 760); });
+        HDC source = CreateCompatibleDC(target);
+        HBITMAP bitmap = CreateCompatibleBitmap(target, 1180, 760);
+        HGDIOBJ old = SelectObject(source, bitmap);
+        auto blits = timeRuns(500, [&] { BitBlt(target, 0, 0, 1180, 760, source, 0, 0, SRCCOPY); });
+        SelectObject(source, old);
+        DeleteObject(bitmap);
+        DeleteDC(source);
+        double paintMedian = percentile(paints, 0.5);
+        double blitMedian = percentile(blits, 0.5);
+        printf("%s page: paint pass median %.0f us (p95 %.0f us); bare BitBlt median %.0f us; "
+               "ratio %.1fx (goal <= 10x)\n",
+               page == pageOverview ? "overview" : "servers", paintMedian,
+               percentile(paints, 0.95), blitMedian, paintMedian / blitMedian);
+    }
+
+    activePage = pageServers;
+    long before = gdiObjects();
+    for (int i = 0; i < 10000; ++i) composeAndCopy(target, 1180, 760);
+    long after = gdiObjects();
+    printf("GDI objects before 10,000 paints: %ld, after: %ld (goal: equal)\n", before, after);
+    ReleaseDC(window, target);
+    return before == after ? 0 : 1;
+}

@@ -1,0 +1,185 @@
+// startRefresh against the stand-in on the catalogue's own ports (127.0.0.1:27015..27022).
+#include <mutex>
+#include <shared_mutex>
+#include <thread>
+
+#include "app/platform_host.h"
+#include "app/state.h"
+#include "servers/a2s.h"
+#include "servers/refresh.h"
+#include "standin.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+const std::string dash = "\xE2\x80\x94";
+
+// The catalogue's ports may still be held by another test run; wait for them a while.
+constexpr int bindWait = 30;
+
+std::vector<std::string> catalogueSpecs(const std::vector<std::string>& modes) {
+    std::vector<std::string> specs;
+    for (size_t i = 0; i < modes.size(); ++i) {
+        specs.push_back("127.0.0.1:" + std::to_string(27015 + i) + " " + modes[i]);
+    }
+    return specs;
+}
+
+std::vector<ServerStatus> readStatuses() {
+    std::shared_lock lock(statusLock);
+    return statuses;
+}
+
+void setStatuses(const std::vector<ServerStatus>& table) {
+    std::unique_lock lock(statusLock);
+    statuses = table;
+}
+
+struct RefreshTest : ::testing::Test {
+    void SetUp() override {
+        hwndMain.store(reinterpret_cast<WindowHandle>(0x1234));
+        takePostedMessages();
+    }
+    void TearDown() override { hwndMain.store(nullptr); }
+
+    // Waits for the first message of a running refresh; returns all messages seen by then.
+    std::vector<unsigned> waitForMessage(milliseconds limit = milliseconds(5000)) {
+        Clock::time_point giveUp = Clock::now() + limit;
+        std::vector<unsigned> seen;
+        while (seen.empty() && Clock::now() < giveUp) {
+            std::this_thread::sleep_for(milliseconds(2));
+            seen = takePostedMessages();
+        }
+        return seen;
+    }
+};
+
+TEST_F(RefreshTest, everyEntryIsStoredAtItsPosition) {
+    Standin standin;
+    ASSERT_TRUE(startStandin(standin,
+                             catalogueSpecs({
+                                 "challenge-then-goldsource map=de_dust2 players=18 max=32",
+                                 "goldsource map=de_nuke players=3 max=20",
+                                 "source map='  de_inferno ' players=255 max=255",
+                                 "m-then-I map=awp_india players=4 max=16",
+                                 "silent",
+                                 "garbage",
+                                 "challenge-twice",
+                                 "source map=de_mirage players=64 max=64",
+                             }),
+                             bindWait));
+    setStatuses(std::vector<ServerStatus>(8));
+    startRefresh();
+    EXPECT_EQ(waitForMessage(), std::vector<unsigned>{msgRefreshDone});
+    EXPECT_FALSE(refreshRunning.load());
+
+    std::vector<ServerStatus> got = readStatuses();
+    ASSERT_EQ(got.size(), 8u);
+    const std::vector<ServerStatus> expected = {
+        {true, true, "de_dust2", 18, 32, 1},   {true, true, "de_nuke", 3, 20, 1},
+        {true, true, "de_inferno", 255, 255, 1}, {true, true, "awp_india", 4, 16, 1},
+        {true, false, dash, 0, 0, 0},          {true, false, dash, 0, 0, 1},
+        {true, false, dash, 0, 0, 1},          {true, true, "de_mirage", 64, 64, 1},
+    };
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_GE(got[i].PingMS, expected[i].PingMS) << "entry " << i;
+        if (expected[i].PingMS == 0) {
+            EXPECT_EQ(got[i].PingMS, 0) << "entry " << i;
+        }
+        got[i].PingMS = expected[i].PingMS;
+        EXPECT_EQ(got[i], expected[i]) << "entry " << i;
+    }
+    StatusSummary cs16 = statusSummary(gameCS16);
+    EXPECT_EQ(cs16.Online, 4);
+    EXPECT_EQ(cs16.Players, 18 + 3 + 255 + 4);
+    EXPECT_EQ(cs16.Max, 32 + 20 + 255 + 16);
+    EXPECT_EQ(statusSummary(gameCS2).Online, 1);
+}
+
+// A second start while one runs is dropped: one query per server, one message, and the
+// readers keep seeing the previous table until the new one is stored whole.
+TEST_F(RefreshTest, secondStartWhileRunningIsDropped) {
+    Standin standin;
+    ASSERT_TRUE(startStandin(standin, catalogueSpecs(std::vector<std::string>(8, "delayed delay=300 players=7")),
+                             bindWait));
+    const std::vector<ServerStatus> previous(8, ServerStatus{true, false, "previous", 1, 2, 3});
+    setStatuses(previous);
+    startRefresh();
+    EXPECT_TRUE(refreshRunning.load());
+    startRefresh();
+    std::this_thread::sleep_for(milliseconds(150));
+    EXPECT_EQ(readStatuses(), previous);
+    startRefresh();
+
+    EXPECT_EQ(waitForMessage(), std::vector<unsigned>{msgRefreshDone});
+    for (const ServerStatus& s : readStatuses()) {
+        EXPECT_TRUE(s.Online);
+        EXPECT_EQ(s.Players, 7);
+        EXPECT_GE(s.PingMS, 300);
+    }
+    std::this_thread::sleep_for(milliseconds(400));
+    EXPECT_TRUE(takePostedMessages().empty());
+    std::vector<LoggedDatagram> log = readLog(standin);
+    for (int64_t port : standin.Ports) {
+        EXPECT_EQ(datagrams(log, port, true).size(), 1u) << port;
+    }
+}
+
+// Every server counts its replies (players=count) and answers after a different delay,
+// so the entries of one refresh agree and those of consecutive refreshes differ.
+TEST_F(RefreshTest, readersSeeWholeRefreshesNeverAMix) {
+    std::vector<std::string> modes;
+    for (int i = 0; i < 8; ++i) {
+        modes.push_back("source players=count delay=" + std::to_string(i * 12));
+    }
+    Standin standin;
+    ASSERT_TRUE(startStandin(standin, catalogueSpecs(modes), bindWait));
+    setStatuses(std::vector<ServerStatus>(8));
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> reads{0};
+    std::atomic<int> mixed{0};
+    std::thread reader([&] {
+        while (!stop.load()) {
+            std::vector<ServerStatus> seen = readStatuses();
+            for (const ServerStatus& s : seen) {
+                if (s.Players != seen[0].Players || s.Online != seen[0].Online) {
+                    ++mixed;
+                    break;
+                }
+            }
+            ++reads;
+            std::this_thread::yield();
+        }
+    });
+    constexpr int rounds = 5;
+    for (int round = 1; round <= rounds; ++round) {
+        startRefresh();
+        EXPECT_EQ(waitForMessage(), std::vector<unsigned>{msgRefreshDone}) << "round " << round;
+        EXPECT_EQ(readStatuses()[7].Players, round);
+    }
+    stop.store(true);
+    reader.join();
+    EXPECT_EQ(mixed.load(), 0);
+    EXPECT_GT(reads.load(), rounds);
+}
+
+TEST_F(RefreshTest, allSilentEndsAfterOneDeadline) {
+    Standin standin;
+    ASSERT_TRUE(startStandin(standin, catalogueSpecs(std::vector<std::string>(8, "silent")), bindWait));
+    setStatuses(std::vector<ServerStatus>(8));
+    Clock::time_point start = Clock::now();
+    startRefresh();
+    EXPECT_EQ(waitForMessage(), std::vector<unsigned>{msgRefreshDone});
+    auto elapsed = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
+    EXPECT_GE(elapsed.count(), 900);
+    EXPECT_LT(elapsed.count(), 2500); // parallel: one deadline, not eight
+    EXPECT_FALSE(refreshRunning.load());
+    for (const ServerStatus& s : readStatuses()) {
+        EXPECT_EQ(s, (ServerStatus{true, false, dash, 0, 0, 0}));
+    }
+}
+
+} // namespace
