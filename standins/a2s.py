@@ -268,9 +268,9 @@ def serve(ports, log, stop_on_stdin):
                 heapq.heappush(pending, (time.monotonic() + p.delay, sequence, p, reply, peer))
         while pending and pending[0][0] <= time.monotonic():
             _, _, p, reply, peer = heapq.heappop(pending)
+            log.write(p.port, "out", reply)  # before the send, so a reader of the log never misses it
             try:
                 p.sock.sendto(reply, peer)
-                log.write(p.port, "out", reply)
             except OSError:
                 pass
 

@@ -11,8 +11,9 @@ foreach(pair app:appIcon cs16:cs16Icon cs2:cs2Icon)
     message(FATAL_ERROR "${INPUT_DIR}/${file}.ico is empty or missing")
   endif()
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-  # Sixteen bytes a line.
-  string(REGEX REPLACE "((0x..,){16})" "\\1\n    " bytes "${bytes}")
+  # Sixteen bytes a line (CMake's regular expressions have no {16}).
+  string(REPEAT "0x..," 16 line)
+  string(REGEX REPLACE "(${line})" "\\1\n    " bytes "${bytes}")
   string(APPEND text "\n// ${file}.ico\nconstexpr uint8_t ${array}[] = {\n    ${bytes}\n};\n")
 endforeach()
 string(APPEND text "\n} // namespace\n\n")

@@ -160,16 +160,17 @@ def mvg(prims, size):
     s = size / UNITS                    # target pixels per unit
     hint = size <= HINT_MAX
 
-    def px(t):
-        # Target pixel i covers [i, i + 1]; ImageMagick puts canvas pixel centres at whole
-        # numbers, hence the half-pixel shift.
-        return f"{t * SUPERSAMPLE - 0.5:.3f}"
-
-    def pt(x, y, off=None):
+    def xy(x, y, off=None):
+        """A point in canvas pixels; with an offset it is first snapped to the target grid."""
         tx, ty = x * s, y * s
         if hint and off is not None:
             tx, ty = round(tx - off) + off, round(ty - off) + off
-        return f"{px(tx)},{px(ty)}"
+        # Target pixel i covers [i, i + 1]; ImageMagick puts canvas pixel centres at whole
+        # numbers, hence the half-pixel shift.
+        return tx * SUPERSAMPLE - 0.5, ty * SUPERSAMPLE - 0.5
+
+    def pt(x, y, off=None):
+        return "{:.3f},{:.3f}".format(*xy(x, y, off))
 
     def line_width(w, minpx):
         t = max(w * s, minpx)
@@ -186,10 +187,9 @@ def mvg(prims, size):
         if kind == "disc":
             _, x, y, r, fill, minpx = p
             d = line_width(2 * r, minpx)
-            c = pt(x, y, centre_offset(d))
-            cx = float(c.split(",")[0])
-            rim = f"{cx + d / 2 * SUPERSAMPLE:.3f},{c.split(',')[1]}"
-            lines.append(f"fill '{fill}' stroke none circle {c} {rim}")
+            px, py = xy(x, y, centre_offset(d))
+            lines.append(f"fill '{fill}' stroke none circle {px:.3f},{py:.3f} "
+                         f"{px + d / 2 * SUPERSAMPLE:.3f},{py:.3f}")
         elif kind == "ring":
             _, x, y, r, w, color = p
             lines.append(f"fill none stroke '{color}' stroke-width {w * s * SUPERSAMPLE:.3f} "

@@ -1,6 +1,7 @@
 // A2S_INFO requests and reply readers: pure functions over bytes, no sockets.
 #include "a2s.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -37,6 +38,16 @@ size_t trailingSpace(std::string_view text) {
     }
     return 0;
 }
+
+// FF FF FF FF 'T' "Source Engine Query" NUL: 25 bytes.
+constexpr std::array<uint8_t, 25> firstRequest = [] {
+    constexpr std::string_view payload = "Source Engine Query";
+    std::array<uint8_t, 25> bytes{0xFF, 0xFF, 0xFF, 0xFF, a2sInfoRequest};
+    for (size_t i = 0; i < payload.size(); ++i) {
+        bytes[5 + i] = static_cast<uint8_t>(payload[i]);
+    }
+    return bytes; // the last byte stays 0
+}();
 
 bool hasInfoHeader(std::span<const uint8_t> data) {
     return data.size() >= 6 && data[0] == 0xFF && data[1] == 0xFF && data[2] == 0xFF && data[3] == 0xFF;
@@ -80,11 +91,9 @@ A2SInfo parseGoldSource(std::span<const uint8_t> data) {
 } // namespace
 
 std::vector<uint8_t> infoRequest(std::span<const uint8_t> challenge) {
-    constexpr std::string_view payload = "Source Engine Query";
-    std::vector<uint8_t> request{0xFF, 0xFF, 0xFF, 0xFF, a2sInfoRequest};
-    request.insert(request.end(), payload.begin(), payload.end());
-    request.push_back(0x00);
-    request.insert(request.end(), challenge.begin(), challenge.end());
+    std::vector<uint8_t> request(firstRequest.size() + challenge.size());
+    std::copy(firstRequest.begin(), firstRequest.end(), request.begin());
+    std::copy(challenge.begin(), challenge.end(), request.begin() + firstRequest.size());
     return request;
 }
 

@@ -12,8 +12,9 @@ struct ProcessResult {
 };
 
 // Runs program with args (quoted by the standard Windows command-line rules), no console
-// window. program is a full path and is started as it is: never looked up through the
-// executable search path (nor the current folder). captureOutput: stdout is captured whole;
+// window. program must be a full path ("C:\..." or "\\server\share\..."; on the host "/...")
+// and is started as it is, never looked up through the executable search path or the
+// current folder: any other name does not start. captureOutput: stdout is captured whole;
 // otherwise stdin/stdout/stderr are the null device (with capture, stdin and stderr still
 // are). Killed when timeoutMS passes (counted from just before the start). The child and
 // everything it started belong to the run: whatever of that tree is still alive when the

@@ -69,7 +69,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     int pipeFds[2] = {-1, -1};
     if (captureOutput && pipe2(pipeFds, O_CLOEXEC) != 0) return result;
     pid_t pid = 0;
-    result.Started = spawnChild(program, args, pipeFds[1], pid);
+    result.Started = program.starts_with('/') && spawnChild(program, args, pipeFds[1], pid);
     if (pipeFds[1] >= 0) close(pipeFds[1]);
     std::thread reader;
     if (result.Started && captureOutput) reader = std::thread(drainPipe, pipeFds[0], &result.Output);

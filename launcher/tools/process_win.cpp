@@ -4,6 +4,7 @@
 // standard output that a separate thread drains (a chatty child never blocks on a full pipe).
 #include <windows.h>
 
+#include <cctype>
 #include <thread>
 #include <vector>
 
@@ -79,6 +80,14 @@ LPPROC_THREAD_ATTRIBUTE_LIST makeInheritList(InheritList& list, HANDLE a, HANDLE
     return attributes;
 }
 
+// "X:\..." or "\\server\share\...": CreateProcessW would complete any other name from the
+// current folder.
+bool isFullPath(const std::string& path) {
+    bool drive = path.size() > 2 && std::isalpha(static_cast<unsigned char>(path[0])) &&
+                 path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+    return drive || path.starts_with("\\\\");
+}
+
 DWORD remainingMS(ULONGLONG start, int timeoutMS) {
     ULONGLONG elapsed = GetTickCount64() - start;
     if (timeoutMS <= 0 || elapsed >= static_cast<ULONGLONG>(timeoutMS)) return 0;
@@ -89,7 +98,7 @@ bool createSuspended(const std::string& program, const std::vector<std::string>&
                      HANDLE nul, HANDLE out, PROCESS_INFORMATION& process) {
     std::optional<std::u16string> application = utf16(program);
     std::optional<std::u16string> line = utf16(buildCommandLine(program, args));
-    if (!application || !line) return false;
+    if (!application || !line || !isFullPath(program)) return false;
     InheritList list;
     LPPROC_THREAD_ATTRIBUTE_LIST attributes = makeInheritList(list, nul, out);
     if (attributes == nullptr) return false;

@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -139,7 +140,7 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     logArguments();
-    std::ifstream config(folderOf(selfPath()) + L"\\standin.cfg");
+    std::ifstream config(std::filesystem::path(folderOf(selfPath()) + L"\\standin.cfg"));
     std::string line;
     int exitCode = 0;
     while (std::getline(config, line)) {

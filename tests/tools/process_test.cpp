@@ -54,6 +54,7 @@ TEST(HostProcess, missingProgramDoesNotStart) {
     ProcessResult result = runProcess("/no/such/program", {}, 1000, true);
     EXPECT_FALSE(result.Started);
     EXPECT_FALSE(result.TimedOut);
+    EXPECT_FALSE(runProcess("sh", {"-c", "exit 0"}, 1000, true).Started); // no search path
 }
 
 } // namespace

@@ -1,0 +1,95 @@
+// Prints one time sample in microseconds per line, for scripts/bench-servers to summarise.
+//   bench_servers refresh ROUNDS      full refresh rounds of the catalogue (startRefresh until
+//                                     the table is stored); the stand-in holds 27015..27022
+//   bench_servers raw PORT ROUNDS     one 25-byte request and its reply on a connected socket
+// A last line "# online N of M" tells how many results of the last round were online.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <thread>
+
+#include "app/state.h"
+#include "servers/a2s.h"
+#include "servers/catalogue.h"
+#include "servers/refresh.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int64_t microsSince(Clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+}
+
+int benchRefresh(int rounds) {
+    for (int round = -3; round < rounds; ++round) { // three warm-up rounds
+        Clock::time_point start = Clock::now();
+        startRefresh();
+        while (refreshRunning.load()) {
+            std::this_thread::yield();
+        }
+        int64_t us = microsSince(start);
+        if (round >= 0) {
+            std::printf("%lld\n", static_cast<long long>(us));
+        }
+    }
+    std::shared_lock lock(statusLock);
+    int online = 0;
+    for (const ServerStatus& s : statuses) {
+        online += s.Online ? 1 : 0;
+    }
+    std::printf("# online %d of %zu\n", online, statuses.size());
+    return 0;
+}
+
+int benchRaw(int port, int rounds) {
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
+    timeval limit{1, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        std::perror("connect");
+        return 1;
+    }
+    std::vector<uint8_t> request = infoRequest();
+    uint8_t area[receiveAreaSize];
+    int answered = 0;
+    for (int round = -20; round < rounds; ++round) {
+        Clock::time_point start = Clock::now();
+        send(fd, request.data(), request.size(), 0);
+        ssize_t n = recv(fd, area, sizeof area, 0);
+        int64_t us = microsSince(start);
+        if (round >= 0) {
+            answered += n > 0 ? 1 : 0;
+            std::printf("%lld\n", static_cast<long long>(us));
+        }
+    }
+    close(fd);
+    std::printf("# online %d of %d\n", answered, rounds);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "refresh") == 0) {
+        return benchRefresh(std::atoi(argv[2]));
+    }
+    if (argc == 4 && std::strcmp(argv[1], "raw") == 0) {
+        return benchRaw(std::atoi(argv[2]), std::atoi(argv[3]));
+    }
+    std::fprintf(stderr, "usage: bench_servers refresh ROUNDS | raw PORT ROUNDS\n");
+    return 2;
+}

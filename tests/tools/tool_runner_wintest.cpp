@@ -1,0 +1,84 @@
+// The tool runner with the real process runner and file-status query: the stand-in
+// powershell.exe sits where the runner looks for it, under a system folder of the test's own.
+#include <gtest/gtest.h>
+
+#include "app/state.h"
+#include "app/utf16.h"
+#include "tools/tool_runner.h"
+#include "wintest_files.h"
+
+namespace {
+
+std::string narrow(const std::wstring& text) {
+    return utf8(std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
+}
+
+std::string& testSystemFolder = *new std::string;
+
+std::string testSystemDirectory() { return testSystemFolder; }
+
+struct WinToolRunnerTest : ::testing::Test {
+    std::wstring Root = freshFolder();
+    std::wstring PowerShellFolder = Root + L"\\system32\\WindowsPowerShell\\v1.0";
+    std::wstring Game = Root + L"\\Steam Library\\steamapps\\common\\Half-Life";
+
+    void SetUp() override {
+        for (const wchar_t* sub : {L"\\system32", L"\\system32\\WindowsPowerShell"}) {
+            CreateDirectoryW((Root + sub).c_str(), nullptr);
+        }
+        CreateDirectoryW(PowerShellFolder.c_str(), nullptr);
+        CopyFileW(standinPath(L"powershell_standin.exe").c_str(),
+                  (PowerShellFolder + L"\\powershell.exe").c_str(), FALSE);
+        std::wstring path = Root;
+        for (const wchar_t* sub : {L"\\Steam Library", L"\\steamapps", L"\\common", L"\\Half-Life",
+                                   L"\\Kavrin", L"\\Tools"}) {
+            path += sub;
+            CreateDirectoryW(path.c_str(), nullptr);
+        }
+        writeWholeFile(path + L"\\Kavrin-Config.ps1", "exit 0\n");
+        testSystemFolder = narrow(Root + L"\\system32");
+        toolOps = realToolOps();
+        toolOps.SystemDirectory = testSystemDirectory;
+        setDetectedPaths("", narrow(Game), "");
+    }
+    void TearDown() override {
+        toolOps = realToolOps();
+        setDetectedPaths("", "", "");
+    }
+
+    // Starts a run and waits for its result (toolRunning false again), at most 15 s.
+    ToolResult runAndWait(void (*step)()) {
+        step();
+        for (int waited = 0; waited < 15000 && toolRunning.load(); waited += 20) Sleep(20);
+        EXPECT_FALSE(toolRunning.load());
+        return popToolResult();
+    }
+};
+
+TEST_F(WinToolRunnerTest, scriptGetsItsArgumentsAndExitZeroIsSuccess) {
+    writeWholeFile(PowerShellFolder + L"\\standin.cfg", "exit 0\n");
+    ToolResult result = runAndWait(repairTAB);
+    EXPECT_EQ(result.Title, "Kavrin TAB");
+    EXPECT_EQ(result.Message, "Kavrin TAB bol úspešne opravený.");
+    std::string game = narrow(Game);
+    EXPECT_EQ(readWholeFile(PowerShellFolder + L"\\powershell.exe.log"),
+              "-NoLogo\n-NoProfile\n-ExecutionPolicy\nBypass\n-File\n" + game +
+                  "\\Kavrin\\Tools\\Kavrin-Config.ps1\n-Action\nInstall\n-GamePath\n" + game +
+                  "\n-Silent\n----\n");
+}
+
+TEST_F(WinToolRunnerTest, nonZeroExitIsFailure) {
+    writeWholeFile(PowerShellFolder + L"\\standin.cfg", "exit 1\n");
+    ToolResult result = runAndWait(checkClient);
+    EXPECT_EQ(result.Title, "Kontrola klienta");
+    EXPECT_EQ(result.Message,
+              "Kontrola našla problém. Použi Opraviť Kavrin TAB alebo spusti Setup znova.");
+}
+
+TEST_F(WinToolRunnerTest, missingPowerShellIsFailure) {
+    DeleteFileW((PowerShellFolder + L"\\powershell.exe").c_str());
+    ToolResult result = runAndWait(repairTAB);
+    EXPECT_EQ(result.Message, "Oprava TABu zlyhala. Skontroluj Kavrin_INSTALL.log.");
+}
+
+} // namespace

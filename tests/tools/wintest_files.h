@@ -1,0 +1,51 @@
+// Files for the Windows-tier tests: a fresh folder per test (with spaces in its name, as under
+// "Program Files (x86)"), the stand-in programs of this build, whole-file reads and writes.
+#pragma once
+#include <windows.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+// <build>\standins\<name>, found from this test program at <build>\tests\<dir>\<test>.exe.
+inline std::wstring standinPath(const std::wstring& name) {
+    wchar_t self[MAX_PATH];
+    DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring path(self, length);
+    for (int up = 0; up < 3; ++up) path = path.substr(0, path.find_last_of(L'\\'));
+    return path + L"\\standins\\" + name;
+}
+
+inline std::wstring freshFolder() {
+    static std::atomic<int> counter{0};
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    std::wstring folder = std::wstring(temp) + L"kavrin test " + std::to_wstring(GetCurrentProcessId()) +
+                          L"-" + std::to_wstring(counter++) + L" (x86)";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    return folder;
+}
+
+inline std::string readWholeFile(const std::wstring& path) {
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void writeWholeFile(const std::wstring& path, const std::string& text) {
+    std::ofstream out(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// Polls until path holds a line end (the writer appends whole lines); its text, or "".
+inline std::string waitForLine(const std::wstring& path, int timeoutMS) {
+    for (int waited = 0; waited < timeoutMS; waited += 50) {
+        std::string text = readWholeFile(path);
+        if (text.find('\n') != std::string::npos) return text;
+        Sleep(50);
+    }
+    return "";
+}
