@@ -232,13 +232,18 @@ def bind(p, wait):
     p.port = sock.getsockname()[1]
 
 
-def serve(ports, log, stop_on_stdin):
-    selector = selectors.DefaultSelector()
+def catch_stop_signals():
+    """A socket that becomes readable on SIGTERM or SIGINT, also one that came early."""
     wake_r, wake_w = socket.socketpair()
     wake_w.setblocking(False)
     signal.set_wakeup_fd(wake_w.fileno())
     for sig in (signal.SIGTERM, signal.SIGINT):
         signal.signal(sig, lambda *_: None)
+    return wake_r, wake_w
+
+
+def serve(ports, log, stop_on_stdin, wake_r):
+    selector = selectors.DefaultSelector()
     selector.register(wake_r, selectors.EVENT_READ, "stop")
     if stop_on_stdin:
         selector.register(sys.stdin.buffer, selectors.EVENT_READ, "stdin")
@@ -283,6 +288,7 @@ def main():
     parser.add_argument("--stdin-eof", action="store_true")
     parser.add_argument("spec", nargs="*")
     args = parser.parse_args()
+    wake = catch_stop_signals()
     lines = list(args.spec)
     if args.config:
         with open(args.config, encoding="utf-8") as f:
@@ -295,7 +301,7 @@ def main():
     log = Log(args.log)
     print("ready " + " ".join(
         ("[%s]:%d" if ":" in p.address else "%s:%d") % (p.address, p.port) for p in ports), flush=True)
-    serve(ports, log, args.stdin_eof)
+    serve(ports, log, args.stdin_eof, wake[0])
     for p in ports:
         p.sock.close()
     return 0

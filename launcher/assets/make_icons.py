@@ -35,8 +35,8 @@ RIM = "#BCCADB"
 
 
 # --- primitives, in units of the 256 square -------------------------------------------------
-# Each is a tuple whose first item names it; `minpx` is the narrowest a stroke may become in
-# pixels of the target size.
+# Each is a tuple whose first item names it; `minpx` is the least a stroke's width or a disc's
+# diameter may become, in pixels of the target size.
 
 def disc(cx, cy, r, fill, minpx=1.0):
     return ("disc", cx, cy, r, fill, minpx)
@@ -138,7 +138,7 @@ def app_picture(size):
     ex, ey, er = 180, 128, 52
     prims += moved(cs2_picture(size, detail=size >= 64), ex - er, ey - er, er / 128.0)
     if size >= 32:
-        prims.append(ring(ex, ey, er + 1, 3, RIM))  # keeps the white band from merging
+        prims.append(ring(ex, ey, er + 1, 3, RIM))  # the band must not run into the disc
     prims += gunman(head=(62, 72), head_r=14 if not small else 18, neck=(62, 88), hip=(58, 152),
                     feet=((38, 196), (78, 196)), shoulder=(64, 102), hand=(104, 102),
                     width=12 if not small else 16, gun=26, color=NAVY, minpx=1.25)

@@ -47,15 +47,21 @@ size_t nextSeparator(std::string_view path, size_t pos) {
     return pos;
 }
 
-// "\\server\share" of a network path, with its end in path; nothing for any other path.
-std::optional<std::string> networkVolume(std::string_view path, size_t& end) {
+// The volume that opens path, "C:" or "\\server\share" of a network path, and where it
+// ends; empty for any other path.
+std::string volumeOf(std::string_view path, size_t& end) {
+    end = 0;
+    if (path.size() >= 2 && isDriveLetter(path[0]) && path[1] == ':') {
+        end = 2;
+        return std::string(path.substr(0, 2));
+    }
     if (path.size() < 3 || !isSeparator(path[0]) || !isSeparator(path[1]) || isSeparator(path[2])) {
-        return std::nullopt;
+        return {};
     }
     size_t serverEnd = nextSeparator(path, 2);
     size_t shareStart = skipSeparators(path, serverEnd);
     size_t shareEnd = nextSeparator(path, shareStart);
-    if (shareStart == shareEnd) return std::nullopt;
+    if (shareStart == shareEnd) return {};
     end = shareEnd;
     return "\\\\" + std::string(path.substr(2, serverEnd - 2)) + "\\" +
            std::string(path.substr(shareStart, shareEnd - shareStart));
@@ -105,14 +111,8 @@ std::vector<std::string> whiteSpaceFields(std::string_view text) {
 }
 
 std::string cleanPath(std::string_view path) {
-    std::string volume;
     size_t pos = 0;
-    if (path.size() >= 2 && isDriveLetter(path[0]) && path[1] == ':') {
-        volume = path.substr(0, 2);
-        pos = 2;
-    } else if (std::optional<std::string> network = networkVolume(path, pos)) {
-        volume = *network;
-    }
+    std::string volume = volumeOf(path, pos);
     bool rooted = pos < path.size() && isSeparator(path[pos]);
     std::vector<std::string_view> elements;
     while (pos < path.size()) {

@@ -1,5 +1,4 @@
 // The overview page: the selected game's heading, launch panel, statistics and quick connect.
-#include <mutex>
 #include <shared_mutex>
 
 #include "app/state.h"

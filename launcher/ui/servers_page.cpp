@@ -1,5 +1,4 @@
 // The servers page and the server row that both content pages draw.
-#include <mutex>
 #include <shared_mutex>
 
 #include "app/state.h"

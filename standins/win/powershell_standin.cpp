@@ -12,12 +12,15 @@
 //   streams      append one line per standard stream to the log: "stdin char noconsole eof",
 //                i.e. the stream, its file type (char, disk, pipe, unknown or none), whether it
 //                is a console, and for stdin what a one-byte read gives (eof, data or error)
+//   signal H     SetEvent on handle value H (decimal): a test hands an inheritable event it
+//                did not mean the child to get, and sees whether the child could set it
 //   spawn        start a copy of itself that only sleeps 60 s (it logs nothing), and append
 //                "grandchild <process id>" to the log: a test can then check that the copy
 //                died with the tree
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -124,6 +127,9 @@ bool follow(const std::string& line, int& exitCode) {
     if (word == "print") writeOut(rest + "\r\n");
     if (word == "flood") flood(std::atoll(rest.c_str()));
     if (word == "spawn") spawnGrandchild();
+    if (word == "signal") {
+        SetEvent(reinterpret_cast<HANDLE>(static_cast<uintptr_t>(std::atoll(rest.c_str()))));
+    }
     if (word == "streams") {
         appendLog(describeStream("stdin", STD_INPUT_HANDLE) +
                   describeStream("stdout", STD_OUTPUT_HANDLE) +

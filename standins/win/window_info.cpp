@@ -1,5 +1,5 @@
 // Prints facts about the launcher's window that X cannot tell (found by its Win32 class name),
-// one "key=value" per line: title, client size, style bits, class icons, system menu state.
+// one "key=value" per line: title, client size, style bits and system menu state.
 #include <windows.h>
 
 #include <cstdio>
@@ -26,7 +26,5 @@ int wmain() {
     printf("maximizebox=%d\n", (style & WS_MAXIMIZEBOX) != 0);
     printf("menu_maximize_enabled=%d\n", maximize != 0xFFFFFFFF && !(maximize & (MF_GRAYED | MF_DISABLED)));
     printf("menu_size_enabled=%d\n", size != 0xFFFFFFFF && !(size & (MF_GRAYED | MF_DISABLED)));
-    printf("class_icon=%d\n", GetClassLongPtrW(window, GCLP_HICON) != 0);
-    printf("class_icon_small=%d\n", GetClassLongPtrW(window, GCLP_HICONSM) != 0);
     return 0;
 }

@@ -136,6 +136,10 @@ class App:
                 return shot
             time.sleep(interval)
 
+    def xprop(self, prop):
+        return subprocess.run(["xprop", "-id", self.window, prop], capture_output=True,
+                              text=True, env=self.session.env).stdout
+
     def info(self):
         """window_info.exe's facts about the Win32 window."""
         out = self.session.wine(STANDINS / "window_info.exe", capture=True).stdout

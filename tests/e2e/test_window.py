@@ -13,7 +13,9 @@ def test_window_is_fixed_size_with_class_title_and_icon():
         assert info["client"] == "1180x760", info
         assert info["thickframe"] == "0" and info["maximizebox"] == "0", info
         assert info["menu_maximize_enabled"] == "0" and info["menu_size_enabled"] == "0", info
-        assert info["class_icon"] == "1" and info["class_icon_small"] == "1", info
+        # Wine cannot read another process's class icon, but it hands the class icon to X as
+        # the window's icon pixmap.
+        assert "bitmap id # to use for icon" in app.xprop("WM_HINTS")
         shot = app.screenshot("window")
         assert (shot.width, shot.height) == (harness.WIDTH, harness.HEIGHT)
         assert shot.pixel(1179, 759) == BG  # bottom-right client pixel: painted, not erased
@@ -26,8 +28,7 @@ def test_closing_during_background_work_ends_cleanly():
     # Silent servers keep the refresh running and the update check waits on a silent port:
     # the window closes while both are in flight.
     with Session("close-busy") as s:
-        s.background(["python3", str(harness.ROOT / "standins" / "a2s.py"), "--silent-all"],
-                     ready="ready")
+        harness.start_a2s(s, *(f"{port} silent" for port in range(27015, 27023)))
         app = s.launch()
         code, seconds = app.close()
         assert code == 0, f"exit code {code}"

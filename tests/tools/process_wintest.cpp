@@ -113,6 +113,32 @@ TEST(WinProcess, whatTheChildLeftRunningEndsWithTheRun) {
     EXPECT_TRUE(processEnded(grandchild, 3000));
 }
 
+// An inheritable handle of this process that the runner did not hand over stays here, also
+// while another thread might be starting a child of its own.
+TEST(WinProcess, childInheritsOnlyItsStreams) {
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    HANDLE event = CreateEventW(&inheritable, TRUE, FALSE, nullptr);
+    ASSERT_NE(event, nullptr);
+    Standin standin = makeStandin("signal " + std::to_string(reinterpret_cast<uintptr_t>(event)) + "\n");
+    for (bool capture : {false, true}) {
+        ProcessResult result = runProcess(standin.Program, {}, 10000, capture);
+        EXPECT_EQ(result.ExitCode, 0);
+        EXPECT_EQ(WaitForSingleObject(event, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << capture;
+    }
+    // The same child does reach a handle it inherits in the ordinary way.
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::wstring line = L"\"" + standin.Exe + L"\"";
+    ASSERT_TRUE(CreateProcessW(standin.Exe.c_str(), line.data(), nullptr, nullptr, TRUE,
+                               CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process));
+    WaitForSingleObject(process.hProcess, 10000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    EXPECT_EQ(WaitForSingleObject(event, 0), static_cast<DWORD>(WAIT_OBJECT_0));
+    CloseHandle(event);
+}
+
 TEST(WinProcess, missingProgramDoesNotStart) {
     std::string missing = narrow(freshFolder()) + "\\powershell.exe";
     ProcessResult result = runProcess(missing, {"-NoLogo"}, 2000, true);

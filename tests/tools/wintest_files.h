@@ -1,5 +1,5 @@
-// Files for the Windows-tier tests: a fresh folder per test (with spaces in its name, as under
-// "Program Files (x86)"), the stand-in programs of this build, whole-file reads and writes.
+// Files for the Windows-tier tests: a fresh folder per test (with spaces and brackets in its
+// path, as under "Program Files (x86)"), the stand-in programs of this build, whole-file reads and writes.
 #pragma once
 #include <windows.h>
 
@@ -18,14 +18,24 @@ inline std::wstring standinPath(const std::wstring& name) {
     return path + L"\\standins\\" + name;
 }
 
+// A new empty folder under "<temp>\kavrin <test program> (x86)", which the first call of each
+// run empties, so logs of earlier runs never mix in.
 inline std::wstring freshFolder() {
     static std::atomic<int> counter{0};
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    std::wstring folder = std::wstring(temp) + L"kavrin test " + std::to_wstring(GetCurrentProcessId()) +
-                          L"-" + std::to_wstring(counter++) + L" (x86)";
+    static const std::filesystem::path root = [] {
+        wchar_t temp[MAX_PATH], self[MAX_PATH];
+        GetTempPathW(MAX_PATH, temp);
+        GetModuleFileNameW(nullptr, self, MAX_PATH);
+        std::filesystem::path folder = std::filesystem::path(temp) /
+            (L"kavrin " + std::filesystem::path(self).stem().wstring() + L" (x86)");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        std::filesystem::create_directories(folder, ignored);
+        return folder;
+    }();
+    std::filesystem::path folder = root / (L"run " + std::to_wstring(counter++));
     CreateDirectoryW(folder.c_str(), nullptr);
-    return folder;
+    return folder.wstring();
 }
 
 inline std::string readWholeFile(const std::wstring& path) {

@@ -56,7 +56,9 @@ TEST(JudgeResponse, followsTheTable) {
     for (const JudgeCase& c : cases) {
         UpdateSnapshot verdict = judgeResponse(c.Response);
         EXPECT_EQ(verdict.State, c.State) << c.Name;
-        if (c.State == updateFailed) EXPECT_EQ(verdict.Manifest, UpdateManifest{}) << c.Name;
+        if (c.State == updateFailed) {
+            EXPECT_EQ(verdict.Manifest, UpdateManifest{}) << c.Name;
+        }
     }
 }
 

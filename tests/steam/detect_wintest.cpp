@@ -1,0 +1,231 @@
+// Detection with the real Win32 operations: reg.exe from the system folder, files under a
+// temporary Steam stand-in, and the detection thread posting to a real window.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/state.h"
+#include "app/win.h"
+#include "steam/detect.h"
+#include "steam/detect_parse.h"
+#include "steam/paths.h"
+
+namespace {
+
+constexpr const wchar_t* steamKey = L"Software\\Valve\\Steam";
+
+std::wstring wide(const std::string& text) {
+    return reinterpret_cast<const wchar_t*>(utf16(text)->c_str());
+}
+
+std::string narrow(const wchar_t* text, size_t length) {
+    return utf8(std::u16string_view(reinterpret_cast<const char16_t*>(text), length));
+}
+
+std::string tempFolder() {
+    wchar_t buffer[MAX_PATH];
+    DWORD length = GetTempPathW(MAX_PATH, buffer);
+    return cleanPath(narrow(buffer, length));
+}
+
+void makeFolders(const std::string& path) {
+    for (size_t i = path.find('\\', 3); ; i = path.find('\\', i + 1)) {
+        CreateDirectoryW(wide(path.substr(0, i)).c_str(), nullptr);
+        if (i == std::string::npos) return;
+    }
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    makeFolders(path.substr(0, path.rfind('\\')));
+    HANDLE file = CreateFileW(wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+void removeTree(const std::string& path) {
+    WIN32_FIND_DATAW entry;
+    HANDLE search = FindFirstFileW(wide(path + "\\*").c_str(), &entry);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            std::string name = narrow(entry.cFileName, wcslen(entry.cFileName));
+            if (name == "." || name == "..") continue;
+            std::string child = path + "\\" + name;
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                removeTree(child);
+            } else {
+                DeleteFileW(wide(child).c_str());
+            }
+        } while (FindNextFileW(search, &entry));
+        FindClose(search);
+    }
+    RemoveDirectoryW(wide(path).c_str());
+}
+
+// HKCU SteamPath, or nothing when unset.
+std::optional<std::wstring> readSteamPath() {
+    wchar_t buffer[1024];
+    DWORD size = sizeof buffer;
+    if (RegGetValueW(HKEY_CURRENT_USER, steamKey, L"SteamPath", RRF_RT_REG_SZ, nullptr, buffer,
+                     &size) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    return std::wstring(buffer);
+}
+
+void writeSteamPath(const std::optional<std::wstring>& value) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, steamKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                              &key, nullptr),
+              ERROR_SUCCESS);
+    if (value) {
+        RegSetValueExW(key, L"SteamPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(value->c_str()),
+                       static_cast<DWORD>((value->size() + 1) * sizeof(wchar_t)));
+    } else {
+        RegDeleteValueW(key, L"SteamPath");
+    }
+    RegCloseKey(key);
+}
+
+std::string doubledBackslashes(const std::string& path) {
+    std::string out;
+    for (char c : path) out += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return out;
+}
+
+// A Steam folder and a second library under the temporary folder, and HKCU SteamPath naming
+// the Steam folder as Steam writes it (lower case, forward slashes). Restored afterwards.
+struct SteamStandIn : ::testing::Test {
+    std::string Root;
+    std::string Steam;
+    std::string Library;
+    std::string RegistryValue;
+    std::optional<std::wstring> SavedSteamPath;
+
+    void SetUp() override {
+        Root = tempFolder() + "\\kavrin-detect-" + std::to_string(GetCurrentProcessId());
+        Steam = Root + "\\Steam Client";
+        Library = Root + "\\Steam Library 2";
+        writeFile(Steam + "\\steam.exe", "");
+        writeFile(Steam + "\\steamapps\\libraryfolders.vdf",
+                  "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + doubledBackslashes(Steam) +
+                      "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + doubledBackslashes(Library) +
+                      "\"\n\t}\n}\n");
+        writeFile(Library + "\\steamapps\\common\\Half-Life\\hl.exe", "");
+        writeFile(Steam + "\\steamapps\\common\\Counter-Strike Global Offensive\\game\\bin\\win64\\cs2.exe", "");
+        RegistryValue = Steam;
+        std::replace(RegistryValue.begin(), RegistryValue.end(), '\\', '/');
+        std::transform(RegistryValue.begin(), RegistryValue.end(), RegistryValue.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+        SavedSteamPath = readSteamPath();
+        writeSteamPath(wide(RegistryValue));
+    }
+
+    void TearDown() override {
+        writeSteamPath(SavedSteamPath);
+        removeTree(Root);
+    }
+
+    // A Steam laid into the fixed folders of this prefix would rightly win over the stand-in.
+    bool fixedSteamPresent() const {
+        DetectOps ops = platformDetectOps();
+        return ops.pathExists("C:\\Program Files (x86)\\Steam\\steam.exe") ||
+               ops.pathExists("C:\\Program Files\\Steam\\steam.exe");
+    }
+
+    void expectStandInFound(const DetectedPaths& found) const {
+        std::string registrySteam = cleanPath(RegistryValue);
+        EXPECT_EQ(found.Steam, registrySteam);
+        EXPECT_EQ(found.CS16, Library + "\\steamapps\\common\\Half-Life");
+        EXPECT_EQ(found.CS2, registrySteam + "\\steamapps\\common\\Counter-Strike Global Offensive");
+    }
+};
+
+TEST_F(SteamStandIn, realRegExeAnswersWithTheValue) {
+    DetectOps ops = platformDetectOps();
+    ProcessResult run = ops.runSystemProgram(
+        "reg.exe", {"query", "HKCU\\Software\\Valve\\Steam", "/v", "SteamPath"}, 1500);
+    ASSERT_TRUE(run.Started);
+    EXPECT_FALSE(run.TimedOut);
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(regSteamPathValues(run.Output), std::vector<std::string>{RegistryValue}) << run.Output;
+
+    ProcessResult missing = ops.runSystemProgram(
+        "reg.exe", {"query", "HKCU\\Software\\Valve\\Steam", "/v", "NoSuchValue"}, 1500);
+    EXPECT_TRUE(missing.Started);
+    EXPECT_NE(missing.ExitCode, 0);
+}
+
+TEST_F(SteamStandIn, detectionFindsSteamAndBothGames) {
+    if (fixedSteamPresent()) GTEST_SKIP() << "this prefix has a Steam in Program Files";
+    expectStandInFound(detectSteam(platformDetectOps()));
+}
+
+LRESULT CALLBACK plainWindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+    return DefWindowProcW(window, message, w, l);
+}
+
+TEST_F(SteamStandIn, theThreadStoresThePathsThenPostsToTheWindow) {
+    if (fixedSteamPresent()) GTEST_SKIP() << "this prefix has a Steam in Program Files";
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = plainWindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"KavrinDetectTest";
+    RegisterClassExW(&windowClass);
+    HWND window = CreateWindowExW(0, L"KavrinDetectTest", L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                  nullptr, windowClass.hInstance, nullptr);
+    ASSERT_NE(window, nullptr);
+    setDetectedPaths("", "", "");
+    hwndMain.store(window);
+    startDetectSteam();
+    MSG message{};
+    DWORD deadline = GetTickCount() + 10000;
+    bool posted = false;
+    while (!posted && GetTickCount() < deadline) {
+        if (PeekMessageW(&message, window, msgDetectDone, msgDetectDone, PM_REMOVE)) {
+            posted = true;
+        } else {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_POSTMESSAGE);
+        }
+    }
+    hwndMain.store(nullptr);
+    DestroyWindow(window);
+    ASSERT_TRUE(posted);
+    expectStandInFound(getDetectedPaths());
+}
+
+struct RealOps : ::testing::Test {
+    std::string Root = tempFolder() + "\\kavrin-ops-" + std::to_string(GetCurrentProcessId());
+    void TearDown() override { removeTree(Root); }
+};
+
+TEST_F(RealOps, environmentIsUTF8AndEmptyWhenUnset) {
+    DetectOps ops = platformDetectOps();
+    std::string value = "C:\\Hry\\\xC5\xA0team " + std::string(300, 'x'); // beyond the first buffer
+    SetEnvironmentVariableW(L"KAVRIN_DETECT_TEST", wide(value).c_str());
+    EXPECT_EQ(ops.environment("KAVRIN_DETECT_TEST"), value);
+    SetEnvironmentVariableW(L"KAVRIN_DETECT_TEST", nullptr);
+    EXPECT_EQ(ops.environment("KAVRIN_DETECT_TEST"), "");
+    EXPECT_FALSE(ops.environment("ProgramFiles").empty());
+}
+
+TEST_F(RealOps, filesAreReadWholeAndAnythingThatExistsCounts) {
+    DetectOps ops = platformDetectOps();
+    std::string bytes("a\0b\r\n\xFF", 6);
+    bytes += std::string(40000, 'z'); // more than one read
+    std::string file = Root + "\\\xC5\xA0team\\libraryfolders.vdf";
+    writeFile(file, bytes);
+    EXPECT_EQ(ops.readFile(file), bytes);
+    EXPECT_EQ(ops.readFile(Root + "\\missing.vdf"), std::nullopt);
+    EXPECT_EQ(ops.readFile(Root), std::nullopt); // a folder is no file
+    EXPECT_TRUE(ops.pathExists(file));
+    EXPECT_TRUE(ops.pathExists(Root + "\\\xC5\xA0TEAM"));
+    EXPECT_FALSE(ops.pathExists(Root + "\\missing"));
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+// Real WinHTTP and TLS under Wine against the manifest stand-in. https_check.sh starts the
+// stand-ins, trusts the test CA in this prefix and passes the ports in the environment.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <future>
+#include <nlohmann/json.hpp>
+
+#include "update/check.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string env(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+std::string at(const char* portVariable, const std::string& path, const char* scheme = "https") {
+    return std::string(scheme) + "://localhost:" + env(portVariable) + path;
+}
+
+struct HttpsTest : ::testing::Test {
+    void SetUp() override {
+        for (const char* name : {"KAVRIN_TLS_PORT", "KAVRIN_UNTRUSTED_PORT", "KAVRIN_MUTE_PORT", "KAVRIN_PLAIN_PORT",
+                                 "KAVRIN_TLS_LOG"}) {
+            ASSERT_FALSE(env(name).empty()) << name << " is not set: run these tests through https_check.sh";
+        }
+    }
+};
+
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+// The headers the stand-in logged for the request whose request line starts with line.
+std::vector<Headers> loggedRequests(const std::string& line) {
+    std::vector<Headers> found;
+    std::ifstream log(env("KAVRIN_TLS_LOG"));
+    std::string text;
+    while (std::getline(log, text)) {
+        nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+        if (record.is_discarded() || record["line"].get<std::string>().rfind(line, 0) != 0) continue;
+        Headers headers;
+        for (const auto& pair : record["headers"]) headers.emplace_back(pair[0], pair[1]);
+        found.push_back(headers);
+    }
+    return found;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Each of the three headers exactly once with its exact value, and nothing else from the
+// launcher: what remains is what HTTP itself needs.
+void expectExactlyTheThreeHeaders(const Headers& headers) {
+    const Headers wanted = {
+        {"User-Agent", "Kavrin-GameLauncher/1.8.1"}, {"Accept", "application/json"}, {"Cache-Control", "no-cache"}};
+    for (const auto& [name, value] : wanted) {
+        int count = 0;
+        for (const auto& [gotName, gotValue] : headers) {
+            if (lower(gotName) != lower(name)) continue;
+            ++count;
+            EXPECT_EQ(gotValue, value) << name;
+        }
+        EXPECT_EQ(count, 1) << name;
+    }
+    for (const auto& [name, value] : headers) {
+        std::string n = lower(name);
+        bool known = n == "user-agent" || n == "accept" || n == "cache-control" || n == "host" || n == "connection";
+        EXPECT_TRUE(known) << "unexpected header " << name << ": " << value;
+    }
+}
+
+TEST_F(HttpsTest, theThreeHeadersArriveExactly) {
+    EXPECT_EQ(checkManifest(at("KAVRIN_TLS_PORT", "/manifest?probe=headers")).State, updateAvailable);
+    std::vector<Headers> requests = loggedRequests("GET /manifest?probe=headers ");
+    ASSERT_EQ(requests.size(), 1u);
+    expectExactlyTheThreeHeaders(requests[0]);
+}
+
+TEST_F(HttpsTest, redirectIsFollowedWithTheSameHeaders) {
+    UpdateSnapshot verdict = checkManifest(at("KAVRIN_TLS_PORT", "/redirect?to=/manifest/2.0%3Fprobe=redirected"));
+    EXPECT_EQ(verdict.State, updateAvailable);
+    EXPECT_EQ(verdict.Manifest.LatestVersion, "2.0");
+    std::vector<Headers> requests = loggedRequests("GET /manifest/2.0?probe=redirected ");
+    ASSERT_EQ(requests.size(), 1u);
+    expectExactlyTheThreeHeaders(requests[0]);
+}
+
+TEST_F(HttpsTest, validManifestIsDecoded) {
+    UpdateSnapshot verdict = checkManifest(at("KAVRIN_TLS_PORT", "/api/launcher-update.php"));
+    EXPECT_EQ(verdict.State, updateAvailable);
+    EXPECT_EQ(verdict.Manifest.LatestVersion, "1.9.0");
+    EXPECT_EQ(verdict.Manifest.DownloadURL, at("KAVRIN_TLS_PORT", "/na-stiahnutie"));
+    EXPECT_EQ(verdict.Manifest.Product, "Kavrin Game Launcher");
+    EXPECT_TRUE(verdict.Manifest.Signed);
+}
+
+struct OutcomeCase {
+    const char* What;
+    std::string URL;
+    int State;
+};
+
+TEST_F(HttpsTest, everyAnswerEndsInItsState) {
+    std::string plainTarget = at("KAVRIN_PLAIN_PORT", "/manifest", "http");
+    const OutcomeCase cases[] = {
+        {"same version", at("KAVRIN_TLS_PORT", "/manifest/1.8.1"), updateUpToDate},
+        {"charset parameter", at("KAVRIN_TLS_PORT", "/charset"), updateAvailable},
+        {"text/html with a valid body", at("KAVRIN_TLS_PORT", "/html"), updateFailed},
+        {"no media type", at("KAVRIN_TLS_PORT", "/no-type"), updateFailed},
+        {"404", at("KAVRIN_TLS_PORT", "/notfound"), updateFailed},
+        {"302 to the manifest", at("KAVRIN_TLS_PORT", "/redirect"), updateAvailable},
+        {"endless redirects", at("KAVRIN_TLS_PORT", "/loop"), updateFailed},
+        {"redirect from https to http", at("KAVRIN_TLS_PORT", "/redirect?to=" + plainTarget), updateFailed},
+        {"empty download address", at("KAVRIN_TLS_PORT", "/empty-download"), updateFailed},
+        {"extra keys", at("KAVRIN_TLS_PORT", "/extra-keys"), updateAvailable},
+        {"duplicate keys", at("KAVRIN_TLS_PORT", "/duplicate-keys"), updateAvailable},
+        {"body of exactly 1 MiB", at("KAVRIN_TLS_PORT", "/size/1048576"), updateAvailable},
+        {"body one byte over 1 MiB", at("KAVRIN_TLS_PORT", "/size/1048577"), updateFailed},
+        {"body of 4 MiB", at("KAVRIN_TLS_PORT", "/big"), updateFailed},
+        {"certificate from an untrusted CA", at("KAVRIN_UNTRUSTED_PORT", "/manifest"), updateFailed},
+        {"address not in the certificate", "https://127.0.0.1:" + env("KAVRIN_TLS_PORT") + "/manifest", updateFailed},
+        {"closed port", "https://localhost:1/manifest", updateFailed},
+    };
+    for (const OutcomeCase& c : cases) {
+        EXPECT_EQ(checkManifest(c.URL).State, c.State) << c.What << ": " << c.URL;
+    }
+}
+
+TEST_F(HttpsTest, untrustedCertificateFailsAsTransport) {
+    HttpResponse response = fetchManifest(at("KAVRIN_UNTRUSTED_PORT", "/manifest"), Clock::now() + updateCheckLimit);
+    EXPECT_FALSE(response.Received);
+    // the same request to the trusted twin goes through, so only the CA makes the difference
+    EXPECT_TRUE(fetchManifest(at("KAVRIN_TLS_PORT", "/manifest"), Clock::now() + updateCheckLimit).Received);
+}
+
+struct SlowCase {
+    const char* What;
+    std::string URL;
+};
+
+// Each phase of WinHTTP has its own time-out; the check must still end at its one deadline,
+// whichever phase the server stalls in. The cases run side by side to keep the run short.
+TEST_F(HttpsTest, slowServersFailAtTheDeadline) {
+    const SlowCase cases[] = {
+        {"silent after TLS", at("KAVRIN_TLS_PORT", "/silent")},
+        {"silent before TLS", at("KAVRIN_MUTE_PORT", "/manifest")},
+        {"body one byte per 100 ms", at("KAVRIN_TLS_PORT", "/dribble")},
+        {"redirect after 3 s to a silent path", at("KAVRIN_TLS_PORT", "/slow-redirect?delay=3&to=/silent")},
+    };
+    std::vector<std::future<std::pair<int, double>>> runs;
+    for (const SlowCase& c : cases) {
+        runs.push_back(std::async(std::launch::async, [url = c.URL] {
+            Clock::time_point start = Clock::now();
+            int state = checkManifest(url).State;
+            return std::pair{state, std::chrono::duration<double>(Clock::now() - start).count()};
+        }));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        auto [state, seconds] = runs[i].get();
+        std::printf("%-40s failed after %.2f s\n", cases[i].What, seconds);
+        EXPECT_EQ(state, updateFailed) << cases[i].What;
+        EXPECT_GT(seconds, 4.0) << cases[i].What;
+        EXPECT_LT(seconds, 6.5) << cases[i].What;
+    }
+}
+
+} // namespace
