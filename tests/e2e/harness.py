@@ -197,8 +197,9 @@ class Session:
 
     def wine(self, program, *args, capture=False, check=False, timeout=30):
         return subprocess.run(["wine", str(program), *map(str, args)], env=self.env,
-                              capture_output=capture, text=capture, check=check,
-                              timeout=timeout, stdin=subprocess.DEVNULL)
+                              capture_output=capture, check=check, timeout=timeout,
+                              stdin=subprocess.DEVNULL,
+                              **({"encoding": "utf-8", "errors": "replace"} if capture else {}))
 
     def reg_add(self, key, value, data, kind="REG_SZ"):
         self.wine("reg", "add", key, "/v", value, "/t", kind, "/d", data, "/f", capture=True,
@@ -320,7 +321,7 @@ def read_log(path, timeout=5.0, lines=1):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         if path.exists():
-            got = path.read_text(encoding="utf-8").splitlines()
+            got = path.read_text(encoding="utf-8", errors="replace").splitlines()
             if len(got) >= lines:
                 return got
         time.sleep(0.1)
@@ -363,6 +364,8 @@ def start_manifest_server(session, *args, port=8443):
                  capture=True, check=True)
     log = session.dir / "manifest.log"
     port_file = session.dir / "manifest.port"
+    log.unlink(missing_ok=True)
+    port_file.unlink(missing_ok=True)
     session.background(["python3", str(ROOT / "standins" / "https_manifest.py"),
                         "--port", str(port), "--cert", str(pki / "server.pem"),
                         "--key", str(pki / "server.key"), "--log", str(log),

@@ -1,0 +1,113 @@
+"""Steam integration and the service tools with a Steam install in the prefix: detection shown
+in the header and sidebar, launch and connect handed to a steam:// recorder, the tool buttons
+running the stand-in powershell.exe, and the message boxes that report each outcome."""
+
+import time
+
+import harness
+from harness import GREEN, ORANGE, Session, message_boxes, wait_for_box
+
+LAUNCH = (990, 273)
+QUICK_CONNECT_0 = (1045, 490)
+CARD_CS16, CARD_CS2 = (150, 196), (150, 266)
+MENU_TOOLS = (150, 470)
+REPAIR, CHECK, FOLDER = (988, 283), (988, 383), (988, 483)
+
+TIMEOUT_TEXT = ("Operácia trvala príliš dlho a bola bezpečne ukončená. "
+                "Skontroluj Kavrin_INSTALL.log a skús to znova.")
+
+
+def expect_box(s, title, text):
+    boxes = wait_for_box(s)
+    assert boxes == [(title, text)], boxes
+    message_boxes(s, close=True)
+    time.sleep(0.3)
+
+
+def test_detected_steam_launch_connect_and_tools():
+    with Session("steam") as s:
+        harness.install_steam(s)
+        ps_log = harness.install_powershell(s, "exit 0")
+        handed = harness.register_recorder(s, "steam")
+        app = s.launch()
+        shot = app.wait_for(lambda sh: sh.pixel(925, 52) == GREEN, "steam-detected")
+        assert shot.pixel(925, 52) == GREEN, "header: Steam client ready"
+        assert shot.pixel(39, 611) == GREEN, "sidebar: CS 1.6 installed"
+
+        app.click(*LAUNCH)
+        app.click(*QUICK_CONNECT_0)
+        app.click(*CARD_CS2)
+        app.click(*LAUNCH)
+        assert harness.read_log(handed, lines=3) == [
+            "steam://rungameid/10", "steam://connect/localhost:27015", "steam://rungameid/730"]
+        assert app.screenshot("steam-cs2").pixel(39, 611) == GREEN, "sidebar: CS2 installed"
+
+        app.click(*CARD_CS16)
+        app.click(*MENU_TOOLS)
+        app.click(*REPAIR)
+        expect_box(s, "Kavrin TAB", "Kavrin TAB bol úspešne opravený.")
+        args = harness.read_log(ps_log, lines=12)[:11]
+        game = args[9]
+        assert args[:5] == ["-NoLogo", "-NoProfile", "-ExecutionPolicy", "Bypass", "-File"], args
+        assert args[5] == game + "\\Kavrin\\Tools\\Kavrin-Config.ps1", args
+        assert args[6:10] == ["-Action", "Install", "-GamePath", game], args
+        assert " " in game and game.endswith("\\steamapps\\common\\Half-Life"), game
+        assert args[10] == "-Silent", args
+
+        harness.set_powershell(s, "exit 1")
+        app.click(*CHECK)
+        expect_box(s, "Kontrola klienta",
+                   "Kontrola našla problém. Použi Opraviť Kavrin TAB alebo spusti Setup znova.")
+
+        # A script that hangs is ended at 20 s; a second click meanwhile is turned away.
+        harness.set_powershell(s, "sleep 60")
+        started = time.monotonic()
+        app.click(*REPAIR)
+        app.click(*CHECK)
+        expect_box(s, "Kavrin Game Launcher",
+                   "Jedna servisná operácia už prebieha. Počkaj na jej dokončenie.")
+        boxes = wait_for_box(s, timeout=30)
+        elapsed = time.monotonic() - started
+        assert boxes == [("Kavrin TAB", TIMEOUT_TEXT)], boxes
+        assert 19 < elapsed < 26, f"time-out box after {elapsed:.1f} s"
+        message_boxes(s, close=True)
+        time.sleep(0.3)
+
+        # The folder is handed to the shell (Wine opens its file browser): no failure box.
+        app.click(*FOLDER, settle=1.5)
+        assert [b for b in message_boxes(s) if b[0] == "Kavrin Game Launcher"] == []
+
+        # Without the community's script the tool says so and starts nothing.
+        script = harness.prefix_path(s, game + "\\Kavrin\\Tools\\Kavrin-Config.ps1") \
+            if game[:3].upper() == "C:\\" else None
+        if script is not None:
+            script.unlink()
+            runs = len(harness.read_log(ps_log))
+            app.click(*REPAIR)
+            expect_box(s, "Kavrin TAB",
+                       "Nástroj Kavrin nebol nájdený. Nainštaluj VAZ-IR Erade 1.7.1 z Kavrin.")
+            assert len(harness.read_log(ps_log)) == runs
+        code, _ = app.close()
+        assert code == 0
+
+
+def test_without_steam_every_action_explains_itself():
+    with Session("no-steam") as s:
+        app = s.launch()
+        time.sleep(2)  # detection finds nothing
+        shot = app.screenshot("no-steam")
+        assert shot.pixel(925, 52) == ORANGE and shot.pixel(39, 611) == ORANGE
+
+        app.click(*LAUNCH)  # nothing handles steam:// here
+        expect_box(s, "Kavrin Game Launcher",
+                   "Akciu sa nepodarilo odovzdať systému. Skontroluj Steam alebo predvolený "
+                   "prehliadač.")
+        app.click(*MENU_TOOLS)
+        app.click(*REPAIR)
+        expect_box(s, "Kavrin TAB", "Counter-Strike 1.6 nebol nájdený.")
+        app.click(*FOLDER)
+        expect_box(s, "Priečinok hry",
+                   "Counter-Strike 1.6 priečinok nebol automaticky nájdený. Nainštaluj hru cez "
+                   "Steam alebo slovenský Setup Kavrin.")
+        code, _ = app.close()
+        assert code == 0
