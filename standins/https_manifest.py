@@ -39,7 +39,8 @@ Server-wide modes: --mute accepts TCP connections and never speaks (no TLS hands
 
 --log FILE appends one JSON line per request: {"line": request line, "headers": [[name, value], ...]}
 in the order received, written before the answer goes out. --port 0 picks a free port;
---port-file FILE receives the port once the server listens. SIGTERM ends it.
+--port-file FILE receives the port once the server listens. SIGTERM ends it, and so does the
+end of its parent with --exit-with-parent (so a killed test driver leaves no server behind).
 """
 
 import argparse
@@ -185,6 +186,12 @@ def serve_mute(listener):
         held.append(conn)  # kept open and never read from
 
 
+def watch_parent(parent):
+    while os.getppid() == parent:
+        time.sleep(0.5)
+    os._exit(0)
+
+
 def main():
     global args
     p = argparse.ArgumentParser(description="HTTPS update-manifest stand-in (loopback only)")
@@ -198,10 +205,14 @@ def main():
     p.add_argument("--log")
     p.add_argument("--plain", action="store_true")
     p.add_argument("--mute", action="store_true")
+    p.add_argument("--exit-with-parent", action="store_true",
+                   help="end when the process that started it ends (for test drivers)")
     args = p.parse_args()
     if not (args.host.startswith("127.") or args.host in ("::1", "localhost")):
         p.error("the stand-in listens on loopback only")
     signal.signal(signal.SIGTERM, lambda *a: os._exit(0))
+    if args.exit_with_parent:
+        threading.Thread(target=watch_parent, args=(os.getppid(),), daemon=True).start()
 
     if args.mute:
         listener = socket.create_server((args.host, args.port))

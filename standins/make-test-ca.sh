@@ -11,16 +11,16 @@ mkdir -p "$dir"
 cd "$dir"
 tag="$(date +%s)-$$-$RANDOM"
 days=30
-openssl req -x509 -newkey rsa:2048 -nodes -sha256 -days "$days" \
+openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -sha256 -days "$days" \
   -keyout ca.key -out ca.pem -subj "/O=Kavrin test/CN=Kavrin Test CA $tag" \
   -addext "basicConstraints=critical,CA:TRUE" \
   -addext "keyUsage=critical,keyCertSign,cRLSign" 2>/dev/null
-openssl req -newkey rsa:2048 -nodes -sha256 -keyout server.key -out server.csr \
+openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -sha256 -keyout server.key -out server.csr \
   -subj "/O=Kavrin test/CN=localhost" 2>/dev/null
 cat > server.ext <<'EXT'
 subjectAltName=DNS:localhost
 basicConstraints=critical,CA:FALSE
-keyUsage=critical,digitalSignature,keyEncipherment
+keyUsage=critical,digitalSignature
 extendedKeyUsage=serverAuth
 EXT
 openssl x509 -req -sha256 -days "$days" -in server.csr -CA ca.pem -CAkey ca.key \

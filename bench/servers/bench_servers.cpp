@@ -2,6 +2,7 @@
 //   bench_servers refresh ROUNDS      full refresh rounds of the catalogue (startRefresh until
 //                                     the table is stored); the stand-in holds 27015..27022
 //   bench_servers raw PORT ROUNDS     one 25-byte request and its reply on a connected socket
+//   bench_servers threads ROUNDS      the floor of a round: start 8 threads, wait on a latch
 // A last line "# online N of M" tells how many results of the last round were online.
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <latch>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
@@ -34,8 +36,9 @@ int benchRefresh(int rounds) {
     for (int round = -3; round < rounds; ++round) { // three warm-up rounds
         Clock::time_point start = Clock::now();
         startRefresh();
+        // Short sleeps rather than a spin: on two cores a spinning waiter slows the workers.
         while (refreshRunning.load()) {
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
         }
         int64_t us = microsSince(start);
         if (round >= 0) {
@@ -81,6 +84,23 @@ int benchRaw(int port, int rounds) {
     return 0;
 }
 
+int benchThreads(int rounds) {
+    for (int round = -3; round < rounds; ++round) {
+        Clock::time_point start = Clock::now();
+        std::latch pending(static_cast<std::ptrdiff_t>(servers.size()));
+        for (size_t i = 0; i < servers.size(); ++i) {
+            std::thread([&pending] { pending.count_down(); }).detach();
+        }
+        pending.wait();
+        int64_t us = microsSince(start);
+        if (round >= 0) {
+            std::printf("%lld\n", static_cast<long long>(us));
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // let the last threads leave
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +110,9 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "raw") == 0) {
         return benchRaw(std::atoi(argv[2]), std::atoi(argv[3]));
     }
-    std::fprintf(stderr, "usage: bench_servers refresh ROUNDS | raw PORT ROUNDS\n");
+    if (argc == 3 && std::strcmp(argv[1], "threads") == 0) {
+        return benchThreads(std::atoi(argv[2]));
+    }
+    std::fprintf(stderr, "usage: bench_servers refresh ROUNDS | raw PORT ROUNDS | threads ROUNDS\n");
     return 2;
 }

@@ -45,7 +45,8 @@ def median_p95(times):
 
 def row(label, times, note):
     med, p95 = median_p95(times)
-    print("  %-38s median %9.3f ms   p95 %9.3f ms   (%d rounds, %s)" % (label, med, p95, len(times), note))
+    print("  %-36s median %8.3f ms  p95 %8.3f ms  min %8.3f ms  (%d rounds, %s)"
+          % (label, med, p95, min(times), len(times), note))
     return med
 
 
@@ -65,6 +66,9 @@ def main():
         dig_med = row("gamedig round (8 servers)", dig, dig_note)
         print("  ratio our round / raw round trip: %.1fx (goal <= 10x)" % (ours_med / raw_med))
         print("  ratio gamedig / our round:        %.1fx (goal >= 20x)" % (dig_med / ours_med))
+    floor, _ = samples([exe, "threads", str(rounds)])
+    print("\nfloor of a round on this machine:")
+    row("start 8 threads + wait on a latch", floor, "no query")
     print("\nall-silent refresh (8 silent servers):")
     with Standin("silent"):
         silent, note = samples([exe, "refresh", "5"])

@@ -30,7 +30,8 @@ void addRegistryCandidates(const DetectOps& ops, PathList& candidates) {
 }
 
 PathList libraryValuesOf(const DetectOps& ops, const std::string& folder) {
-    std::optional<std::string> vdf = ops.readFile(joinPath(folder, {"steamapps", "libraryfolders.vdf"}));
+    std::optional<std::string> vdf =
+        ops.readFile(joinPath(folder, {"steamapps", "libraryfolders.vdf"}));
     return vdf ? libraryPathValues(*vdf) : PathList{};
 }
 
@@ -57,7 +58,9 @@ PathList collectCandidates(const DetectOps& ops) {
 PathList collectLibraries(const DetectOps& ops, const PathList& candidates) {
     PathList found = candidates;
     for (const std::string& candidate : candidates) {
-        for (std::string& value : libraryValuesOf(ops, candidate)) found.push_back(std::move(value));
+        for (std::string& value : libraryValuesOf(ops, candidate)) {
+            found.push_back(std::move(value));
+        }
     }
     PathList libraries;
     for (const std::string& entry : found) {
@@ -74,6 +77,15 @@ std::string firstSteamFolder(const DetectOps& ops, const PathList& candidates) {
     return {};
 }
 
+// The game folder under library when the marker inside it exists; empty otherwise.
+std::string gameFolder(const DetectOps& ops, const std::string& library, std::string_view game,
+                       std::initializer_list<std::string_view> marker) {
+    std::string folder = joinPath(library, {"steamapps", "common", game});
+    std::string markerPath = folder;
+    for (std::string_view part : marker) markerPath = joinPath(markerPath, {part});
+    return ops.pathExists(markerPath) ? folder : std::string();
+}
+
 } // namespace
 
 DetectedPaths detectSteam(const DetectOps& ops) {
@@ -82,13 +94,10 @@ DetectedPaths detectSteam(const DetectOps& ops) {
     DetectedPaths found;
     found.Steam = firstSteamFolder(ops, candidates);
     for (const std::string& library : libraries) {
-        if (found.CS16.empty()) {
-            std::string folder = joinPath(library, {"steamapps", "common", "Half-Life"});
-            if (ops.pathExists(joinPath(folder, {"hl.exe"}))) found.CS16 = folder;
-        }
+        if (found.CS16.empty()) found.CS16 = gameFolder(ops, library, "Half-Life", {"hl.exe"});
         if (found.CS2.empty()) {
-            std::string folder = joinPath(library, {"steamapps", "common", "Counter-Strike Global Offensive"});
-            if (ops.pathExists(joinPath(folder, {"game", "bin", "win64", "cs2.exe"}))) found.CS2 = folder;
+            found.CS2 = gameFolder(ops, library, "Counter-Strike Global Offensive",
+                                   {"game", "bin", "win64", "cs2.exe"});
         }
     }
     return found;

@@ -159,8 +159,10 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     }
     // Only the child may hold the write end now, so the reader sees the end of the pipe
     // when the child's tree is gone.
-    CloseHandle(outWrite.H);
-    outWrite.H = nullptr;
+    if (outWrite.H != nullptr) {
+        CloseHandle(outWrite.H);
+        outWrite.H = nullptr;
+    }
     std::thread reader;
     if (captureOutput) reader = std::thread(drainPipe, outRead.H, &result.Output);
     ResumeThread(process.hThread);

@@ -61,7 +61,7 @@ bool crack(const std::string& url, Target& target) {
     if (!WinHttpCrackUrl(wideOrNull(wide), 0, 0, &parts) || parts.dwHostNameLength == 0) return false;
     target.Host.assign(parts.lpszHostName, parts.dwHostNameLength);
     target.PathAndQuery.assign(parts.lpszUrlPath, parts.dwUrlPathLength);
-    target.PathAndQuery.append(parts.lpszExtraInfo, parts.dwExtraInfoLength);
+    if (parts.dwExtraInfoLength > 0) target.PathAndQuery.append(parts.lpszExtraInfo, parts.dwExtraInfoLength);
     if (target.PathAndQuery.empty()) target.PathAndQuery = L"/";
     target.Port = parts.nPort;
     target.Secure = parts.nScheme == INTERNET_SCHEME_HTTPS;
@@ -107,7 +107,7 @@ void readStatusAndType(HINTERNET request, HttpResponse& response) {
     WinHttpQueryHeaders(request, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER, WINHTTP_HEADER_NAME_BY_INDEX,
                         &status, &size, WINHTTP_NO_HEADER_INDEX);
     response.Status = static_cast<int>(status);
-    wchar_t type[512];
+    wchar_t type[512]; // a value longer than any real media type counts as missing
     size = sizeof type;
     if (WinHttpQueryHeaders(request, WINHTTP_QUERY_CONTENT_TYPE, WINHTTP_HEADER_NAME_BY_INDEX, type, &size,
                             WINHTTP_NO_HEADER_INDEX)) {
@@ -116,12 +116,17 @@ void readStatusAndType(HINTERNET request, HttpResponse& response) {
 }
 
 // Reads until the end of the body; false on an error, at the deadline, or past maxManifestBytes.
+// Only what has already arrived is asked for: Wine's WinHttpReadData otherwise keeps waiting
+// until the whole buffer is full, and a server sending a byte now and then never times it out.
 bool readBody(HINTERNET request, Deadline deadline, std::string& body) {
     char chunk[16384];
     while (true) {
+        DWORD ready = 0;
+        if (!limitNextPhase(request, deadline) || !WinHttpQueryDataAvailable(request, &ready)) return false;
+        if (ready == 0) return true;
         if (!limitNextPhase(request, deadline)) return false;
         DWORD got = 0;
-        if (!WinHttpReadData(request, chunk, sizeof chunk, &got)) return false;
+        if (!WinHttpReadData(request, chunk, std::min<DWORD>(ready, sizeof chunk), &got)) return false;
         if (got == 0) return true;
         if (body.size() + got > maxManifestBytes) return false;
         body.append(chunk, got);

@@ -1,3 +1,8 @@
+// GCC 12 with sanitizers warns falsely inside libstdc++'s <regex> (std::function in its NFA).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <gtest/gtest.h>
 
 #include <regex>

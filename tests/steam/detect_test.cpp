@@ -146,7 +146,7 @@ TEST_F(Detect, aFailedQueryGivesNothingAndTheNextKeyIsStillQueried) {
         int64_t ExitCode;
     };
     const Failure failures[] = {
-        {"overran and was killed", true, true, -1},
+        {"overran and was killed", true, true, 0}, // whatever code the kill left
         {"exit status 1", true, false, 1},
         {"did not start", false, false, -1},
     };

@@ -23,13 +23,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The real interpreter, found once: a version-manager shim in front of python3 costs about a
+# second per start.
+py="$(python3 -c 'import sys; print(sys.executable)')"
+
 wine_run() { "$src/scripts/wine-run" --prefix "$prefix" "$@"; }
 
 standin() {
     local name="$1"
     shift
-    python3 "$src/standins/https_manifest.py" --host 127.0.0.1 --port 0 --port-file "$work/$name.port" "$@" \
-        2>"$work/$name.err" &
+    "$py" "$src/standins/https_manifest.py" --host 127.0.0.1 --port 0 --port-file "$work/$name.port" \
+        --exit-with-parent "$@" 2>"$work/$name.err" &
     pids+=($!)
 }
 
@@ -52,9 +56,10 @@ standin untrusted --cert "$work/untrusted/server.pem" --key "$work/untrusted/ser
 standin mute --mute
 standin plain --plain
 
-export KAVRIN_TLS_PORT="$(port_of tls)"
-export KAVRIN_UNTRUSTED_PORT="$(port_of untrusted)"
-export KAVRIN_MUTE_PORT="$(port_of mute)"
-export KAVRIN_PLAIN_PORT="$(port_of plain)"
-export KAVRIN_TLS_LOG="Z:$work/tls.jsonl"
+KAVRIN_TLS_PORT="$(port_of tls)"
+KAVRIN_UNTRUSTED_PORT="$(port_of untrusted)"
+KAVRIN_MUTE_PORT="$(port_of mute)"
+KAVRIN_PLAIN_PORT="$(port_of plain)"
+KAVRIN_TLS_LOG="Z:$work/tls.jsonl" # Wine's drive Z: is the Unix root
+export KAVRIN_TLS_PORT KAVRIN_UNTRUSTED_PORT KAVRIN_MUTE_PORT KAVRIN_PLAIN_PORT KAVRIN_TLS_LOG
 wine_run "$exe" "$@"

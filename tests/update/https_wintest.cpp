@@ -2,6 +2,7 @@
 // stand-ins, trusts the test CA in this prefix and passes the ports in the environment.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

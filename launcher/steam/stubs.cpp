@@ -1,3 +1,0 @@
-// Placeholders until the Steam work lands.
-#include "detect.h"
-
