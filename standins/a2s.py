@@ -3,15 +3,15 @@
 
 Usage:
   python3 standins/a2s.py [--config FILE] [--log FILE] [--bind-wait SECONDS] [--stdin-eof]
-                          [SPEC ...]
+                          [SERVER ...]
 
-  --config FILE      read SPECs from FILE, one per line ('#' starts a comment)
+  --config FILE      read SERVERs from FILE, one per line ('#' starts a comment)
   --log FILE         append one JSON line per datagram received or sent:
                      {"t": unix time, "port": 27015, "dir": "in"|"out", "hex": "ffffffff54..."}
   --bind-wait SECS   retry a port that is in use for up to SECS seconds (default 0)
   --stdin-eof        stop when standard input reaches its end (the starter went away)
 
-SPEC, one command-line argument or one config line, split by shell rules:
+SERVER, one command-line argument or one config line, split by shell rules:
   [ADDRESS:]PORT MODE [KEY=VALUE ...]
   ADDRESS  a loopback address only: 127.x.y.z, localhost or [::1]; default 127.0.0.1.
            Any other address is refused.
@@ -39,7 +39,7 @@ SPEC, one command-line argument or one config line, split by shell rules:
   Only requests that start with the 25-byte A2S_INFO request are answered; every datagram
   is logged.
 
-Prints "ready ADDRESS:PORT ..." (one entry per SPEC, in order) once every port is bound, and
+Prints "ready ADDRESS:PORT ..." (one entry per SERVER, in order) once every port is bound, and
 stops cleanly on SIGTERM or SIGINT.
 
 Example (the demo):
@@ -139,7 +139,7 @@ def parse_spec(text):
     if not words:
         return None
     if len(words) < 2 or words[1] not in MODES:
-        fail("bad spec %r (want [ADDRESS:]PORT MODE [KEY=VALUE ...])" % text)
+        fail("bad server %r (want [ADDRESS:]PORT MODE [KEY=VALUE ...])" % text)
     address, port = parse_address(words[0])
     options = {}
     for word in words[2:]:
@@ -286,10 +286,10 @@ def main():
     parser.add_argument("--log")
     parser.add_argument("--bind-wait", type=float, default=0.0)
     parser.add_argument("--stdin-eof", action="store_true")
-    parser.add_argument("spec", nargs="*")
+    parser.add_argument("server", nargs="*")
     args = parser.parse_args()
     wake = catch_stop_signals()
-    lines = list(args.spec)
+    lines = list(args.server)
     if args.config:
         with open(args.config, encoding="utf-8") as f:
             lines += f.read().splitlines()

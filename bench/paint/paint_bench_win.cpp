@@ -9,6 +9,7 @@
 #include <mutex>
 #include <vector>
 
+#include "../../tests/support/gdi_count_win.h"
 #include "app/state.h"
 #include "servers/catalogue.h"
 #include "ui/draw.h"
@@ -18,16 +19,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Wine's GetGuiResources answers 0: count from the free side (65,536 handle slots).
-long gdiObjects() {
-    DWORD reported = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    if (reported != 0) return static_cast<long>(reported);
-    static HBRUSH made[70000];
-    long free = 0;
-    while (free < 70000 && (made[free] = CreateSolidBrush(0)) != nullptr) ++free;
-    for (long i = 0; i < free; ++i) DeleteObject(made[i]);
-    return 65536 - free;
-}
 
 template <typename F>
 std::vector<double> timeRuns(int runs, F&& body) {

@@ -1,6 +1,8 @@
 // A2S_INFO requests and reply readers: pure functions over bytes, no sockets.
 #include "a2s.h"
 
+#include "app/text.h"
+
 #include <algorithm>
 #include <array>
 
@@ -9,35 +11,6 @@ namespace {
 constexpr std::string_view offlineMap = "\xE2\x80\x94"; // "—"
 constexpr size_t mapLimit = 24;                         // bytes, not characters
 
-// The UTF-8 forms of every code point with the Unicode White_Space property. None of them
-// can be the tail of a longer valid sequence, so matching them at either end of a text
-// agrees with decoding the text from its start.
-constexpr std::array<std::string_view, 25> whiteSpace = {
-    "\t", "\n", "\v", "\f", "\r", " ",
-    "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80",
-    "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84",
-    "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89",
-    "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F",
-    "\xE3\x80\x80",
-};
-
-size_t leadingSpace(std::string_view text) {
-    for (std::string_view space : whiteSpace) {
-        if (text.starts_with(space)) {
-            return space.size();
-        }
-    }
-    return 0;
-}
-
-size_t trailingSpace(std::string_view text) {
-    for (std::string_view space : whiteSpace) {
-        if (text.ends_with(space)) {
-            return space.size();
-        }
-    }
-    return 0;
-}
 
 // FF FF FF FF 'T' "Source Engine Query" NUL: 25 bytes.
 constexpr std::array<uint8_t, 25> firstRequest = [] {
@@ -128,13 +101,7 @@ std::string cleanMap(std::string_view text) {
             kept.push_back(c);
         }
     }
-    std::string_view rest = kept;
-    while (size_t n = leadingSpace(rest)) {
-        rest.remove_prefix(n);
-    }
-    while (size_t n = trailingSpace(rest)) {
-        rest.remove_suffix(n);
-    }
+    std::string_view rest = trimWhiteSpace(kept);
     if (rest.empty()) {
         return std::string(offlineMap);
     }

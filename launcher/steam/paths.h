@@ -6,9 +6,8 @@
 #include <string_view>
 #include <vector>
 
-// Unicode White_Space is trimmed and splits fields; bytes that are not valid UTF-8 never are.
-std::string_view trimWhiteSpace(std::string_view text);
-std::vector<std::string> whiteSpaceFields(std::string_view text);
+#include "app/text.h"
+
 
 // Lexical clean: "\" and "/" both separate, the result uses "\" only; runs of separators become
 // one (the two that open "\\server\share" stay), "." elements go, ".." removes the element

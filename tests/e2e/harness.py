@@ -176,6 +176,10 @@ class Session:
             self.xvfb, self.display = start_xvfb()
         self.env = wine_env(self.prefix, self.display)
         subprocess.run(["wineserver", "-p"], env=self.env, check=True)
+        # Start the prefix's services now, with no pipe of ours: a service that inherited a
+        # captured stdout would keep it open and make that capture wait for ever.
+        subprocess.run(["wine", "cmd.exe", "/c", "exit"], env=self.env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         return self
 
     def __exit__(self, *exc):
@@ -331,8 +335,10 @@ def read_log(path, timeout=5.0, lines=1):
 def install_steam(session):
     """A Steam install in the prefix (registry value, Steam folder, a second library with
     Counter-Strike 1.6 and the community's script, Counter-Strike 2)."""
-    subprocess.run([str(ROOT / "standins" / "steam-prefix.sh"), str(session.prefix)],
-                   env=session.env, check=True, capture_output=True)
+    with open(session.dir / "steam-prefix.out", "w") as out:
+        subprocess.run([str(ROOT / "standins" / "steam-prefix.sh"), str(session.prefix)],
+                       env=session.env, check=True, stdin=subprocess.DEVNULL, stdout=out,
+                       stderr=subprocess.STDOUT)
 
 
 POWERSHELL = "C:\\windows\\system32\\WindowsPowerShell\\v1.0\\powershell.exe"

@@ -26,7 +26,8 @@ def test_checking_failed_then_available_and_download():
     with Session("update") as s:
         handed = harness.register_recorder(s, "https")
         # First a server that accepts and never speaks: "checking" for 5 s, then "failed".
-        mute = harness.start_manifest_server(s, "--mute")
+        harness.start_manifest_server(s, "--mute")
+        mute = s.procs[-1]
         app = s.launch()
         started = time.monotonic()
         checking = app.screenshot("update-checking")
@@ -35,8 +36,8 @@ def test_checking_failed_then_available_and_download():
         took = time.monotonic() - started
         assert button_pixels(failed) != button_pixels(checking), "label left checking"
         assert 3.5 < took < 7.5, f"failed after {took:.1f} s"
-        s.procs[-1].terminate()
-        s.procs[-1].wait()
+        mute.terminate()
+        mute.wait()
 
         # A click after a failure checks again; this time a newer version is announced.
         log = harness.start_manifest_server(s, "--latest", "1.9.0", "--download-url",
@@ -61,7 +62,6 @@ def test_checking_failed_then_available_and_download():
             button_pixels(available)
         code, _ = app.close()
         assert code == 0
-        del mute
 
 
 def test_up_to_date():

@@ -21,7 +21,7 @@ enum class End { Reply, Early, Deadline };
 
 struct LiveCase {
     const char* Name;
-    std::string Mode; // the stand-in spec after the address
+    std::string Mode; // the stand-in server line after the address
     ServerStatus Expected; // PingMS here is a lower bound when a reply arrived
     End Ends;
     size_t Requests; // datagrams the stand-in must have received

@@ -32,7 +32,7 @@ struct Standin {
     pid_t Pid = -1;
     int ToChild = -1;
     int FromChild = -1;
-    std::vector<int64_t> Ports; // one per spec, in order
+    std::vector<int64_t> Ports; // one per server line, in order
     std::string LogPath;
 
     Standin() = default;
@@ -70,7 +70,7 @@ inline std::string readReadyLine(int fd, std::chrono::seconds limit) {
     return "";
 }
 
-// Starts the stand-in with one spec per port ("127.0.0.1:0 source map=de_dust2 ...") and
+// Starts the stand-in with one server line per port ("127.0.0.1:0 source map=de_dust2 ...") and
 // waits for its ready line. bindWait: seconds to wait for ports that another run still holds.
 inline bool startStandin(Standin& s, const std::vector<std::string>& specs, int bindWait = 0) {
     static std::atomic<int> counter{0};

@@ -20,7 +20,7 @@ struct RegCase {
 };
 
 const RegCase regCases[] = {
-    {"spec layout, runs of spaces",
+    {"documented layout, runs of spaces",
      "\r\nHKEY_CURRENT_USER\\Software\\Valve\\Steam\r\n"
      "    SteamPath    REG_SZ    c:/program files (x86)/steam\r\n\r\n",
      {"c:/program files (x86)/steam"}},

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "../support/gdi_count_win.h"
 #include "app/icons.h"
 #include "ui/draw.h"
 
@@ -53,17 +54,6 @@ Color pixel(const Canvas& c, int x, int y) {
     return rgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
 }
 
-// Wine's GetGuiResources answers 0, so where it does the count is taken from the other side:
-// how many more brushes the process can still make before GDI refuses (65,536 slots).
-long gdiObjects() {
-    DWORD reported = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    if (reported != 0) return static_cast<long>(reported);
-    static HBRUSH made[70000];
-    long free = 0;
-    while (free < 70000 && (made[free] = CreateSolidBrush(0)) != nullptr) ++free;
-    for (long i = 0; i < free; ++i) DeleteObject(made[i]);
-    return 65536 - free;
-}
 
 HICON solidIcon(Color color) {
     Canvas c = makeCanvas(color);
