@@ -13,6 +13,7 @@
 #include "app/state.h"
 #include "servers/catalogue.h"
 #include "ui/draw.h"
+#include "ui/frame.h"
 #include "ui/paint_win.h"
 
 namespace {
@@ -69,6 +70,8 @@ int wmain() {
         HBITMAP bitmap = CreateCompatibleBitmap(target, 1180, 760);
         HGDIOBJ old = SelectObject(source, bitmap);
         auto blits = timeRuns(500, [&] { BitBlt(target, 0, 0, 1180, 760, source, 0, 0, SRCCOPY); });
+        // Where the time goes: the drawing alone, into a memory bitmap made beforehand.
+        auto composeOnly = timeRuns(500, [&] { drawFrame(source, 1180, 760); });
         SelectObject(source, old);
         DeleteObject(bitmap);
         DeleteDC(source);
@@ -78,6 +81,8 @@ int wmain() {
                "ratio %.1fx (goal <= 10x)\n",
                page == pageOverview ? "overview" : "servers", paintMedian,
                percentile(paints, 0.95), blitMedian, paintMedian / blitMedian);
+        printf("  of which drawing the frame into a ready memory bitmap: median %.0f us\n",
+               percentile(composeOnly, 0.5));
     }
 
     activePage = pageServers;

@@ -25,11 +25,18 @@ def test_window_is_fixed_size_with_class_title_and_icon():
 
 
 def test_closing_during_background_work_ends_cleanly():
-    # Silent servers keep the refresh running and the update check waits on a silent port:
-    # the window closes while both are in flight.
+    # Silent servers keep the refresh running, a mute web server holds the update check, and
+    # the service script sleeps: the window closes while all three are in flight.
     with Session("close-busy") as s:
         harness.start_a2s(s, *(f"{port} silent" for port in range(27015, 27023)))
+        harness.start_manifest_server(s, "--mute")
+        harness.install_steam(s)
+        ps_log = harness.install_powershell(s, "sleep 60")
         app = s.launch()
+        app.wait_for(lambda shot: shot.pixel(925, 52) == harness.GREEN, "close-busy")
+        app.click(150, 470)  # tools page
+        app.click(988, 283)  # repair: the script starts and sleeps
+        assert harness.read_log(ps_log, lines=12), "the script did not start"
         code, seconds = app.close()
         assert code == 0, f"exit code {code}"
         assert seconds < 1.0, f"took {seconds:.2f} s to end"
