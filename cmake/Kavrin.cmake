@@ -56,6 +56,15 @@ function(kavrin_add_sources)
   endforeach()
 endfunction()
 
+# <dir>_wintests from the folder's *_wintest.cpp files, without a ctest entry: for tests that
+# need a driver on this side of Wine (stand-in servers) to run them.
+function(kavrin_wintest_executable dir)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_wintest.cpp)
+  add_executable(${dir}_wintests ${srcs})
+  target_compile_options(${dir}_wintests PRIVATE ${KAVRIN_WARNINGS})
+  target_link_libraries(${dir}_wintests PRIVATE kavrin GTest::gtest_main)
+endfunction()
+
 # Tests by name: *_test.cpp → host executable <dir>_tests; *_wintest.cpp → windows executable
 # <dir>_wintests (run under Wine). Extra libraries may be passed with LIBS.
 function(kavrin_add_tests dir)
