@@ -20,6 +20,9 @@ inline constexpr std::chrono::milliseconds queryConnectLimit{700};
 inline constexpr std::chrono::milliseconds queryDeadline{900};
 inline constexpr size_t receiveAreaSize = 4096;
 
+// The map of a server with no (parseable) reply, and of a reply whose map is empty: "—".
+inline constexpr const char* offlineMap = "\xE2\x80\x94";
+
 // The 25-byte first request, or the 29-byte second one that echoes the 4 challenge bytes.
 std::vector<uint8_t> infoRequest(std::span<const uint8_t> challenge = {});
 

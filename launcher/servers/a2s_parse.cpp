@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::string_view offlineMap = "\xE2\x80\x94"; // "—"
 constexpr size_t mapLimit = 24;                         // bytes, not characters
 
 

@@ -9,7 +9,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* offlineMap = "\xE2\x80\x94"; // "—"
 
 // Whole milliseconds from start to end, never below 1: a reply did arrive.
 int64_t pingBetween(Clock::time_point start, Clock::time_point end) {
