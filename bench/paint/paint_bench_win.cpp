@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "../../tests/support/gdi_count_win.h"
-#include "app/state.h"
+#include "base/state.h"
 #include "servers/catalogue.h"
-#include "ui/draw.h"
 #include "ui/frame.h"
 #include "ui/paint_win.h"
+#include "ui/view.h"
 
 namespace {
 
@@ -38,14 +38,15 @@ double percentile(const std::vector<double>& sorted, double p) {
     return sorted[static_cast<size_t>(p * (sorted.size() - 1))];
 }
 
-// A representative state: the servers page with a mix of online and offline rows.
-void fillState() {
-    std::unique_lock lock(statusLock);
-    for (size_t i = 0; i < statuses.size(); ++i) {
+// A representative state: a mix of online and offline rows, Steam and both games found.
+View benchView(Page page) {
+    std::vector<ServerStatus> table(servers.size());
+    for (size_t i = 0; i < table.size(); ++i) {
         bool online = i % 3 != 2;
-        statuses[i] = ServerStatus{true, online, online ? "de_dust2" : "—", online ? 12 : 0,
-                                   online ? 32 : 0, online ? 7 : 0};
+        table[i] = ServerStatus{true, online, online ? "de_dust2" : "—", online ? 12 : 0,
+                                online ? 32 : 0, online ? 7 : 0};
     }
+    return makeView(gameCS16, page, {"C:\\Steam", "C:\\HL", "C:\\CS2"}, {}, false, table);
 }
 
 } // namespace
@@ -60,18 +61,18 @@ int wmain() {
                                 760, nullptr, nullptr, wc.hInstance, nullptr);
     hwndMain.store(window);
     createFonts();
-    fillState();
     HDC target = GetDC(window);
 
-    for (int page : {pageOverview, pageServers}) {
-        activePage = page;
-        auto paints = timeRuns(500, [&] { composeAndCopy(target, 1180, 760); });
+    for (Page page : {pageOverview, pageServers}) {
+        // Each pass builds its view, as paint does.
+        auto paints = timeRuns(500, [&] { composeAndCopy(target, benchView(page), 1180, 760); });
         HDC source = CreateCompatibleDC(target);
         HBITMAP bitmap = CreateCompatibleBitmap(target, 1180, 760);
         HGDIOBJ old = SelectObject(source, bitmap);
         auto blits = timeRuns(500, [&] { BitBlt(target, 0, 0, 1180, 760, source, 0, 0, SRCCOPY); });
         // Where the time goes: the drawing alone, into a memory bitmap made beforehand.
-        auto composeOnly = timeRuns(500, [&] { drawFrame(source, 1180, 760); });
+        View view = benchView(page);
+        auto composeOnly = timeRuns(500, [&] { drawFrame(source, view, 1180, 760); });
         SelectObject(source, old);
         DeleteObject(bitmap);
         DeleteDC(source);
@@ -85,9 +86,8 @@ int wmain() {
                percentile(composeOnly, 0.5));
     }
 
-    activePage = pageServers;
     long before = gdiObjects();
-    for (int i = 0; i < 10000; ++i) composeAndCopy(target, 1180, 760);
+    for (int i = 0; i < 10000; ++i) composeAndCopy(target, benchView(pageServers), 1180, 760);
     long after = gdiObjects();
     printf("GDI objects before 10,000 paints: %ld, after: %ld (goal: equal)\n", before, after);
     ReleaseDC(window, target);

@@ -19,7 +19,7 @@
 #include <string>
 #include <thread>
 
-#include "app/state.h"
+#include "base/state.h"
 #include "servers/a2s.h"
 #include "servers/catalogue.h"
 #include "servers/refresh.h"

@@ -1,20 +1,21 @@
 // Program entry, the window class, the message loop and the window procedure.
-#include "win.h"
+#include "base/win.h"
 
-#include "icons.h"
-#include "state.h"
+#include "base/shell.h"
+#include "base/state.h"
+#include "base/texts.h"
 #include "servers/refresh.h"
 #include "steam/detect.h"
-#include "steam/shell.h"
 #include "ui/click.h"
 #include "ui/frame.h"
+#include "ui/icons.h"
+#include "ui/layout.h"
 #include "ui/theme.h"
 #include "update/update.h"
 
 namespace {
 
 constexpr wchar_t windowClassName[] = L"KavrinGameLauncherWindow";
-constexpr wchar_t windowTitle[] = L"Kavrin Game Launcher";
 constexpr DWORD styleForSizing = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX; // 0x00CA0000
 constexpr DWORD styleAtCreation = styleForSizing | WS_VISIBLE;           // 0x10CA0000
 
@@ -108,9 +109,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         return 0;
     }
 
-    RECT frame{0, 0, clientWidth, clientHeight};
+    RECT frame{clientArea.Left, clientArea.Top, clientArea.Right, clientArea.Bottom};
     AdjustWindowRect(&frame, styleForSizing, FALSE);
-    HWND window = CreateWindowExW(0, windowClassName, windowTitle, styleAtCreation, CW_USEDEFAULT,
+    std::optional<std::u16string> title = utf16(textWindowTitle);
+    HWND window = CreateWindowExW(0, windowClassName, wideOrNull(title), styleAtCreation, CW_USEDEFAULT,
                                   CW_USEDEFAULT, frame.right - frame.left,
                                   frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
     if (window == nullptr) {

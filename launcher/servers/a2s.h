@@ -29,17 +29,6 @@ std::vector<uint8_t> infoRequest(std::span<const uint8_t> challenge = {});
 // A datagram of at least 9 bytes with 0x41 at byte 4; its bytes 5..8 are the challenge.
 bool isChallenge(std::span<const uint8_t> datagram);
 
-struct CString {
-    std::string Text;
-    size_t Next = 0;
-    bool OK = false;
-
-    bool operator==(const CString&) const = default;
-};
-
-// One NUL-terminated string from start; not OK when the data ends before a 0 byte.
-CString readCString(std::span<const uint8_t> data, size_t start);
-
 struct A2SInfo {
     std::string Map;
     int64_t Players = 0;
@@ -49,7 +38,8 @@ struct A2SInfo {
     bool operator==(const A2SInfo&) const = default;
 };
 
-// The map and the two counts of a Source ('I') or GoldSource ('m') info reply.
+// The map and the two counts of a Source ('I') or GoldSource ('m') info reply; read with the
+// bounds-checked byte reader, so a reply cut anywhere is simply not OK.
 A2SInfo parseA2S(std::span<const uint8_t> data);
 
 // NULs removed, Unicode white space trimmed at both ends, "—" when nothing remains, then

@@ -1,15 +1,15 @@
 // A2S_INFO requests and reply readers: pure functions over bytes, no sockets.
 #include "a2s.h"
 
-#include "app/text.h"
+#include "base/byte_reader.h"
+#include "base/white_space.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
 
-constexpr size_t mapLimit = 24;                         // bytes, not characters
-
+constexpr size_t mapLimit = 24; // bytes, not characters
 
 // FF FF FF FF 'T' "Source Engine Query" NUL: 25 bytes.
 constexpr std::array<uint8_t, 25> firstRequest = [] {
@@ -21,43 +21,34 @@ constexpr std::array<uint8_t, 25> firstRequest = [] {
     return bytes; // the last byte stays 0
 }();
 
-bool hasInfoHeader(std::span<const uint8_t> data) {
-    return data.size() >= 6 && data[0] == 0xFF && data[1] == 0xFF && data[2] == 0xFF && data[3] == 0xFF;
-}
-
-// Reads count strings from pos; the one at mapIndex is kept. Leaves pos after the last NUL.
-bool readStrings(std::span<const uint8_t> data, size_t& pos, int count, int mapIndex, std::string& map) {
+// Reads count strings; the one at mapIndex is kept.
+std::string readStrings(ByteReader& reader, int count, int mapIndex) {
+    std::string map;
     for (int i = 0; i < count; ++i) {
-        CString s = readCString(data, pos);
-        if (!s.OK) {
-            return false;
-        }
-        if (i == mapIndex) {
-            map = std::move(s.Text);
-        }
-        pos = s.Next;
+        std::string text = readCString(reader);
+        if (i == mapIndex) map = std::move(text);
     }
-    return true;
+    return map;
 }
 
 A2SInfo parseSource(std::span<const uint8_t> data) {
-    size_t pos = 6; // byte 5 is the protocol version
-    std::string map;
-    // name, map, folder, game; then app id (2), players, max, bots
-    if (!readStrings(data, pos, 4, 1, map) || data.size() < pos + 5) {
-        return {};
-    }
-    return A2SInfo{cleanMap(map), data[pos + 2], data[pos + 3], true};
+    ByteReader reader = readerAt(data, 6); // byte 5 is the protocol version
+    std::string map = readStrings(reader, 4, 1); // name, map, folder, game
+    skipBytes(reader, 2);                        // app id
+    int64_t players = readU8(reader);
+    int64_t max = readU8(reader);
+    skipBytes(reader, 1); // bots: not used, but a reply must hold it
+    if (!reader.OK) return {};
+    return A2SInfo{cleanMap(map), players, max, true};
 }
 
 A2SInfo parseGoldSource(std::span<const uint8_t> data) {
-    size_t pos = 5;
-    std::string map;
-    // address, name, map, folder, game; then players, max
-    if (!readStrings(data, pos, 5, 2, map) || data.size() < pos + 2) {
-        return {};
-    }
-    return A2SInfo{cleanMap(map), data[pos], data[pos + 1], true};
+    ByteReader reader = readerAt(data, 5);
+    std::string map = readStrings(reader, 5, 2); // address, name, map, folder, game
+    int64_t players = readU8(reader);
+    int64_t max = readU8(reader);
+    if (!reader.OK) return {};
+    return A2SInfo{cleanMap(map), players, max, true};
 }
 
 } // namespace
@@ -73,20 +64,14 @@ bool isChallenge(std::span<const uint8_t> datagram) {
     return datagram.size() >= 9 && datagram[4] == s2cChallenge;
 }
 
-CString readCString(std::span<const uint8_t> data, size_t start) {
-    for (size_t p = start; p < data.size(); ++p) {
-        if (data[p] == 0) {
-            return CString{std::string(data.begin() + start, data.begin() + p), p + 1, true};
-        }
-    }
-    return {};
-}
-
 A2SInfo parseA2S(std::span<const uint8_t> data) {
-    if (!hasInfoHeader(data)) {
-        return {};
-    }
-    switch (data[4]) {
+    // Four 0xFF, the reply kind, and at least one byte after it.
+    ByteReader header = readerAt(data, 0);
+    uint32_t prefix = readU32(header);
+    uint8_t kind = readU8(header);
+    skipBytes(header, 1);
+    if (!header.OK || prefix != 0xFFFFFFFF) return {};
+    switch (kind) {
     case s2aInfoSource: return parseSource(data);
     case s2aInfoGoldSrc: return parseGoldSource(data);
     default: return {};

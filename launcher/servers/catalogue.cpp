@@ -3,12 +3,11 @@
 
 #include <mutex>
 
-#include "app/types.h"
-#include "settings.h"
+#include "base/settings.h"
 
 namespace {
 
-Server entry(const char* name, const char* tag, int64_t port, int64_t game) {
+Server entry(const char* name, const char* tag, int64_t port, Game game) {
     return Server{name, tag, serverIP, serverHost, port, game};
 }
 
@@ -29,7 +28,7 @@ const std::vector<Server>& servers = *new std::vector<Server>{
 std::vector<ServerStatus>& statuses = *new std::vector<ServerStatus>(servers.size());
 std::shared_mutex& statusLock = *new std::shared_mutex;
 
-std::vector<int64_t> serverIndices(int64_t game) {
+std::vector<int64_t> serverIndices(Game game) {
     std::vector<int64_t> indices;
     for (size_t i = 0; i < servers.size(); ++i) {
         if (servers[i].Game == game) {
@@ -39,13 +38,17 @@ std::vector<int64_t> serverIndices(int64_t game) {
     return indices;
 }
 
-StatusSummary statusSummary(int64_t game) {
+std::vector<ServerStatus> copyStatuses() {
     std::shared_lock lock(statusLock);
+    return statuses;
+}
+
+StatusSummary statusSummary(Game game, const std::vector<ServerStatus>& table) {
     StatusSummary summary;
     int64_t pingSum = 0;
     int64_t pingCount = 0;
-    for (size_t i = 0; i < servers.size(); ++i) {
-        const ServerStatus& st = statuses[i];
+    for (size_t i = 0; i < servers.size() && i < table.size(); ++i) {
+        const ServerStatus& st = table[i];
         if (servers[i].Game != game || !st.Online) {
             continue;
         }

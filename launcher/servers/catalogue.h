@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "base/types.h"
+
 struct Server {
     std::string Name;
     std::string Tag;
     std::string IP;
     std::string Host;
     int64_t Port = 0;
-    int64_t Game = 0;
+    ::Game Game = gameCS16; // qualified: the field shares the type's name
 };
 
 struct ServerStatus {
@@ -43,7 +45,11 @@ extern std::vector<ServerStatus>& statuses;
 extern std::shared_mutex& statusLock;
 
 // Catalogue positions of one game, in catalogue order. No lock.
-std::vector<int64_t> serverIndices(int64_t game);
+std::vector<int64_t> serverIndices(Game game);
 
-// Online servers of one game: count, players, max, integer average ping. Takes the read lock.
-StatusSummary statusSummary(int64_t game);
+// A copy of the whole status table, taken under the read lock: one refresh's results.
+std::vector<ServerStatus> copyStatuses();
+
+// Online servers of one game in table (one status per catalogue entry): count, players, max,
+// integer average ping.
+StatusSummary statusSummary(Game game, const std::vector<ServerStatus>& table);

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "a2s.h"
-#include "app/state.h"
+#include "base/state.h"
 #include "catalogue.h"
 
 namespace {

@@ -1,11 +1,12 @@
 // Steam and game folder detection: candidates from the environment, fixed paths, the registry
 // and libraryfolders.vdf, then the first folders that hold steam.exe, hl.exe and cs2.exe.
-#include "detect.h"
+#include "steam/detect.h"
 
 #include <thread>
 
-#include "detect_parse.h"
-#include "paths.h"
+#include "base/files.h"
+#include "base/paths.h"
+#include "steam/detect_parse.h"
 
 namespace {
 
@@ -18,10 +19,20 @@ constexpr int regTimeoutMS = 1500;
 
 using PathList = std::vector<std::string>;
 
+// reg.exe and its kin are started by their full path in the system folder: a bare name would
+// be looked up in the current and PATH folders first, where anyone could put a program of that
+// name.
+ProcessResult runSystemProgram(const std::string& name, const std::vector<std::string>& args,
+                               int timeoutMS) {
+    std::string folder = systemDirectory();
+    if (folder.empty()) return ProcessResult{}; // never fall back to a search
+    return runProcess(folder + "\\" + name, args, timeoutMS, true);
+}
+
 void addRegistryCandidates(const DetectOps& ops, PathList& candidates) {
     for (const char* key : steamRegistryKeys) {
         ProcessResult run =
-            ops.runSystemProgram("reg.exe", {"query", key, "/v", "SteamPath"}, regTimeoutMS);
+            ops.RunSystemProgram("reg.exe", {"query", key, "/v", "SteamPath"}, regTimeoutMS);
         if (!run.Started || run.TimedOut || run.ExitCode != 0) continue;
         for (const std::string& value : regSteamPathValues(run.Output)) {
             addCandidate(candidates, value);
@@ -31,14 +42,14 @@ void addRegistryCandidates(const DetectOps& ops, PathList& candidates) {
 
 PathList libraryValuesOf(const DetectOps& ops, const std::string& folder) {
     std::optional<std::string> vdf =
-        ops.readFile(joinPath(folder, {"steamapps", "libraryfolders.vdf"}));
+        ops.ReadFile(joinPath(folder, {"steamapps", "libraryfolders.vdf"}));
     return vdf ? libraryPathValues(*vdf) : PathList{};
 }
 
 PathList collectCandidates(const DetectOps& ops) {
     PathList candidates;
     for (const char* variable : programFilesVariables) {
-        std::string value = ops.environment(variable);
+        std::string value = ops.Environment(variable);
         if (!value.empty()) addCandidate(candidates, joinPath(value, {"Steam"}));
     }
     for (const char* fixed : fixedCandidates) addCandidate(candidates, fixed);
@@ -72,7 +83,7 @@ PathList collectLibraries(const DetectOps& ops, const PathList& candidates) {
 
 std::string firstSteamFolder(const DetectOps& ops, const PathList& candidates) {
     for (const std::string& candidate : candidates) {
-        if (ops.pathExists(joinPath(candidate, {"steam.exe"}))) return candidate;
+        if (ops.PathExists(joinPath(candidate, {"steam.exe"}))) return candidate;
     }
     return {};
 }
@@ -83,7 +94,7 @@ std::string gameFolder(const DetectOps& ops, const std::string& library, std::st
     std::string folder = joinPath(library, {"steamapps", "common", game});
     std::string markerPath = folder;
     for (std::string_view part : marker) markerPath = joinPath(markerPath, {part});
-    return ops.pathExists(markerPath) ? folder : std::string();
+    return ops.PathExists(markerPath) ? folder : std::string();
 }
 
 } // namespace
@@ -101,6 +112,10 @@ DetectedPaths detectSteam(const DetectOps& ops) {
         }
     }
     return found;
+}
+
+DetectOps platformDetectOps() {
+    return DetectOps{environmentVariable, runSystemProgram, readWholeFile, pathExists};
 }
 
 void startDetectSteam() { startDetectSteam(platformDetectOps()); }

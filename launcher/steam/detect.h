@@ -4,25 +4,25 @@
 #include <string>
 #include <vector>
 
-#include "app/state.h"
-#include "tools/process.h"
+#include "base/process.h"
+#include "base/state.h"
 
-// What detection asks of the platform. The Win32 record lives in detect_ops_win.cpp; tests
+// What detection asks of the platform, passed in: platformDetectOps() for the real one, tests
 // pass records of their own.
 struct DetectOps {
     // The variable's value; empty when unset.
-    std::string (*environment)(const std::string& name);
+    std::string (*Environment)(const std::string& name);
     // Runs the named program from the Windows system folder (never looked up through the
     // search path), hidden, standard output captured, killed when timeoutMS has passed.
-    ProcessResult (*runSystemProgram)(const std::string& name, const std::vector<std::string>& args,
+    ProcessResult (*RunSystemProgram)(const std::string& name, const std::vector<std::string>& args,
                                       int timeoutMS);
     // All bytes of the file, or nothing when it cannot be read.
-    std::optional<std::string> (*readFile)(const std::string& path);
+    std::optional<std::string> (*ReadFile)(const std::string& path);
     // Whether anything exists at path.
-    bool (*pathExists)(const std::string& path);
+    bool (*PathExists)(const std::string& path);
 };
 
-// The operations of this build's platform (detect_ops_win.cpp / detect_ops_host.cpp).
+// The operations of this build's platform (base/files.h, base/process.h).
 DetectOps platformDetectOps();
 
 // Blocking; touches no shared state. Each field is a folder, or empty when not found.

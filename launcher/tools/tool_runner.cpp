@@ -1,25 +1,18 @@
 // The tool runner: one run at a time, the script found before anything starts, powershell.exe
 // run hidden off the UI thread under a 20-second deadline, and its outcome as a result text.
-#include "tool_runner.h"
+#include "tools/tool_runner.h"
 
 #include <atomic>
 #include <chrono>
 #include <thread>
 
-#include "app/state.h"
-#include "file_status.h"
-#include "steam/paths.h"
-#include "steam/shell.h"
+#include "base/files.h"
+#include "base/paths.h"
+#include "base/shell.h"
+#include "base/state.h"
+#include "base/texts.h"
 
 namespace {
-
-constexpr const char* busyText = "Jedna servisná operácia už prebieha. Počkaj na jej dokončenie.";
-constexpr const char* noGameText = "Counter-Strike 1.6 nebol nájdený.";
-constexpr const char* noScriptText =
-    "Nástroj Kavrin nebol nájdený. Nainštaluj VAZ-IR Erade 1.7.1 z Kavrin.";
-constexpr const char* timedOutText =
-    "Operácia trvala príliš dlho a bola bezpečne ukončená. Skontroluj Kavrin_INSTALL.log a skús "
-    "to znova.";
 
 int64_t steadyNowMS() {
     using namespace std::chrono;
@@ -44,7 +37,7 @@ std::vector<std::string> scriptArguments(const ToolRun& run) {
 // The deadline is looked at after the run, whatever the process did: a script that ended with
 // status 0 just as the limit passed still counts as too slow.
 std::string outcomeText(const ToolRun& run, const ProcessResult& result, bool deadlinePassed) {
-    if (deadlinePassed || result.TimedOut) return timedOutText;
+    if (deadlinePassed || result.TimedOut) return textToolTimedOut;
     if (!result.Started || result.ExitCode != 0) return run.FailureMessage;
     return run.SuccessMessage;
 }
@@ -64,11 +57,9 @@ void runInBackground(ToolRun run) {
 
 } // namespace
 
-ToolOps realToolOps() {
-    return ToolOps{fileStatusSucceeds, runProcess, systemDirectory, steadyNowMS};
+ToolOps platformToolOps() {
+    return ToolOps{pathExists, runProcess, systemDirectory, steadyNowMS};
 }
-
-ToolOps toolOps = realToolOps();
 
 std::string toolScriptPath(const std::string& cs16Path) {
     return joinPath(cs16Path, {"Kavrin", "Tools", "Kavrin-Config.ps1"});
@@ -80,35 +71,37 @@ std::string powerShellPath(const std::string& systemFolder) {
     return joinPath(systemFolder, {"WindowsPowerShell", "v1.0", "powershell.exe"});
 }
 
-void runCS16Tool(const std::string& action, const std::string& title,
+void runCS16Tool(const ToolOps& ops, const std::string& action, const std::string& title,
                  const std::string& successMessage, const std::string& failureMessage) {
     bool idle = false;
     if (!toolRunning.compare_exchange_strong(idle, true)) {
-        msgBox(busyText, launcherTitle);
+        msgBox(textToolBusy, textWindowTitle);
         return;
     }
     std::string gamePath = getDetectedPaths().CS16;
     if (gamePath.empty()) {
         toolRunning.store(false);
-        msgBox(noGameText, title);
+        msgBox(textToolNoGame, title);
         return;
     }
-    ToolRun run{toolOps, toolScriptPath(gamePath), action, gamePath, title, successMessage,
+    ToolRun run{ops, toolScriptPath(gamePath), action, gamePath, title, successMessage,
                 failureMessage};
     if (!run.Ops.FileExists(run.ScriptPath)) {
         toolRunning.store(false);
-        msgBox(noScriptText, title);
+        msgBox(textToolNoScript, title);
         return;
     }
     std::thread(runInBackground, std::move(run)).detach();
 }
 
-void repairTAB() {
-    runCS16Tool("Install", "Kavrin TAB", "Kavrin TAB bol úspešne opravený.",
-                "Oprava TABu zlyhala. Skontroluj Kavrin_INSTALL.log.");
+void repairTAB() { repairTAB(platformToolOps()); }
+
+void repairTAB(const ToolOps& ops) {
+    runCS16Tool(ops, "Install", textRepairTitle, textRepairSucceeded, textRepairFailed);
 }
 
-void checkClient() {
-    runCS16Tool("Check", "Kontrola klienta", "Slovenská lokalizácia aj Kavrin TAB sú v poriadku.",
-                "Kontrola našla problém. Použi Opraviť Kavrin TAB alebo spusti Setup znova.");
+void checkClient() { checkClient(platformToolOps()); }
+
+void checkClient(const ToolOps& ops) {
+    runCS16Tool(ops, "Check", textCheckTitle, textCheckSucceeded, textCheckFailed);
 }

@@ -4,16 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
+#include "base/process.h"
 
-// UI thread; returns at once. The outcome arrives later as msgToolDone.
-void runCS16Tool(const std::string& action, const std::string& title,
-                 const std::string& successMessage, const std::string& failureMessage);
-void repairTAB();
-void checkClient();
-
-// What a run touches outside the program. runCS16Tool copies toolOps when it accepts a
-// request, so tests may swap in fakes between runs.
+// What a run touches outside the program, passed in: platformToolOps() for the real one, tests
+// pass records of their own. A run keeps its own copy.
 struct ToolOps {
     bool (*FileExists)(const std::string& path);
     ProcessResult (*RunProcess)(const std::string& program, const std::vector<std::string>& args,
@@ -21,8 +15,16 @@ struct ToolOps {
     std::string (*SystemDirectory)();
     int64_t (*NowMS)(); // a monotonic clock
 };
-ToolOps realToolOps();
-extern ToolOps toolOps;
+ToolOps platformToolOps();
+
+// UI thread; returns at once. The outcome arrives later as msgToolDone.
+void runCS16Tool(const ToolOps& ops, const std::string& action, const std::string& title,
+                 const std::string& successMessage, const std::string& failureMessage);
+// The two tools of the tools page, with the platform's operations or the given ones.
+void repairTAB();
+void repairTAB(const ToolOps& ops);
+void checkClient();
+void checkClient(const ToolOps& ops);
 
 // Where the script lies under a game folder, and the powershell.exe that runs it.
 std::string toolScriptPath(const std::string& cs16Path);

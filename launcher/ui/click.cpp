@@ -1,42 +1,42 @@
-// Click handling: WM_LBUTTONUP → the action of the first element that holds the point.
-#include "click.h"
+// Click handling: the view of the moment, its hit test, and the action it names.
+#include "ui/click.h"
 
-#include "app/state.h"
-#include "hit_test.h"
+#include "base/settings.h"
+#include "base/shell.h"
+#include "base/state.h"
 #include "servers/refresh.h"
-#include "settings.h"
-#include "steam/shell.h"
+#include "steam/shell_actions.h"
 #include "tools/tool_runner.h"
+#include "ui/view.h"
 #include "update/update.h"
 
-namespace {
-
-// Page and game changes are the only ones repainted here; background work repaints itself.
-void show(int game, int page) {
+void showGamePage(Game game, Page page) {
     selectedGame = game;
-    activePage = page;
+    activePage = pageFor(game, page);
+    // Page and game changes are the only ones repainted here; background work repaints itself.
     invalidate();
 }
 
-} // namespace
-
 void handleClick(int x, int y) {
-    ClickAction action = hitTest(x, y, selectedGame, activePage);
+    performClick(hitTest(x, y, buildView()));
+}
+
+void performClick(const ClickAction& action) {
     switch (action.Kind) {
     case ClickKind::SelectCS16:
-        show(gameCS16, pageOverview);
+        showGamePage(gameCS16, pageOverview);
         break;
     case ClickKind::SelectCS2:
-        show(gameCS2, pageOverview);
+        showGamePage(gameCS2, pageOverview);
         break;
     case ClickKind::ShowOverview:
-        show(selectedGame, pageOverview);
+        showGamePage(selectedGame, pageOverview);
         break;
     case ClickKind::ShowServers:
-        show(selectedGame, pageServers);
+        showGamePage(selectedGame, pageServers);
         break;
     case ClickKind::ShowTools:
-        show(selectedGame, pageTools);
+        showGamePage(selectedGame, pageTools);
         break;
     case ClickKind::OpenSite:
         openURI(siteRootURL);

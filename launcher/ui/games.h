@@ -1,4 +1,5 @@
 // What the window shows per game: accent colour, names and texts, and the quick-connect limit.
+// (The Steam app badge is built from the app id, ui/number_texts.h.)
 #pragma once
 #include <cstdint>
 
@@ -9,7 +10,6 @@ struct GameLook {
     const char* Name;           // game card and overview title
     const char* CardSubtitle;   // sidebar game card
     const char* Description;    // overview
-    const char* AppBadge;       // overview
     const char* LaunchLabel;    // overview launch button
     const char* ServersTitle;   // servers page title
     const char* Installed;      // sidebar status line, folder found
@@ -22,7 +22,6 @@ inline constexpr GameLook lookCS16{
     "Counter-Strike 1.6",
     "7 Kavrin serverov",
     "Slovenský klient, Kavrin TAB a sedem LIVE komunitných serverov.",
-    "STEAM APP 10",
     "SPUSTIŤ COUNTER-STRIKE 1.6",
     "Counter-Strike 1.6 · Herné servery",
     "CS 1.6 nainštalované",
@@ -35,7 +34,6 @@ inline constexpr GameLook lookCS2{
     "Counter-Strike 2",
     "CS2 server + Steam",
     "Moderný Counter-Strike cez Steam a samostatná Kavrin CS2 serverová vetva.",
-    "STEAM APP 730",
     "SPUSTIŤ COUNTER-STRIKE 2",
     "Counter-Strike 2 · Herné servery",
     "CS2 nainštalované",
@@ -43,7 +41,6 @@ inline constexpr GameLook lookCS2{
     1,
 };
 
-// Counter-Strike 2 has its own look; every other id is shown as Counter-Strike 1.6.
-constexpr const GameLook& gameLook(int64_t game) {
+constexpr const GameLook& gameLook(Game game) {
     return game == gameCS2 ? lookCS2 : lookCS16;
 }

@@ -9,6 +9,8 @@ struct Rect {
     int Top = 0;
     int Right = 0;
     int Bottom = 0;
+
+    bool operator==(const Rect&) const = default;
 };
 
 struct Point {
@@ -22,9 +24,23 @@ constexpr bool pointIn(const Rect& r, int x, int y) {
     return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom;
 }
 
+// --- the window: the client area that every coordinate below assumes ---
+inline constexpr Rect clientArea{0, 0, 1180, 760};
+
+// --- primitives: corners and the insets of game cards and icon tiles ---
+inline constexpr int buttonCorner = 10;
+inline constexpr int iconTileCorner = 10;
+inline constexpr int gameCardCorner = 13;
+inline constexpr int tileDiscInset = 5; // the near-white disc inside an icon tile
+inline constexpr int tileIconInset = 7; // the game icon inside an icon tile
+// A sidebar game card's 46 × 46 icon tile, title and subtitle, by the card's rectangle.
+constexpr Rect gameCardTile(const Rect& c) { return {c.Left + 10, c.Top + 8, c.Left + 56, c.Top + 54}; }
+constexpr Rect gameCardTitle(const Rect& c) { return {c.Left + 68, c.Top + 9, c.Right - 8, c.Top + 34}; }
+constexpr Rect gameCardSubtitle(const Rect& c) { return {c.Left + 68, c.Top + 33, c.Right - 8, c.Top + 56}; }
+
 // --- header ---
-inline constexpr Rect headerBand{0, 0, 1180, 104};
-inline constexpr Rect headerRule{0, 100, 1180, 104};
+inline constexpr Rect headerBand{0, 0, clientArea.Right, 104};
+inline constexpr Rect headerRule{0, 100, clientArea.Right, 104};
 inline constexpr Point logoCentre{58, 50};
 inline constexpr Rect headerTitle{101, 12, 330, 52};
 inline constexpr Rect headerSubtitle{103, 52, 360, 79};

@@ -1,28 +1,25 @@
 // The overview page: the selected game's heading, launch panel, statistics and quick connect.
-#include <shared_mutex>
-
-#include "app/state.h"
-#include "draw_rect.h"
-#include "frame.h"
-#include "games.h"
-#include "pages.h"
-#include "servers/catalogue.h"
-#include "texts.h"
+#include "base/texts.h"
+#include "ui/frame.h"
+#include "ui/games.h"
+#include "ui/number_texts.h"
+#include "ui/pages.h"
+#include "ui/primitives.h"
 
 namespace {
 
-void drawHeading(DcHandle dc, const GameLook& look) {
+void drawHeading(DcHandle dc, Game game, const GameLook& look) {
     textIn(dc, textOverview, pageLabel, fontLabel, look.Accent, fmtLeft);
     drawGameIcon(dc, overviewIcon.Left, overviewIcon.Top, overviewIcon.Right,
-                 overviewIcon.Bottom, selectedGame, true, look.Accent);
+                 overviewIcon.Bottom, game, true, look.Accent);
     textIn(dc, look.Name, overviewTitle, fontHeading, colorText, fmtLeft);
     textIn(dc, look.Description, overviewDescription, fontBody, colorMuted, fmtEllipsis);
 }
 
-void drawLaunchPanel(DcHandle dc, const GameLook& look) {
+void drawLaunchPanel(DcHandle dc, Game game, const GameLook& look) {
     roundBoxIn(dc, launchPanel, launchPanelCorner, colorPanel, colorBorder);
     roundBoxIn(dc, appBadge, appBadgeCorner, colorCardHi, look.Accent);
-    textIn(dc, look.AppBadge, appBadge, fontLabel, colorText, fmtCenter);
+    textIn(dc, appBadgeText(game), appBadge, fontLabel, colorText, fmtCenter);
     textIn(dc, textLaunchNoteTitle, launchNoteTitle, fontBodyBold, colorText, fmtLeft);
     textIn(dc, textLaunchNote, launchNote, fontSmall, colorMuted, fmtEllipsis);
     buttonIn(dc, launchButton, look.LaunchLabel, true, look.Accent);
@@ -57,24 +54,17 @@ void drawInfoCard(DcHandle dc) {
 
 } // namespace
 
-void drawOverview(DcHandle dc) {
-    const GameLook& look = gameLook(selectedGame);
-    drawHeading(dc, look);
-    drawLaunchPanel(dc, look);
-
-    // The summary takes the read lock on its own; it must be released before the rows take
-    // theirs, since a shared_mutex must not be locked twice by one thread.
-    StatusSummary summary = statusSummary(selectedGame);
-    std::vector<int64_t> list = serverIndices(selectedGame);
-    drawStatistics(dc, summary, list.size());
-
+void drawOverview(DcHandle dc, const View& view) {
+    const GameLook& look = gameLook(view.SelectedGame);
+    drawHeading(dc, view.SelectedGame, look);
+    drawLaunchPanel(dc, view.SelectedGame, look);
+    drawStatistics(dc, view.Summary, view.Rows.size());
     textIn(dc, textQuickConnect, quickHeading, fontLabel, look.Accent, fmtLeft);
-    std::shared_lock lock(statusLock);
-    for (int l = 0; l < look.QuickRowLimit && l < static_cast<int>(list.size()); ++l) {
-        drawServerRow(dc, list[l], quickRowTop(l), false);
+    for (int l = 0; l < look.QuickRowLimit && l < static_cast<int>(view.Rows.size()); ++l) {
+        drawServerRow(dc, servers[view.Rows[l]], view.Statuses[l], quickRowTop(l), false);
     }
-    if (selectedGame == gameCS2) {
+    if (view.SelectedGame == gameCS2) {
         drawInfoCard(dc);
     }
-    drawFooterStatus(dc);
+    drawFooterStatus(dc, view);
 }

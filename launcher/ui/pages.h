@@ -1,14 +1,14 @@
-// The three pages of the content area and the server row they share.
+// The three pages of the content area and the server row they share; pure functions of the view.
 #pragma once
-#include <cstdint>
-
+#include "servers/catalogue.h"
 #include "theme.h"
+#include "view.h"
 
 // Each page draws its footer line as its last step.
-void drawOverview(DcHandle dc);
-void drawServers(DcHandle dc);
-void drawTools(DcHandle dc);
+void drawOverview(DcHandle dc, const View& view);
+void drawServers(DcHandle dc, const View& view);
+void drawTools(DcHandle dc, const View& view);
 
 // One server row with its top edge at top: detailed (servers page) or compact (overview).
-// The caller holds the read lock of statusLock; index is a valid catalogue position.
-void drawServerRow(DcHandle dc, int64_t index, int top, bool detailed);
+void drawServerRow(DcHandle dc, const Server& server, const ServerStatus& status, int top,
+                   bool detailed);

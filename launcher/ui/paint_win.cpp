@@ -1,18 +1,18 @@
 // WM_PAINT: the frame is composed in a memory bitmap and shown with one BitBlt, so the
 // repaints after every background result and click never flicker.
-#include "app/win.h"
+#include "base/win.h"
 
-#include "app/state.h"
-#include "frame.h"
-#include "paint_win.h"
+#include "base/state.h"
+#include "ui/frame.h"
+#include "ui/paint_win.h"
 
-void composeAndCopy(DcHandle target, int width, int height) {
+void composeAndCopy(DcHandle target, const View& view, int width, int height) {
     HDC windowDc = static_cast<HDC>(target);
     HDC memory = CreateCompatibleDC(windowDc);
     HBITMAP bitmap = CreateCompatibleBitmap(windowDc, width, height);
     HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
 
-    drawFrame(memory, width, height);
+    drawFrame(memory, view, width, height);
 
     BitBlt(windowDc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
     SelectObject(memory, oldBitmap);
@@ -27,6 +27,6 @@ void paint() {
     RECT client;
     GetClientRect(window, &client);
     // The whole client area every time, whatever the update region says.
-    composeAndCopy(windowDc, client.right - client.left, client.bottom - client.top);
+    composeAndCopy(windowDc, buildView(), client.right - client.left, client.bottom - client.top);
     EndPaint(window, &ps);
 }

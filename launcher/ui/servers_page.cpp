@@ -1,13 +1,10 @@
 // The servers page and the server row that both content pages draw.
-#include <shared_mutex>
-
-#include "app/state.h"
-#include "draw_rect.h"
-#include "frame.h"
-#include "games.h"
-#include "pages.h"
-#include "servers/catalogue.h"
-#include "texts.h"
+#include "base/texts.h"
+#include "ui/frame.h"
+#include "ui/games.h"
+#include "ui/number_texts.h"
+#include "ui/pages.h"
+#include "ui/primitives.h"
 
 namespace {
 
@@ -47,8 +44,7 @@ void drawInfoCard(DcHandle dc) {
     textIn(dc, textServersInfoText, serversInfoText, fontSmall, colorMuted, fmtEllipsis);
 }
 
-void drawHeadings(DcHandle dc) {
-    const GameLook& look = gameLook(selectedGame);
+void drawHeadings(DcHandle dc, const GameLook& look) {
     textIn(dc, textServersLabel, serversLabel, fontLabel, look.Accent, fmtLeft);
     textIn(dc, look.ServersTitle, serversTitle, fontHeading, colorText, fmtLeft);
     buttonIn(dc, refreshButton, textRefreshButton, false, look.Accent);
@@ -60,9 +56,7 @@ void drawHeadings(DcHandle dc) {
 
 } // namespace
 
-void drawServerRow(DcHandle dc, int64_t index, int top, bool detailed) {
-    const Server& s = servers[index];
-    const ServerStatus& st = statuses[index];
+void drawServerRow(DcHandle dc, const Server& s, const ServerStatus& st, int top, bool detailed) {
     roundBoxIn(dc, rowBox(top), rowCorner, colorPanel, colorBorder);
     dotAt(dc, rowDot(top), statusColor(st));
     textIn(dc, s.Name, rowName(top), fontBodyBold, colorText, fmtEllipsis);
@@ -76,16 +70,14 @@ void drawServerRow(DcHandle dc, int64_t index, int top, bool detailed) {
     buttonIn(dc, connectButton(top), textConnect, true, gameLook(s.Game).Accent);
 }
 
-void drawServers(DcHandle dc) {
-    drawHeadings(dc);
-    std::vector<int64_t> list = serverIndices(selectedGame);
-    // Held until after the footer: every row of one paint shows the same refresh.
-    std::shared_lock lock(statusLock);
-    for (size_t k = 0; k < list.size(); ++k) {
-        drawServerRow(dc, list[k], serverRowTop(static_cast<int>(k)), true);
+void drawServers(DcHandle dc, const View& view) {
+    drawHeadings(dc, gameLook(view.SelectedGame));
+    for (size_t k = 0; k < view.Rows.size(); ++k) {
+        drawServerRow(dc, servers[view.Rows[k]], view.Statuses[k],
+                      serverRowTop(static_cast<int>(k)), true);
     }
-    if (selectedGame == gameCS2) {
+    if (view.SelectedGame == gameCS2) {
         drawInfoCard(dc);
     }
-    drawFooterStatus(dc);
+    drawFooterStatus(dc, view);
 }

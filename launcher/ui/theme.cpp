@@ -1,5 +1,5 @@
 // The six fonts: made once when the window is created.
-#include "draw.h"
+#include "primitives.h"
 
 FontHandle fontTitle = nullptr;
 FontHandle fontHeading = nullptr;

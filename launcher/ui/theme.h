@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/types.h"
+#include "base/types.h"
 
 // GDI colour value: red in the low byte, then green, then blue.
 using Color = uint32_t;

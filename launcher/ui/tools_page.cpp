@@ -1,11 +1,12 @@
-// The tools page: four fixed cards for the Counter-Strike 1.6 client. It reflects no state.
-#include "draw_rect.h"
-#include "frame.h"
-#include "pages.h"
-#include "texts.h"
-#include "tool_cards.h"
+// The tools page: four fixed cards for the Counter-Strike 1.6 client. It reflects no state but
+// the footer's.
+#include "base/texts.h"
+#include "ui/frame.h"
+#include "ui/pages.h"
+#include "ui/primitives.h"
+#include "ui/tool_cards.h"
 
-void drawTools(DcHandle dc) {
+void drawTools(DcHandle dc, const View& view) {
     textIn(dc, textToolsLabel, pageLabel, fontLabel, colorBlue, fmtLeft);
     textIn(dc, textToolsHeading, toolsHeading, fontHeading, colorText, fmtLeft);
     textIn(dc, textToolsDescription, toolsDescription, fontBody, colorMuted, fmtEllipsis);
@@ -16,5 +17,5 @@ void drawTools(DcHandle dc) {
                fmtEllipsis);
         buttonIn(dc, toolButton(card.Top), card.ButtonLabel, true, colorBlue);
     }
-    drawFooterStatus(dc);
+    drawFooterStatus(dc, view);
 }

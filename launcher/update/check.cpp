@@ -1,13 +1,13 @@
 // The update check: judging the manifest, the background run and the update button's click.
-#include "check.h"
+#include "update/check.h"
 
 #include <thread>
 
-#include "manifest.h"
-#include "settings.h"
-#include "steam/shell.h"
-#include "update.h"
-#include "version.h"
+#include "base/settings.h"
+#include "base/shell.h"
+#include "update/manifest.h"
+#include "update/update.h"
+#include "update/version.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ bool isJSONMediaType(const std::string& contentType) {
 
 // Runs on its own detached thread. The flag is cleared last, after the final state is
 // stored, so a click arriving in between is still dropped.
-void runUpdateCheck() {
-    UpdateSnapshot verdict = checkManifest(updateManifestURL);
+void runUpdateCheck(FetchFn fetch) {
+    UpdateSnapshot verdict = checkManifest(fetch, updateManifestURL);
     setUpdateState(verdict.State, verdict.Manifest);
     updateRunning.store(false);
 }
@@ -38,27 +38,31 @@ UpdateSnapshot judgeResponse(const HttpResponse& response) {
     if (!manifest || manifest->LatestVersion.empty() || !isSafeDownloadURL(manifest->DownloadURL)) {
         return failed;
     }
-    int state = isNewerVersion(manifest->LatestVersion, appVersion) ? updateAvailable : updateUpToDate;
+    UpdateState state = isNewerVersion(manifest->LatestVersion, appVersion) ? updateAvailable : updateUpToDate;
     return UpdateSnapshot{state, *manifest};
 }
 
-UpdateSnapshot checkManifest(const std::string& url) {
+UpdateSnapshot checkManifest(FetchFn fetch, const std::string& url) {
     Deadline deadline = std::chrono::steady_clock::now() + updateCheckLimit;
-    return judgeResponse(fetchManifest(url, deadline));
+    return judgeResponse(fetch(url, deadline));
 }
 
-void startUpdateCheck() {
+void startUpdateCheck() { startUpdateCheck(fetchManifest); }
+
+void startUpdateCheck(FetchFn fetch) {
     bool idle = false;
     if (!updateRunning.compare_exchange_strong(idle, true)) return;
     setUpdateState(updateChecking, UpdateManifest{});
-    std::thread(runUpdateCheck).detach();
+    std::thread(runUpdateCheck, fetch).detach();
 }
 
-void handleUpdateClick() {
+void handleUpdateClick() { handleUpdateClick(fetchManifest); }
+
+void handleUpdateClick(FetchFn fetch) {
     UpdateSnapshot current = getUpdateState();
     if (current.State == updateAvailable && !current.Manifest.DownloadURL.empty()) {
         openURI(current.Manifest.DownloadURL);
         return;
     }
-    startUpdateCheck();
+    startUpdateCheck(fetch);
 }

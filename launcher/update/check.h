@@ -2,13 +2,13 @@
 #pragma once
 #include <string>
 
-#include "app/state.h"
-#include "http.h"
+#include "base/state.h"
+#include "update/http.h"
 
 // The verdict on a response: updateAvailable or updateUpToDate with the decoded manifest,
 // or updateFailed with an empty one.
 UpdateSnapshot judgeResponse(const HttpResponse& response);
 
-// Starts the deadline, fetches url and judges the answer. The background check passes
-// updateManifestURL; tests pass their own stand-in.
-UpdateSnapshot checkManifest(const std::string& url);
+// Starts the deadline, fetches url with fetch and judges the answer. The background check
+// passes updateManifestURL; tests pass their own stand-ins.
+UpdateSnapshot checkManifest(FetchFn fetch, const std::string& url);

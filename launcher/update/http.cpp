@@ -1,7 +1,7 @@
 // The request's fixed headers, shared by every twin of fetchManifest.
 #include "http.h"
 
-#include "settings.h"
+#include "base/settings.h"
 
 std::vector<HttpHeader> manifestRequestHeaders() {
     return {

@@ -1,5 +1,6 @@
 // The manifest request and what came back: the seam between the check and the network.
-// http_win.cpp speaks WinHTTP; the host build links a fake that tests control (http_host.h).
+// The check is handed the fetch to use (FetchFn); fetchManifest is this build's own:
+// http_win.cpp speaks WinHTTP, the host build has none (http_host.cpp).
 #pragma once
 #include <chrono>
 #include <cstddef>
@@ -34,3 +35,7 @@ std::vector<HttpHeader> manifestRequestHeaders();
 // GET url with manifestRequestHeaders(), certificates verified, redirects followed, the
 // system's proxy settings; everything done by deadline or it is a transport failure.
 HttpResponse fetchManifest(const std::string& url, Deadline deadline);
+
+// A fetch as the check calls it: fetchManifest, or a test's stand-in. It runs on the check's
+// own thread and may block.
+using FetchFn = HttpResponse (*)(const std::string& url, Deadline deadline);

@@ -4,7 +4,7 @@
 // each time-out is set to what is left of it, and the body is read only while time is left.
 // Certificate checks are WinHTTP's defaults and must never be relaxed: the manifest decides
 // which address the launcher opens.
-#include "app/win.h"
+#include "base/win.h"
 
 #include <winhttp.h>
 

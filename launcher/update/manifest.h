@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/types.h"
+#include "base/types.h"
 
 // Decodes the first JSON value of body into an empty manifest. Keys match exactly or else
 // ignoring ASCII case; unknown keys (with whatever they hold) are skipped; null changes nothing;

@@ -1,7 +1,7 @@
 // Version texts as the manifest and appVersion write them.
 #include "version.h"
 
-#include "app/text.h"
+#include "base/white_space.h"
 
 #include <algorithm>
 #include <limits>

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cwchar>
 
-#include "app/utf16.h"
+#include "base/utf16.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/utf16.h"
+#include "base/utf16.h"
 
 namespace {
 

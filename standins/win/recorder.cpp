@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/utf16.h"
+#include "base/utf16.h"
 
 int wmain(int argc, wchar_t** argv) {
     wchar_t self[MAX_PATH];

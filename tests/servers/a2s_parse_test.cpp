@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/utf16.h"
+#include "base/utf16.h"
 #include "servers/a2s.h"
 
 namespace {
@@ -60,7 +60,7 @@ struct ParseCase {
     A2SInfo Expected;
 };
 
-TEST(ParseA2S, byteFixtures) {
+TEST(ParseA2S, recordedRepliesGiveTheirMapAndCountsAndCutOnesFail) {
     const std::string letters30 = "abcdefghijklmnopqrstuvwxyzABCD";
     const std::vector<ParseCase> cases = {
         {"source, exactly 5 bytes after the strings", source("de_dust2", fiveAfter), {"de_dust2", 12, 32, true}},
@@ -118,26 +118,7 @@ TEST(ParseA2S, cutCharacterShowsAsReplacement) {
     EXPECT_EQ(*shown, std::u16string(23, u'a') + u"\uFFFD");
 }
 
-TEST(ReadCString, table) {
-    const Bytes data = text("ab") + raw({0}) + text("cd") + raw({0, 0}) + text("ef");
-    struct Case {
-        size_t Start;
-        CString Expected;
-    };
-    const std::vector<Case> cases = {
-        {0, {"ab", 3, true}},
-        {3, {"cd", 6, true}},
-        {6, {"", 7, true}},  // an empty string is just its NUL
-        {7, {"", 0, false}}, // "ef" runs into the end
-        {9, {"", 0, false}}, // start at the end
-        {50, {"", 0, false}}, // start past the end
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(readCString(data, c.Start), c.Expected) << "start " << c.Start;
-    }
-}
-
-TEST(CleanMap, table) {
+TEST(CleanMap, nulsGoWhiteSpaceIsTrimmedThenCutAt24Bytes) {
     struct Case {
         std::string In;
         std::string Out;

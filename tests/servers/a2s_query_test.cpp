@@ -46,7 +46,7 @@ std::vector<Outcome> queryAll(const std::vector<int64_t>& ports) {
     std::vector<std::thread> threads;
     for (size_t i = 0; i < ports.size(); ++i) {
         threads.emplace_back([&outcomes, &ports, i] {
-            Server server{"stand-in", "TEST", "127.0.0.1", "localhost", ports[i], 0};
+            Server server{"stand-in", "TEST", "127.0.0.1", "localhost", ports[i], gameCS16};
             Clock::time_point start = Clock::now();
             outcomes[i].Status = queryServer(server);
             outcomes[i].Elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
@@ -118,7 +118,7 @@ TEST(QueryServer, challengeIsEchoedExactlyOnce) {
     ASSERT_TRUE(startStandin(standin, {"127.0.0.1:0 challenge-then-source challenge=DE00AD7F map=de_cbble",
                                        "127.0.0.1:0 challenge-twice"}));
     for (int64_t port : standin.Ports) {
-        queryServer(Server{"stand-in", "TEST", "127.0.0.1", "localhost", port, 0});
+        queryServer(Server{"stand-in", "TEST", "127.0.0.1", "localhost", port, gameCS16});
     }
     std::vector<LoggedDatagram> log = readLog(standin);
     for (int64_t port : standin.Ports) {
@@ -161,7 +161,7 @@ TEST(QueryServer, failuresWithoutAReplyAreAllZero) {
     };
     for (const Case& c : cases) {
         Clock::time_point start = Clock::now();
-        ServerStatus got = queryServer(Server{"x", "X", c.IP, "localhost", c.Port, 0});
+        ServerStatus got = queryServer(Server{"x", "X", c.IP, "localhost", c.Port, gameCS16});
         EXPECT_EQ(got, (ServerStatus{true, false, dash, 0, 0, 0})) << c.Name;
         EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(950)) << c.Name;
     }

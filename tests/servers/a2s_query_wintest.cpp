@@ -51,7 +51,7 @@ TEST(QueryServerWin, againstTheStandin) {
     for (size_t i = 0; i < cases.size(); ++i) {
         threads.emplace_back([&, i] {
             Clock::time_point start = Clock::now();
-            got[i] = queryServer(Server{"stand-in", "TEST", "127.0.0.1", "localhost", ports[i], 0});
+            got[i] = queryServer(Server{"stand-in", "TEST", "127.0.0.1", "localhost", ports[i], gameCS16});
             elapsed[i] = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
         });
     }
@@ -74,7 +74,7 @@ TEST(QueryServerWin, againstTheStandin) {
 }
 
 TEST(QueryServerWin, badAddressFailsAtTheConnectStep) {
-    ServerStatus s = queryServer(Server{"x", "X", "not-an-address", "localhost", 27015, 0});
+    ServerStatus s = queryServer(Server{"x", "X", "not-an-address", "localhost", 27015, gameCS16});
     EXPECT_EQ(s, (ServerStatus{true, false, dash, 0, 0, 0}));
 }
 

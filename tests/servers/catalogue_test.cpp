@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <mutex>
-#include <shared_mutex>
-
-#include "app/types.h"
+#include "../support/statuses.h"
+#include "base/settings.h"
+#include "base/types.h"
 #include "servers/catalogue.h"
-#include "settings.h"
 
 namespace {
 
@@ -16,36 +14,22 @@ struct InitialState : ::testing::Environment {
     StatusSummary CS2;
 
     void SetUp() override {
-        {
-            std::shared_lock lock(statusLock);
-            Table = statuses;
-        }
-        CS16 = statusSummary(gameCS16);
-        CS2 = statusSummary(gameCS2);
+        Table = copyStatuses();
+        CS16 = statusSummary(gameCS16, Table);
+        CS2 = statusSummary(gameCS2, Table);
     }
 };
 
 InitialState* const initialState =
     static_cast<InitialState*>(::testing::AddGlobalTestEnvironment(new InitialState));
 
-ServerStatus online(int64_t players, int64_t max, int64_t ping) {
-    return ServerStatus{true, true, "de_dust2", players, max, ping};
-}
-
-ServerStatus offline(int64_t ping) {
-    return ServerStatus{true, false, "\xE2\x80\x94", 0, 0, ping};
-}
-
-void setStatuses(const std::vector<ServerStatus>& table) {
-    std::unique_lock lock(statusLock);
-    statuses = table;
+ServerStatus onDust2(int64_t players, int64_t max, int64_t ping) {
+    return online("de_dust2", players, max, ping);
 }
 
 TEST(Catalogue, serverIndicesFollowCatalogueOrder) {
     EXPECT_EQ(serverIndices(gameCS16), (std::vector<int64_t>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(serverIndices(gameCS2), (std::vector<int64_t>{7}));
-    EXPECT_TRUE(serverIndices(2).empty());
-    EXPECT_TRUE(serverIndices(-1).empty());
 }
 
 TEST(Catalogue, tableStartsUnqueriedAndEmpty) {
@@ -75,25 +59,22 @@ TEST(Catalogue, statusSummaryCountsOnlineServersOfOneGame) {
     const std::vector<SummaryCase> cases = {
         {"all unqueried", std::vector<ServerStatus>(8), {0, 0, 0, 0}, {0, 0, 0, 0}},
         {"all CS 1.6 offline, with pings",
-         {offline(40), offline(1), offline(0), offline(900), offline(5), offline(7), offline(3), online(5, 10, 20)},
+         {offline(40), offline(1), offline(0), offline(900), offline(5), offline(7), offline(3), onDust2(5, 10, 20)},
          {0, 0, 0, 0}, {1, 5, 10, 20}},
         {"average 10 and 11 is 10",
-         {online(3, 32, 10), online(4, 20, 11), zero, zero, zero, zero, zero, zero}, {2, 7, 52, 10}, {0, 0, 0, 0}},
-        {"one online with ping 1", {zero, zero, zero, zero, zero, zero, online(0, 16, 1), zero}, {1, 0, 16, 1},
+         {onDust2(3, 32, 10), onDust2(4, 20, 11), zero, zero, zero, zero, zero, zero}, {2, 7, 52, 10}, {0, 0, 0, 0}},
+        {"one online with ping 1", {zero, zero, zero, zero, zero, zero, onDust2(0, 16, 1), zero}, {1, 0, 16, 1},
          {0, 0, 0, 0}},
         {"online with ping 0 counts but has no ping",
-         {online(2, 10, 0), online(1, 10, 30), zero, zero, zero, zero, zero, zero}, {2, 3, 20, 30}, {0, 0, 0, 0}},
+         {onDust2(2, 10, 0), onDust2(1, 10, 30), zero, zero, zero, zero, zero, zero}, {2, 3, 20, 30}, {0, 0, 0, 0}},
         {"offline ping never enters the average",
-         {online(1, 10, 10), offline(500), online(255, 255, 21), zero, zero, zero, zero, online(64, 64, 99)},
+         {onDust2(1, 10, 10), offline(500), onDust2(255, 255, 21), zero, zero, zero, zero, onDust2(64, 64, 99)},
          {2, 256, 265, 15}, {1, 64, 64, 99}},
     };
     for (const SummaryCase& c : cases) {
-        setStatuses(c.Table);
-        EXPECT_EQ(statusSummary(gameCS16), c.CS16) << c.Name;
-        EXPECT_EQ(statusSummary(gameCS2), c.CS2) << c.Name;
-        EXPECT_EQ(statusSummary(5), (StatusSummary{0, 0, 0, 0})) << c.Name;
+        EXPECT_EQ(statusSummary(gameCS16, c.Table), c.CS16) << c.Name;
+        EXPECT_EQ(statusSummary(gameCS2, c.Table), c.CS2) << c.Name;
     }
-    setStatuses(std::vector<ServerStatus>(8));
 }
 
 } // namespace

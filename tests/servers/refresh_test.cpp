@@ -3,8 +3,8 @@
 #include <shared_mutex>
 #include <thread>
 
-#include "app/platform_host.h"
-#include "app/state.h"
+#include "base/platform_host.h"
+#include "base/state.h"
 #include "servers/a2s.h"
 #include "servers/refresh.h"
 #include "standin.h"
@@ -91,11 +91,11 @@ TEST_F(RefreshTest, everyEntryIsStoredAtItsPosition) {
         got[i].PingMS = expected[i].PingMS;
         EXPECT_EQ(got[i], expected[i]) << "entry " << i;
     }
-    StatusSummary cs16 = statusSummary(gameCS16);
+    StatusSummary cs16 = statusSummary(gameCS16, got);
     EXPECT_EQ(cs16.Online, 4);
     EXPECT_EQ(cs16.Players, 18 + 3 + 255 + 4);
     EXPECT_EQ(cs16.Max, 32 + 20 + 255 + 16);
-    EXPECT_EQ(statusSummary(gameCS2).Online, 1);
+    EXPECT_EQ(statusSummary(gameCS2, got).Online, 1);
 }
 
 // A second start while one runs is dropped: one query per server, one message, and the

@@ -4,9 +4,9 @@
 #include <map>
 #include <thread>
 
-#include "app/platform_host.h"
+#include "base/platform_host.h"
 #include "steam/detect.h"
-#include "steam/paths.h"
+#include "base/paths.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
-#include "app/state.h"
-#include "app/win.h"
+#include "base/state.h"
+#include "base/win.h"
 #include "steam/detect.h"
 #include "steam/detect_parse.h"
-#include "steam/paths.h"
+#include "base/paths.h"
 
 namespace {
 
@@ -133,8 +133,8 @@ struct SteamStandIn : ::testing::Test {
     // A Steam laid into the fixed folders of this prefix would rightly win over the stand-in.
     bool fixedSteamPresent() const {
         DetectOps ops = platformDetectOps();
-        return ops.pathExists("C:\\Program Files (x86)\\Steam\\steam.exe") ||
-               ops.pathExists("C:\\Program Files\\Steam\\steam.exe");
+        return ops.PathExists("C:\\Program Files (x86)\\Steam\\steam.exe") ||
+               ops.PathExists("C:\\Program Files\\Steam\\steam.exe");
     }
 
     void expectStandInFound(const DetectedPaths& found) const {
@@ -147,14 +147,14 @@ struct SteamStandIn : ::testing::Test {
 
 TEST_F(SteamStandIn, realRegExeAnswersWithTheValue) {
     DetectOps ops = platformDetectOps();
-    ProcessResult run = ops.runSystemProgram(
+    ProcessResult run = ops.RunSystemProgram(
         "reg.exe", {"query", "HKCU\\Software\\Valve\\Steam", "/v", "SteamPath"}, 1500);
     ASSERT_TRUE(run.Started);
     EXPECT_FALSE(run.TimedOut);
     EXPECT_EQ(run.ExitCode, 0);
     EXPECT_EQ(regSteamPathValues(run.Output), std::vector<std::string>{RegistryValue}) << run.Output;
 
-    ProcessResult missing = ops.runSystemProgram(
+    ProcessResult missing = ops.RunSystemProgram(
         "reg.exe", {"query", "HKCU\\Software\\Valve\\Steam", "/v", "NoSuchValue"}, 1500);
     EXPECT_TRUE(missing.Started);
     EXPECT_NE(missing.ExitCode, 0);
@@ -208,10 +208,10 @@ TEST_F(RealOps, environmentIsUTF8AndEmptyWhenUnset) {
     DetectOps ops = platformDetectOps();
     std::string value = "C:\\Hry\\\xC5\xA0team " + std::string(300, 'x'); // beyond the first buffer
     SetEnvironmentVariableW(L"KAVRIN_DETECT_TEST", wide(value).c_str());
-    EXPECT_EQ(ops.environment("KAVRIN_DETECT_TEST"), value);
+    EXPECT_EQ(ops.Environment("KAVRIN_DETECT_TEST"), value);
     SetEnvironmentVariableW(L"KAVRIN_DETECT_TEST", nullptr);
-    EXPECT_EQ(ops.environment("KAVRIN_DETECT_TEST"), "");
-    EXPECT_FALSE(ops.environment("ProgramFiles").empty());
+    EXPECT_EQ(ops.Environment("KAVRIN_DETECT_TEST"), "");
+    EXPECT_FALSE(ops.Environment("ProgramFiles").empty());
 }
 
 TEST_F(RealOps, filesAreReadWholeAndAnythingThatExistsCounts) {
@@ -220,12 +220,12 @@ TEST_F(RealOps, filesAreReadWholeAndAnythingThatExistsCounts) {
     bytes += std::string(40000, 'z'); // more than one read
     std::string file = Root + "\\\xC5\xA0team\\libraryfolders.vdf";
     writeFile(file, bytes);
-    EXPECT_EQ(ops.readFile(file), bytes);
-    EXPECT_EQ(ops.readFile(Root + "\\missing.vdf"), std::nullopt);
-    EXPECT_EQ(ops.readFile(Root), std::nullopt); // a folder is no file
-    EXPECT_TRUE(ops.pathExists(file));
-    EXPECT_TRUE(ops.pathExists(Root + "\\\xC5\xA0TEAM"));
-    EXPECT_FALSE(ops.pathExists(Root + "\\missing"));
+    EXPECT_EQ(ops.ReadFile(file), bytes);
+    EXPECT_EQ(ops.ReadFile(Root + "\\missing.vdf"), std::nullopt);
+    EXPECT_EQ(ops.ReadFile(Root), std::nullopt); // a folder is no file
+    EXPECT_TRUE(ops.PathExists(file));
+    EXPECT_TRUE(ops.PathExists(Root + "\\\xC5\xA0TEAM"));
+    EXPECT_FALSE(ops.PathExists(Root + "\\missing"));
 }
 
 } // namespace

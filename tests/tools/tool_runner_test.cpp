@@ -5,9 +5,9 @@
 #include <mutex>
 #include <thread>
 
-#include "app/platform_host.h"
-#include "app/state.h"
-#include "steam/shell_host.h"
+#include "base/platform_host.h"
+#include "base/shell_host.h"
+#include "base/state.h"
 #include "tools/tool_runner.h"
 
 namespace {
@@ -90,9 +90,13 @@ size_t runCount() {
     return fake.Runs.size();
 }
 
+const ToolOps fakeOps{fakeFileExists, fakeRunProcess, fakeSystemDirectory, fakeNowMS};
+
+void fakeRepair() { repairTAB(fakeOps); }
+void fakeCheck() { checkClient(fakeOps); }
+
 struct ToolRunnerTest : ::testing::Test {
     void SetUp() override {
-        toolOps = ToolOps{fakeFileExists, fakeRunProcess, fakeSystemDirectory, fakeNowMS};
         hwndMain.store(reinterpret_cast<WindowHandle>(0x1234));
         setDetectedPaths("C:\\Program Files (x86)\\Steam", gameFolder, "");
         std::lock_guard guard(fake.Lock);
@@ -113,12 +117,11 @@ struct ToolRunnerTest : ::testing::Test {
         takePostedMessages();
         takeMessageBoxes();
         hwndMain.store(nullptr);
-        toolOps = realToolOps();
     }
 };
 
 TEST_F(ToolRunnerTest, scriptRunsHiddenByFullPathWithElevenArguments) {
-    runCS16Tool("Install", "Kavrin TAB", "ok", "bad");
+    runCS16Tool(fakeOps, "Install", "Kavrin TAB", "ok", "bad");
     ASSERT_TRUE(waitForToolDone());
     std::lock_guard guard(fake.Lock);
     EXPECT_EQ(fake.Checked, std::vector<std::string>{scriptPath});
@@ -158,7 +161,7 @@ TEST_F(ToolRunnerTest, outcomeRulesDeadlineThenFailureThenSuccess) {
             fake.Answer = c.Answer;
             fake.RunTakesMS = c.TakesMS;
         }
-        runCS16Tool("Check", "Kontrola klienta", "ok", "bad");
+        runCS16Tool(fakeOps, "Check", "Kontrola klienta", "ok", "bad");
         ASSERT_TRUE(waitForToolDone()) << c.Name;
         EXPECT_FALSE(toolRunning.load()) << c.Name;
         ToolResult result = popToolResult();
@@ -173,7 +176,7 @@ TEST_F(ToolRunnerTest, noSystemFolderIsAFailedStart) {
         std::lock_guard guard(fake.Lock);
         fake.SystemFolder = "";
     }
-    runCS16Tool("Install", "Kavrin TAB", "ok", "bad");
+    runCS16Tool(fakeOps, "Install", "Kavrin TAB", "ok", "bad");
     ASSERT_TRUE(waitForToolDone());
     EXPECT_EQ(popToolResult().Message, "bad");
     EXPECT_EQ(runCount(), 0u);
@@ -182,7 +185,7 @@ TEST_F(ToolRunnerTest, noSystemFolderIsAFailedStart) {
 TEST_F(ToolRunnerTest, turnedDownRequestsClearTheFlagBeforeTheirBox) {
     setMessageBoxHook(recordFlagInBox);
     setDetectedPaths("", "", "");
-    runCS16Tool("Install", "Kavrin TAB", "ok", "bad");
+    runCS16Tool(fakeOps, "Install", "Kavrin TAB", "ok", "bad");
     EXPECT_FALSE(fake.FlagSeenInBox.load());
     EXPECT_EQ(takeMessageBoxes(),
               (std::vector<MessageBoxCall>{{"Counter-Strike 1.6 nebol nájdený.", "Kavrin TAB"}}));
@@ -193,7 +196,7 @@ TEST_F(ToolRunnerTest, turnedDownRequestsClearTheFlagBeforeTheirBox) {
         fake.ScriptExists = false;
     }
     fake.FlagSeenInBox = true;
-    runCS16Tool("Check", "Kontrola klienta", "ok", "bad");
+    runCS16Tool(fakeOps, "Check", "Kontrola klienta", "ok", "bad");
     EXPECT_FALSE(fake.FlagSeenInBox.load());
     EXPECT_EQ(takeMessageBoxes(),
               (std::vector<MessageBoxCall>{
@@ -210,12 +213,12 @@ TEST_F(ToolRunnerTest, turnedDownRequestsClearTheFlagBeforeTheirBox) {
 TEST_F(ToolRunnerTest, secondRequestWhileRunningGetsTheBusyBox) {
     setMessageBoxHook(recordFlagInBox);
     fake.Hold = true;
-    repairTAB();
+    fakeRepair();
     for (int i = 0; i < 5000 && runCount() == 0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_EQ(runCount(), 1u);
-    checkClient();
+    fakeCheck();
     EXPECT_TRUE(fake.FlagSeenInBox.load()); // the busy box leaves the active run's flag alone
     EXPECT_EQ(takeMessageBoxes(),
               (std::vector<MessageBoxCall>{
@@ -227,7 +230,7 @@ TEST_F(ToolRunnerTest, secondRequestWhileRunningGetsTheBusyBox) {
     EXPECT_EQ(runCount(), 1u);
     EXPECT_EQ(popToolResult().Title, "Kavrin TAB");
     // The flag is free again: the next request runs.
-    checkClient();
+    fakeCheck();
     ASSERT_TRUE(waitForToolDone());
     EXPECT_EQ(runCount(), 2u);
 }
@@ -240,12 +243,12 @@ TEST_F(ToolRunnerTest, repairAndCheckCarryTheirFixedTexts) {
         ToolResult Expected;
     };
     const Case cases[] = {
-        {repairTAB, 0, "Install", {"Kavrin TAB", "Kavrin TAB bol úspešne opravený."}},
-        {repairTAB, 1, "Install",
+        {fakeRepair, 0, "Install", {"Kavrin TAB", "Kavrin TAB bol úspešne opravený."}},
+        {fakeRepair, 1, "Install",
          {"Kavrin TAB", "Oprava TABu zlyhala. Skontroluj Kavrin_INSTALL.log."}},
-        {checkClient, 0, "Check",
+        {fakeCheck, 0, "Check",
          {"Kontrola klienta", "Slovenská lokalizácia aj Kavrin TAB sú v poriadku."}},
-        {checkClient, 2, "Check",
+        {fakeCheck, 2, "Check",
          {"Kontrola klienta",
           "Kontrola našla problém. Použi Opraviť Kavrin TAB alebo spusti Setup znova."}},
     };

@@ -2,10 +2,10 @@
 // powershell.exe sits where the runner looks for it, under a system folder of the test's own.
 #include <gtest/gtest.h>
 
-#include "app/state.h"
-#include "app/utf16.h"
+#include "base/state.h"
+#include "base/utf16.h"
 #include "tools/tool_runner.h"
-#include "wintest_files.h"
+#include "../support/wintest_files.h"
 
 namespace {
 
@@ -16,6 +16,16 @@ std::string narrow(const std::wstring& text) {
 std::string& testSystemFolder = *new std::string;
 
 std::string testSystemDirectory() { return testSystemFolder; }
+
+// The real operations, but powershell.exe from the test's own system folder.
+ToolOps testOps() {
+    ToolOps ops = platformToolOps();
+    ops.SystemDirectory = testSystemDirectory;
+    return ops;
+}
+
+void repairWithTestFolder() { repairTAB(testOps()); }
+void checkWithTestFolder() { checkClient(testOps()); }
 
 struct WinToolRunnerTest : ::testing::Test {
     std::wstring Root = freshFolder();
@@ -37,12 +47,9 @@ struct WinToolRunnerTest : ::testing::Test {
         }
         writeWholeFile(path + L"\\Kavrin-Config.ps1", "exit 0\n");
         testSystemFolder = narrow(Root + L"\\system32");
-        toolOps = realToolOps();
-        toolOps.SystemDirectory = testSystemDirectory;
         setDetectedPaths("", narrow(Game), "");
     }
     void TearDown() override {
-        toolOps = realToolOps();
         setDetectedPaths("", "", "");
     }
 
@@ -57,7 +64,7 @@ struct WinToolRunnerTest : ::testing::Test {
 
 TEST_F(WinToolRunnerTest, scriptGetsItsArgumentsAndExitZeroIsSuccess) {
     writeWholeFile(PowerShellFolder + L"\\standin.cfg", "exit 0\n");
-    ToolResult result = runAndWait(repairTAB);
+    ToolResult result = runAndWait(repairWithTestFolder);
     EXPECT_EQ(result.Title, "Kavrin TAB");
     EXPECT_EQ(result.Message, "Kavrin TAB bol úspešne opravený.");
     std::string game = narrow(Game);
@@ -69,7 +76,7 @@ TEST_F(WinToolRunnerTest, scriptGetsItsArgumentsAndExitZeroIsSuccess) {
 
 TEST_F(WinToolRunnerTest, nonZeroExitIsFailure) {
     writeWholeFile(PowerShellFolder + L"\\standin.cfg", "exit 1\n");
-    ToolResult result = runAndWait(checkClient);
+    ToolResult result = runAndWait(checkWithTestFolder);
     EXPECT_EQ(result.Title, "Kontrola klienta");
     EXPECT_EQ(result.Message,
               "Kontrola našla problém. Použi Opraviť Kavrin TAB alebo spusti Setup znova.");
@@ -77,7 +84,7 @@ TEST_F(WinToolRunnerTest, nonZeroExitIsFailure) {
 
 TEST_F(WinToolRunnerTest, missingPowerShellIsFailure) {
     DeleteFileW((PowerShellFolder + L"\\powershell.exe").c_str());
-    ToolResult result = runAndWait(repairTAB);
+    ToolResult result = runAndWait(repairWithTestFolder);
     EXPECT_EQ(result.Message, "Oprava TABu zlyhala. Skontroluj Kavrin_INSTALL.log.");
 }
 

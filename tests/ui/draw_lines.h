@@ -17,12 +17,13 @@
 #include <thread>
 #include <vector>
 
-#include "app/icons.h"
-#include "app/platform_host.h"
-#include "app/state.h"
+#include "../support/statuses.h"
+#include "base/settings.h"
 #include "servers/catalogue.h"
-#include "ui/draw_record_host.h"
+#include "ui/icons.h"
+#include "ui/primitives_record_host.h"
 #include "ui/theme.h"
+#include "ui/view.h"
 
 namespace lines {
 
@@ -178,25 +179,6 @@ inline Lines detailedRow(int top, int64_t index, const std::string& dotColour,
                       "text " + rect(862, top + 8, 925, top + 44) + " body muted 36 " + ping});
 }
 
-// Records, for every drawn call, whether statusLock was held at that moment: a second thread
-// tries to take it for writing, which fails while any reader holds it.
-inline std::vector<bool>& lockSeen() {
-    static std::vector<bool> seen;
-    return seen;
-}
-
-inline void probeStatusLock(const DrawCall&) {
-    bool held = true;
-    std::thread probe([&held] {
-        if (statusLock.try_lock()) {
-            held = false;
-            statusLock.unlock();
-        }
-    });
-    probe.join();
-    lockSeen().push_back(held);
-}
-
 // Compares line by line so that a failure names the first line that differs.
 inline void expectLines(const Lines& actual, const Lines& expected) {
     size_t n = std::min(actual.size(), expected.size());
@@ -211,50 +193,39 @@ inline void expectLines(const Lines& actual, const Lines& expected) {
                                               << (actual.size() > n ? actual[n] : expected[n]);
 }
 
-// A fixture with the fonts made, distinct icon tokens, the start-up state and an empty log.
+// The update button's label for a state that puts the build's version in front.
+inline std::string versionLabel(const std::string& tail) {
+    return std::string("v") + appVersion + tail;
+}
+
+// What a test sets; viewOf turns it into the view a paint would get. Defaults: the start-up
+// state (Counter-Strike 1.6, overview, nothing detected, no check, no server queried).
+struct ViewState {
+    Game SelectedGame = gameCS16;
+    Page ActivePage = pageOverview;
+    DetectedPaths Paths;
+    UpdateSnapshot Update;
+    bool Refreshing = false;
+    std::vector<ServerStatus> Table = std::vector<ServerStatus>(servers.size());
+};
+
+inline View viewOf(const ViewState& s) {
+    return makeView(s.SelectedGame, s.ActivePage, s.Paths, s.Update, s.Refreshing, s.Table);
+}
+
+// A fixture with the fonts made, distinct icon tokens and an empty log.
 struct DrawTest : ::testing::Test {
     void SetUp() override {
         createFonts();
         iconCS16 = reinterpret_cast<IconHandle>(0x1616);
         iconCS2 = reinterpret_cast<IconHandle>(0x0002);
-        selectedGame = gameCS16;
-        activePage = pageOverview;
-        refreshRunning.store(false);
-        setDetectedPaths("", "", "");
-        setUpdateState(updateIdle, UpdateManifest{});
-        setStatuses(std::vector<ServerStatus>(servers.size()));
-        setDrawHook(nullptr);
-        takePostedMessages();
-        takeInvalidateCount();
         drawLog().clear();
     }
     void TearDown() override {
-        setDrawHook(nullptr);
         cleanupFonts();
         iconCS16 = nullptr;
         iconCS2 = nullptr;
-        setStatuses(std::vector<ServerStatus>(servers.size()));
-        selectedGame = gameCS16;
-        activePage = pageOverview;
-    }
-
-    static void setStatuses(const std::vector<ServerStatus>& all) {
-        std::unique_lock lock(statusLock);
-        statuses = all;
-    }
-    static void setStatus(size_t index, const ServerStatus& st) {
-        std::unique_lock lock(statusLock);
-        statuses[index] = st;
     }
 };
-
-inline ServerStatus online(const std::string& map, int64_t players, int64_t max, int64_t ping) {
-    return ServerStatus{true, true, map, players, max, ping};
-}
-
-// What a query that got no usable reply stores: the map shows "—", the ping may be set.
-inline ServerStatus offline(int64_t ping = 0) {
-    return ServerStatus{true, false, "—", 0, 0, ping};
-}
 
 } // namespace lines

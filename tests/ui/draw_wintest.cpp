@@ -7,8 +7,8 @@
 #include <string>
 
 #include "../support/gdi_count_win.h"
-#include "app/icons.h"
-#include "ui/draw.h"
+#include "ui/icons.h"
+#include "ui/primitives.h"
 
 namespace {
 
@@ -187,11 +187,11 @@ TEST_F(DrawTest, gameIconPicksTheIconByGameAndSurvivesAMissingOne) {
     IconHandle savedCS16 = iconCS16, savedCS2 = iconCS2;
     iconCS16 = solidIcon(colorRed);
     iconCS2 = solidIcon(colorGreen);
-    const std::pair<int, Color> cases[] = {{gameCS16, colorRed}, {gameCS2, colorGreen}, {7, colorRed}};
+    const std::pair<Game, Color> cases[] = {{gameCS16, colorRed}, {gameCS2, colorGreen}};
     for (auto [game, expected] : cases) {
         Canvas c = makeCanvas(colorBg);
         drawGameIcon(c.Dc, 10, 10, 56, 56, game, false, colorBlue);
-        EXPECT_EQ(pixel(c, 33, 33), expected) << game;
+        EXPECT_EQ(pixel(c, 33, 33), expected) << static_cast<int>(game);
         EXPECT_EQ(pixel(c, 15, 33), colorDiscRim) << "disc rim inset 5"; // left edge of the disc
         freeCanvas(c);
     }

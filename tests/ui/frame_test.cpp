@@ -1,5 +1,9 @@
-// The frame: header, sidebar, footer, the update label and the page rule.
+// The frame: header, sidebar, footer and the update label, drawn from a view.
 #include "draw_lines.h"
+
+#include <future>
+
+#include "base/state.h"
 #include "ui/frame.h"
 #include "ui/pages.h"
 
@@ -21,11 +25,10 @@ const Lines headerBefore = {
 using FrameTest = DrawTest;
 
 TEST_F(FrameTest, headerShowsSteamStateBeforeAndAfterDetection) {
-    drawHeader(nullptr);
+    drawHeader(nullptr, viewOf({}));
     expectLines(take(), headerBefore);
 
-    setDetectedPaths("C:\\Steam", "", "");
-    drawHeader(nullptr);
+    drawHeader(nullptr, viewOf({.Paths = {"C:\\Steam", "", ""}}));
     Lines after = headerBefore;
     after[6] = "dot 925 52 green";
     after[7] = "text 943 32 1138 72 label text 32804 STEAM KLIENT PRIPRAVENÝ";
@@ -33,7 +36,7 @@ TEST_F(FrameTest, headerShowsSteamStateBeforeAndAfterDetection) {
 }
 
 TEST_F(FrameTest, sidebarForCS16OnTheOverviewBeforeDetection) {
-    drawSidebar(nullptr);
+    drawSidebar(nullptr, viewOf({}));
     expectLines(
         take(),
         join({{"box 18 124 292 734 r18 panel/border", "text 32 140 270 163 label orange 36 HRY"},
@@ -49,14 +52,14 @@ TEST_F(FrameTest, sidebarForCS16OnTheOverviewBeforeDetection) {
               {"text 32 575 270 597 label muted 36 STAV HRY", "dot 39 611 orange",
                "text 53 601 270 623 small text 36 CS 1.6 nenájdené",
                "text 32 662 270 684 small muted 36 Steam integrácia · bez cracku"},
-              button(31, 687, 279, 721, "v1.8.1 · AKTUALIZÁCIE", false, "")}));
+              button(31, 687, 279, 721, versionLabel(" · AKTUALIZÁCIE"), false, "")}));
 }
 
 TEST_F(FrameTest, sidebarForCS2OnTheServersPageAfterDetection) {
-    selectedGame = gameCS2;
-    activePage = pageServers;
-    setDetectedPaths("C:\\Steam", "", "D:\\Games\\Counter-Strike Global Offensive");
-    drawSidebar(nullptr);
+    drawSidebar(nullptr, viewOf({.SelectedGame = gameCS2,
+                                 .ActivePage = pageServers,
+                                 .Paths = {"C:\\Steam", "",
+                                           "D:\\Games\\Counter-Strike Global Offensive"}}));
     expectLines(
         take(),
         join({{"box 18 124 292 734 r18 panel/border", "text 32 140 270 163 label orange 36 HRY"},
@@ -72,13 +75,13 @@ TEST_F(FrameTest, sidebarForCS2OnTheServersPageAfterDetection) {
               {"text 32 575 270 597 label muted 36 STAV HRY", "dot 39 611 green",
                "text 53 601 270 623 small text 36 CS2 nainštalované",
                "text 32 662 270 684 small muted 36 Steam integrácia · bez cracku"},
-              button(31, 687, 279, 721, "v1.8.1 · AKTUALIZÁCIE", false, "")}));
+              button(31, 687, 279, 721, versionLabel(" · AKTUALIZÁCIE"), false, "")}));
 }
 
 // The status line speaks of the selected game's folder only.
 TEST_F(FrameTest, statusLineFollowsTheSelectedGamesFolder) {
     struct Case {
-        int Game;
+        Game Selected;
         const char* CS16;
         const char* CS2;
         const char* Dot;
@@ -90,9 +93,7 @@ TEST_F(FrameTest, statusLineFollowsTheSelectedGamesFolder) {
         {gameCS2, "", "C:\\CS2", "dot 39 611 green", "CS2 nainštalované"},
     };
     for (const Case& c : cases) {
-        selectedGame = c.Game;
-        setDetectedPaths("", c.CS16, c.CS2);
-        drawSidebar(nullptr);
+        drawSidebar(nullptr, viewOf({.SelectedGame = c.Selected, .Paths = {"", c.CS16, c.CS2}}));
         Lines drawn = take();
         auto at = std::find(drawn.begin(), drawn.end(), "text 32 575 270 597 label muted 36 STAV HRY");
         ASSERT_LT(at + 2, drawn.end());
@@ -103,24 +104,23 @@ TEST_F(FrameTest, statusLineFollowsTheSelectedGamesFolder) {
 
 TEST_F(FrameTest, updateButtonLabelForEveryState) {
     struct Case {
-        int State;
+        UpdateState State;
         const char* Latest;
-        const char* Label;
+        std::string Label;
     } cases[] = {
-        {updateIdle, "", "v1.8.1 · AKTUALIZÁCIE"},
+        {updateIdle, "", versionLabel(" · AKTUALIZÁCIE")},
         {updateChecking, "", "AKTUALIZÁCIE · KONTROLUJEM…"},
-        {updateUpToDate, "1.8.1", "v1.8.1 · AKTUÁLNA VERZIA"},
+        {updateUpToDate, "1.8.1", versionLabel(" · AKTUÁLNA VERZIA")},
         {updateAvailable, " 1.9.0 ", "NOVÁ VERZIA v 1.9.0 "}, // appended as is, untrimmed
         {updateAvailable, "2.0.0-beta", "NOVÁ VERZIA v2.0.0-beta"},
-        {updateFailed, "", "v1.8.1 · SKONTROLOVAŤ UPDATE"},
-        {7, "", "v1.8.1 · AKTUALIZÁCIE"}, // unknown state: as idle
+        {updateFailed, "", versionLabel(" · SKONTROLOVAŤ UPDATE")},
     };
     for (const Case& c : cases) {
         UpdateManifest manifest;
         manifest.LatestVersion = c.Latest;
-        setUpdateState(c.State, manifest);
-        EXPECT_EQ(updateButton(), c.Label) << c.State;
-        drawSidebar(nullptr);
+        View view = viewOf({.Update = {c.State, manifest}});
+        EXPECT_EQ(updateButton(view), c.Label) << static_cast<int>(c.State);
+        drawSidebar(nullptr, view);
         Lines drawn = take();
         // Drawn inactive in every state: only the label changes.
         Lines last(drawn.end() - 2, drawn.end());
@@ -129,73 +129,66 @@ TEST_F(FrameTest, updateButtonLabelForEveryState) {
 }
 
 TEST_F(FrameTest, footerFollowsTheRefreshFlag) {
-    drawFooterStatus(nullptr);
+    drawFooterStatus(nullptr, viewOf({}));
     expectLines(take(),
                 {"text 324 696 760 724 small green 36 ● Automatické obnovenie serverov je aktívne",
                  "text 760 696 1138 724 small muted 38 Tolvane Dev Team · kavrin"});
-    refreshRunning.store(true);
-    drawFooterStatus(nullptr);
+    drawFooterStatus(nullptr, viewOf({.Refreshing = true}));
     expectLines(take(), {"text 324 696 760 724 small orange 36 ● Obnovujem LIVE stav serverov…",
                          "text 760 696 1138 724 small muted 38 Tolvane Dev Team · kavrin"});
 }
 
-TEST_F(FrameTest, mapBoolColorIsGreenOnlyForTrue) {
-    EXPECT_EQ(mapBoolColor(true), colorGreen);
-    EXPECT_EQ(mapBoolColor(false), colorOrange);
+TEST_F(FrameTest, foundColorIsGreenOnlyWhenFound) {
+    EXPECT_EQ(foundColor(true), colorGreen);
+    EXPECT_EQ(foundColor(false), colorOrange);
 }
 
-// The frame is the background, the header, the sidebar and the page that the page rule picks;
-// the tools page with Counter-Strike 2 is drawn as the overview and the page is reset.
-TEST_F(FrameTest, frameComposesHeaderSidebarAndThePageRulesPage) {
+// The frame is the background, the header, the sidebar and the page the view shows; the tools
+// page with Counter-Strike 2 is shown as the overview, the sidebar agreeing.
+TEST_F(FrameTest, frameComposesHeaderSidebarAndTheViewsPage) {
     struct Case {
-        int Game;
-        int Page;
-        void (*Drawn)(DcHandle);
-        int PageAfter;
+        Game Selected;
+        Page Asked;
+        void (*Drawn)(DcHandle, const View&);
     } cases[] = {
-        {gameCS16, pageOverview, drawOverview, pageOverview},
-        {gameCS16, pageServers, drawServers, pageServers},
-        {gameCS16, pageTools, drawTools, pageTools},
-        {gameCS2, pageOverview, drawOverview, pageOverview},
-        {gameCS2, pageServers, drawServers, pageServers},
-        {gameCS2, pageTools, drawOverview, pageOverview},
-        {gameCS16, 9, drawOverview, 9},
+        {gameCS16, pageOverview, drawOverview}, {gameCS16, pageServers, drawServers},
+        {gameCS16, pageTools, drawTools},       {gameCS2, pageOverview, drawOverview},
+        {gameCS2, pageServers, drawServers},    {gameCS2, pageTools, drawOverview},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "game " << c.Game << " page " << c.Page);
-        selectedGame = c.Game;
-        activePage = c.Page;
-        drawFrame(nullptr, 1180, 760);
+        SCOPED_TRACE(testing::Message() << "game " << static_cast<int>(c.Selected) << " page "
+                                        << static_cast<int>(c.Asked));
+        View view = viewOf({.SelectedGame = c.Selected, .ActivePage = c.Asked});
+        drawFrame(nullptr, view, 1180, 760);
         Lines frame = take();
-        EXPECT_EQ(activePage, c.PageAfter);
-        EXPECT_EQ(selectedGame, c.Game);
-
-        activePage = c.Page; // the sidebar is drawn before the rule resets the page
-        drawHeader(nullptr);
-        drawSidebar(nullptr);
-        c.Drawn(nullptr);
+        drawHeader(nullptr, view);
+        drawSidebar(nullptr, view);
+        c.Drawn(nullptr, view);
         expectLines(frame, join({{"fill 0 0 1180 760 bg"}, take()}));
     }
 }
 
-TEST_F(FrameTest, toolsPageWithCS2ShowsNoActiveMenuButtonInThatPass) {
-    selectedGame = gameCS2;
-    activePage = pageTools;
-    drawFrame(nullptr, 1180, 760);
+TEST_F(FrameTest, toolsPageWithCS2ShowsTheOverviewButtonActive) {
+    drawFrame(nullptr, viewOf({.SelectedGame = gameCS2, .ActivePage = pageTools}), 1180, 760);
     Lines frame = take();
-    for (const char* menu : {"box 31 344 279 387 r10 ", "box 31 397 279 440 r10 ",
-                             "box 31 450 279 493 r10 ", "box 31 503 279 546 r10 "}) {
-        for (const std::string& line : frame) {
-            if (line.rfind(menu, 0) == 0) {
-                EXPECT_EQ(line, std::string(menu) + "card/border");
-            }
-        }
-    }
-    EXPECT_EQ(activePage, pageOverview);
-    drawSidebar(nullptr); // the next pass shows the overview button active
-    Lines next = take();
-    EXPECT_NE(std::find(next.begin(), next.end(), "box 31 344 279 387 r10 orange/orange"),
-              next.end());
+    EXPECT_NE(std::find(frame.begin(), frame.end(), "box 31 344 279 387 r10 orange/orange"),
+              frame.end());
+    EXPECT_EQ(std::find(frame.begin(), frame.end(), "box 31 450 279 493 r10 card/border"),
+              frame.end());
+}
+
+// Drawing takes no lock: a frame is drawn whole while a refresh holds the status table.
+TEST_F(FrameTest, drawingNeedsNoLockOfTheSharedState) {
+    View view = viewOf({.ActivePage = pageServers});
+    std::unique_lock writer(statusLock);
+    auto drawing = std::async(std::launch::async, [&view] {
+        for (int i = 0; i < 3; ++i) drawFrame(nullptr, view, 1180, 760);
+    });
+    bool finished = drawing.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    writer.unlock();
+    drawing.wait();
+    EXPECT_TRUE(finished);
+    drawLog().clear();
 }
 
 } // namespace

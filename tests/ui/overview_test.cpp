@@ -59,7 +59,7 @@ const Lines infoCardCS2 = {
 using OverviewTest = DrawTest;
 
 TEST_F(OverviewTest, cs16BeforeTheFirstRefresh) {
-    drawOverview(nullptr);
+    drawOverview(nullptr, viewOf({}));
     expectLines(take(),
                 join({headingCS16, statCards("0 / 7", "0 / 0", "—"),
                       {"text 324 432 700 458 label blue 36 RÝCHLE PRIPOJENIE"},
@@ -70,8 +70,7 @@ TEST_F(OverviewTest, cs16BeforeTheFirstRefresh) {
 }
 
 TEST_F(OverviewTest, cs2BeforeTheFirstRefreshShowsOneRowAndTheInformationCard) {
-    selectedGame = gameCS2;
-    drawOverview(nullptr);
+    drawOverview(nullptr, viewOf({.SelectedGame = gameCS2}));
     expectLines(take(), join({headingCS2, statCards("0 / 1", "0 / 0", "—"),
                               {"text 324 432 700 458 label orange 36 RÝCHLE PRIPOJENIE"},
                               compactRow(464, 7, "orange", "Kontrolujem stav…"), infoCardCS2,
@@ -79,7 +78,7 @@ TEST_F(OverviewTest, cs2BeforeTheFirstRefreshShowsOneRowAndTheInformationCard) {
 }
 
 TEST_F(OverviewTest, cs16WithOnlineOfflineAndUnqueriedServers) {
-    setStatuses({
+    std::vector<ServerStatus> table = {
         online("de_dust2", 12, 32, 10),
         offline(40), // a reply that failed to parse: its ping counts nowhere
         ServerStatus{},
@@ -88,9 +87,8 @@ TEST_F(OverviewTest, cs16WithOnlineOfflineAndUnqueriedServers) {
         offline(),
         online("surf_ski_2", 1, 16, 50),
         online("de_mirage", 9, 10, 1), // Counter-Strike 2: not in the CS16 figures
-    });
-    refreshRunning.store(true);
-    drawOverview(nullptr);
+    };
+    drawOverview(nullptr, viewOf({.Refreshing = true, .Table = table}));
     // Online 4 of 7; players 12+0+5+1 of 32+20+10+16; ping (10+11+30+50)/4 = 25.25 → 25.
     expectLines(take(),
                 join({headingCS16, statCards("4 / 7", "18 / 78", "25 ms"),
@@ -104,10 +102,10 @@ TEST_F(OverviewTest, cs16WithOnlineOfflineAndUnqueriedServers) {
 }
 
 TEST_F(OverviewTest, cs2OnlineFiguresAndCompactLine) {
-    selectedGame = gameCS2;
-    setStatus(0, online("de_dust2", 30, 32, 5)); // Counter-Strike 1.6: not counted here
-    setStatus(7, online("de_mirage", 9, 10, 1));
-    drawOverview(nullptr);
+    std::vector<ServerStatus> table(servers.size());
+    table[0] = online("de_dust2", 30, 32, 5); // Counter-Strike 1.6: not counted here
+    table[7] = online("de_mirage", 9, 10, 1);
+    drawOverview(nullptr, viewOf({.SelectedGame = gameCS2, .Table = table}));
     expectLines(take(), join({headingCS2, statCards("1 / 1", "9 / 10", "1 ms"),
                               {"text 324 432 700 458 label orange 36 RÝCHLE PRIPOJENIE"},
                               compactRow(464, 7, "green", "de_mirage · 9/10 hráčov · 1 ms"),
@@ -115,33 +113,11 @@ TEST_F(OverviewTest, cs2OnlineFiguresAndCompactLine) {
 }
 
 TEST_F(OverviewTest, noServerOnlineShowsNoPingWhateverTheStoredPings) {
-    std::vector<ServerStatus> all(servers.size(), offline(80));
-    setStatuses(all);
-    drawOverview(nullptr);
+    drawOverview(nullptr, viewOf({.Table = std::vector<ServerStatus>(servers.size(), offline(80))}));
     Lines drawn = take();
     Lines cards(drawn.begin() + static_cast<long>(headingCS16.size()),
                 drawn.begin() + static_cast<long>(headingCS16.size() + 12));
     expectLines(cards, statCards("0 / 7", "0 / 0", "—"));
-}
-
-// The figures come from statusSummary, which locks on its own; the rows are drawn under a
-// read lock of the page, held through the footer. Taking it twice would deadlock a writer.
-TEST_F(OverviewTest, rowsAndFooterAreDrawnUnderTheStatusLockAndTheFiguresAreNot) {
-    for (int game : {gameCS16, gameCS2}) {
-        selectedGame = game;
-        lockSeen().clear();
-        setDrawHook(probeStatusLock);
-        drawOverview(nullptr);
-        setDrawHook(nullptr);
-        Lines drawn = take();
-        ASSERT_EQ(lockSeen().size(), drawn.size());
-        auto firstRow = std::find(drawn.begin(), drawn.end(), "box 324 464 1138 516 r11 panel/border");
-        ASSERT_NE(firstRow, drawn.end());
-        size_t split = static_cast<size_t>(firstRow - drawn.begin());
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            EXPECT_EQ(lockSeen()[i], i >= split) << drawn[i];
-        }
-    }
 }
 
 } // namespace

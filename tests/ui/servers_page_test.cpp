@@ -30,8 +30,7 @@ Lines checkingRow(int top, int64_t index) {
 using ServersPageTest = DrawTest;
 
 TEST_F(ServersPageTest, cs16BeforeTheFirstRefreshShowsSevenCheckingRows) {
-    activePage = pageServers;
-    drawServers(nullptr);
+    drawServers(nullptr, viewOf({.ActivePage = pageServers}));
     expectLines(take(), join({headings("blue", "Counter-Strike 1.6 · Herné servery"),
                               checkingRow(236, 0), checkingRow(298, 1), checkingRow(360, 2),
                               checkingRow(422, 3), checkingRow(484, 4), checkingRow(546, 5),
@@ -39,10 +38,9 @@ TEST_F(ServersPageTest, cs16BeforeTheFirstRefreshShowsSevenCheckingRows) {
 }
 
 TEST_F(ServersPageTest, cs2ShowsOneRowAndTheInformationCard) {
-    selectedGame = gameCS2;
-    activePage = pageServers;
-    setStatus(7, offline(35));
-    drawServers(nullptr);
+    std::vector<ServerStatus> table(servers.size());
+    table[7] = offline(35);
+    drawServers(nullptr, viewOf({.SelectedGame = gameCS2, .ActivePage = pageServers, .Table = table}));
     expectLines(take(), join({headings("orange", "Counter-Strike 2 · Herné servery"),
                               detailedRow(236, 7, "red", "offline", "—", "—"), infoCardCS2,
                               footerIdle}));
@@ -50,7 +48,7 @@ TEST_F(ServersPageTest, cs2ShowsOneRowAndTheInformationCard) {
 
 TEST_F(ServersPageTest, detailedRowsForEachKindOfStatus) {
     const std::string longMap = "de_a_very_long_community_map_name_that_cannot_fit_v2_final";
-    setStatuses({
+    std::vector<ServerStatus> table = {
         online("de_dust2", 12, 32, 10),
         offline(40),
         ServerStatus{},
@@ -59,8 +57,8 @@ TEST_F(ServersPageTest, detailedRowsForEachKindOfStatus) {
         offline(),
         online("cs_office & co", 1, 16, 50), // "&" is drawn as is, not as a mnemonic
         online("de_mirage", 9, 10, 1),
-    });
-    drawServers(nullptr);
+    };
+    drawServers(nullptr, viewOf({.ActivePage = pageServers, .Table = table}));
     expectLines(take(), join({headings("blue", "Counter-Strike 1.6 · Herné servery"),
                               detailedRow(236, 0, "green", "de_dust2", "12 / 32", "10 ms"),
                               detailedRow(298, 1, "red", "offline", "—", "—"),
@@ -73,25 +71,21 @@ TEST_F(ServersPageTest, detailedRowsForEachKindOfStatus) {
                               footerIdle}));
 }
 
-// The connect button is coloured by the server's own game, not by the selected game.
+// The connect button is coloured by the server's own game: a row draws nothing of the selected
+// game (both pages show only the selected game's rows).
 TEST_F(ServersPageTest, connectButtonFollowsTheServersGame) {
     struct Case {
-        int Selected;
         int64_t Index;
         bool Detailed;
         const char* Box;
     } cases[] = {
-        {gameCS16, 7, true, "box 968 307 1122 345 r10 orange/orange"},
-        {gameCS16, 7, false, "box 968 307 1122 345 r10 orange/orange"},
-        {gameCS2, 0, true, "box 968 307 1122 345 r10 blue/blue"},
-        {gameCS2, 0, false, "box 968 307 1122 345 r10 blue/blue"},
+        {7, true, "box 968 307 1122 345 r10 orange/orange"},
+        {7, false, "box 968 307 1122 345 r10 orange/orange"},
+        {0, true, "box 968 307 1122 345 r10 blue/blue"},
+        {0, false, "box 968 307 1122 345 r10 blue/blue"},
     };
     for (const Case& c : cases) {
-        selectedGame = c.Selected;
-        {
-            std::shared_lock lock(statusLock);
-            drawServerRow(nullptr, c.Index, 300, c.Detailed);
-        }
+        drawServerRow(nullptr, servers[c.Index], ServerStatus{}, 300, c.Detailed);
         Lines drawn = take();
         ASSERT_GE(drawn.size(), 2u);
         EXPECT_EQ(drawn[drawn.size() - 2], c.Box);
@@ -112,30 +106,8 @@ TEST_F(ServersPageTest, compactRowLinesPerStatus) {
         {online("—", 0, 32, 4), "green", "— · 0/32 hráčov · 4 ms"},
     };
     for (const Case& c : cases) {
-        setStatus(2, c.Status);
-        {
-            std::shared_lock lock(statusLock);
-            drawServerRow(nullptr, 2, 100, false);
-        }
+        drawServerRow(nullptr, servers[2], c.Status, 100, false);
         expectLines(take(), compactRow(100, 2, c.Dot, c.Line));
-    }
-}
-
-TEST_F(ServersPageTest, rowsAndFooterAreDrawnUnderTheStatusLock) {
-    for (int game : {gameCS16, gameCS2}) {
-        selectedGame = game;
-        lockSeen().clear();
-        setDrawHook(probeStatusLock);
-        drawServers(nullptr);
-        setDrawHook(nullptr);
-        Lines drawn = take();
-        ASSERT_EQ(lockSeen().size(), drawn.size());
-        auto firstRow = std::find(drawn.begin(), drawn.end(), "box 324 236 1138 288 r11 panel/border");
-        ASSERT_NE(firstRow, drawn.end());
-        size_t split = static_cast<size_t>(firstRow - drawn.begin());
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            EXPECT_EQ(lockSeen()[i], i >= split) << drawn[i];
-        }
     }
 }
 

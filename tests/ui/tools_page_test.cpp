@@ -37,18 +37,16 @@ const Lines toolsPage = join({
 using ToolsPageTest = DrawTest;
 
 TEST_F(ToolsPageTest, fourCardsWithBlueButtons) {
-    activePage = pageTools;
-    drawTools(nullptr);
+    drawTools(nullptr, viewOf({.ActivePage = pageTools}));
     expectLines(take(), join({toolsPage, footerIdle}));
 }
 
-// Nothing of the detected folders or of a running tool changes the page.
+// Nothing of the detected folders, the update or the servers changes the page.
 TEST_F(ToolsPageTest, pageLooksTheSameWhateverTheState) {
-    activePage = pageTools;
-    setDetectedPaths("C:\\Steam", "C:\\Steam\\steamapps\\common\\Half-Life", "");
-    toolRunning.store(true);
-    drawTools(nullptr);
-    toolRunning.store(false);
+    drawTools(nullptr, viewOf({.ActivePage = pageTools,
+                               .Paths = {"C:\\Steam", "C:\\Steam\\steamapps\\common\\Half-Life", ""},
+                               .Update = {updateAvailable, UpdateManifest{}},
+                               .Table = std::vector<ServerStatus>(servers.size(), online("x", 1, 2, 3))}));
     expectLines(take(), join({toolsPage, footerIdle}));
 }
 

@@ -3,11 +3,12 @@
 #include <atomic>
 #include <thread>
 
-#include "app/platform_host.h"
-#include "settings.h"
-#include "steam/shell_host.h"
+#include <mutex>
+
+#include "base/platform_host.h"
+#include "base/settings.h"
+#include "base/shell_host.h"
 #include "update/check.h"
-#include "update/http_host.h"
 #include "update/update.h"
 
 namespace {
@@ -28,10 +29,10 @@ HttpResponse ok(const std::string& contentType, const std::string& body, int sta
 struct JudgeCase {
     const char* Name;
     HttpResponse Response;
-    int State;
+    UpdateState State;
 };
 
-TEST(JudgeResponse, followsTheTable) {
+TEST(JudgeResponse, verdictForEveryKindOfResponse) {
     const JudgeCase cases[] = {
         {"transport failure", HttpResponse{}, updateFailed},
         {"newer", ok("application/json", validBody), updateAvailable},
@@ -69,6 +70,34 @@ TEST(JudgeResponse, keepsTheWholeManifest) {
     EXPECT_EQ(verdict.Manifest.DownloadURL, "https://localhost:8443/na-stiahnutie");
 }
 
+// The network as the checks of these tests see it: testFetch counts the fetches, keeps the
+// last address and hands each to the answer the test chose. Never destroyed: a detached check
+// may still be inside it when a failed test ends.
+struct Network {
+    std::atomic<FetchFn> Answer{nullptr};
+    std::atomic<int> Count{0};
+    std::mutex Lock;
+    std::string LastURL;
+};
+Network& network = *new Network;
+
+HttpResponse testFetch(const std::string& url, Deadline deadline) {
+    {
+        std::lock_guard guard(network.Lock);
+        network.LastURL = url;
+    }
+    network.Count.fetch_add(1);
+    FetchFn answer = network.Answer.load();
+    return answer != nullptr ? answer(url, deadline) : HttpResponse{};
+}
+
+void setAnswer(FetchFn answer) { network.Answer.store(answer); }
+int takeFetchCount() { return network.Count.exchange(0); }
+std::string lastFetchURL() {
+    std::lock_guard guard(network.Lock);
+    return network.LastURL;
+}
+
 // The fake network's answers. Each is a plain function: the fake takes no captures.
 HttpResponse answerNewer(const std::string&, Deadline) { return ok("application/json", validBody); }
 HttpResponse answerCurrent(const std::string&, Deadline) {
@@ -92,7 +121,7 @@ HttpResponse answerRecordingDeadline(const std::string&, Deadline deadline) {
 }
 
 struct Observed {
-    int State;
+    UpdateState State;
     bool Running;
 };
 std::mutex observedLock;
@@ -106,7 +135,7 @@ void observePost(unsigned message) {
 struct UpdateCheckTest : ::testing::Test {
     void SetUp() override {
         hwndMain.store(reinterpret_cast<WindowHandle>(0x1234));
-        setFakeFetch(nullptr);
+        setAnswer(nullptr);
         setUpdateState(updateIdle, UpdateManifest{});
         updateRunning.store(false);
         gateOpen.store(false);
@@ -119,7 +148,7 @@ struct UpdateCheckTest : ::testing::Test {
         gateOpen.store(true);
         waitUntilIdle();
         setPostObserver(nullptr);
-        setFakeFetch(nullptr);
+        setAnswer(nullptr);
         hwndMain.store(nullptr);
     }
     static void waitUntilIdle() {
@@ -127,9 +156,9 @@ struct UpdateCheckTest : ::testing::Test {
         while (updateRunning.load() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
         ASSERT_FALSE(updateRunning.load()) << "the check never ended";
     }
-    static void checkAndWait(FakeFetch answer) {
-        setFakeFetch(answer);
-        handleUpdateClick();
+    static void checkAndWait(FetchFn answer) {
+        setAnswer(answer);
+        handleUpdateClick(testFetch);
         waitUntilIdle();
     }
 };
@@ -143,12 +172,12 @@ TEST_F(UpdateCheckTest, fetchesTheManifestAddressWithTheFullLimit) {
 }
 
 TEST_F(UpdateCheckTest, twoClicksDuringASlowCheckAreDropped) {
-    setFakeFetch(answerAfterGate);
-    handleUpdateClick();
+    setAnswer(answerAfterGate);
+    handleUpdateClick(testFetch);
     EXPECT_EQ(getUpdateState().State, updateChecking);
     while (fetchesInside.load() == 0) std::this_thread::sleep_for(1ms);
-    handleUpdateClick();
-    handleUpdateClick();
+    handleUpdateClick(testFetch);
+    handleUpdateClick(testFetch);
     gateOpen.store(true);
     waitUntilIdle();
     EXPECT_EQ(takeFetchCount(), 1);
@@ -189,8 +218,8 @@ TEST_F(UpdateCheckTest, clickWhenANewerVersionIsKnownOpensItAndChecksNothing) {
     ASSERT_EQ(getUpdateState().State, updateAvailable);
     takeFetchCount();
     takePostedMessages();
-    handleUpdateClick();
-    handleUpdateClick();
+    handleUpdateClick(testFetch);
+    handleUpdateClick(testFetch);
     EXPECT_FALSE(updateRunning.load());
     EXPECT_EQ(takeFetchCount(), 0);
     EXPECT_TRUE(takePostedMessages().empty());
@@ -200,7 +229,7 @@ TEST_F(UpdateCheckTest, clickWhenANewerVersionIsKnownOpensItAndChecksNothing) {
 }
 
 struct ClickCase {
-    int State;
+    UpdateState State;
     const char* DownloadURL;
 };
 
@@ -213,9 +242,9 @@ TEST_F(UpdateCheckTest, clickInAnyOtherStateChecksAgain) {
         manifest.DownloadURL = c.DownloadURL;
         setUpdateState(c.State, manifest);
         checkAndWait(answerCurrent);
-        EXPECT_EQ(takeFetchCount(), 1) << "state " << c.State;
-        EXPECT_EQ(getUpdateState().State, updateUpToDate) << "state " << c.State;
-        EXPECT_TRUE(takeShellOpens().empty()) << "state " << c.State;
+        EXPECT_EQ(takeFetchCount(), 1) << "state " << static_cast<int>(c.State);
+        EXPECT_EQ(getUpdateState().State, updateUpToDate) << "state " << static_cast<int>(c.State);
+        EXPECT_TRUE(takeShellOpens().empty()) << "state " << static_cast<int>(c.State);
     }
 }
 

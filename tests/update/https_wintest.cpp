@@ -77,14 +77,14 @@ void expectExactlyTheThreeHeaders(const Headers& headers) {
 }
 
 TEST_F(HttpsTest, theThreeHeadersArriveExactly) {
-    EXPECT_EQ(checkManifest(at("KAVRIN_TLS_PORT", "/manifest?probe=headers")).State, updateAvailable);
+    EXPECT_EQ(checkManifest(fetchManifest, at("KAVRIN_TLS_PORT", "/manifest?probe=headers")).State, updateAvailable);
     std::vector<Headers> requests = loggedRequests("GET /manifest?probe=headers ");
     ASSERT_EQ(requests.size(), 1u);
     expectExactlyTheThreeHeaders(requests[0]);
 }
 
 TEST_F(HttpsTest, redirectIsFollowedWithTheSameHeaders) {
-    UpdateSnapshot verdict = checkManifest(at("KAVRIN_TLS_PORT", "/redirect?to=/manifest/2.0%3Fprobe=redirected"));
+    UpdateSnapshot verdict = checkManifest(fetchManifest, at("KAVRIN_TLS_PORT", "/redirect?to=/manifest/2.0%3Fprobe=redirected"));
     EXPECT_EQ(verdict.State, updateAvailable);
     EXPECT_EQ(verdict.Manifest.LatestVersion, "2.0");
     std::vector<Headers> requests = loggedRequests("GET /manifest/2.0?probe=redirected ");
@@ -93,7 +93,7 @@ TEST_F(HttpsTest, redirectIsFollowedWithTheSameHeaders) {
 }
 
 TEST_F(HttpsTest, validManifestIsDecoded) {
-    UpdateSnapshot verdict = checkManifest(at("KAVRIN_TLS_PORT", "/api/launcher-update.php"));
+    UpdateSnapshot verdict = checkManifest(fetchManifest, at("KAVRIN_TLS_PORT", "/api/launcher-update.php"));
     EXPECT_EQ(verdict.State, updateAvailable);
     EXPECT_EQ(verdict.Manifest.LatestVersion, "1.9.0");
     EXPECT_EQ(verdict.Manifest.DownloadURL, at("KAVRIN_TLS_PORT", "/na-stiahnutie"));
@@ -104,7 +104,7 @@ TEST_F(HttpsTest, validManifestIsDecoded) {
 struct OutcomeCase {
     const char* What;
     std::string URL;
-    int State;
+    UpdateState State;
 };
 
 TEST_F(HttpsTest, everyAnswerEndsInItsState) {
@@ -129,7 +129,7 @@ TEST_F(HttpsTest, everyAnswerEndsInItsState) {
         {"closed port", "https://localhost:1/manifest", updateFailed},
     };
     for (const OutcomeCase& c : cases) {
-        EXPECT_EQ(checkManifest(c.URL).State, c.State) << c.What << ": " << c.URL;
+        EXPECT_EQ(checkManifest(fetchManifest, c.URL).State, c.State) << c.What << ": " << c.URL;
     }
 }
 
@@ -154,11 +154,11 @@ TEST_F(HttpsTest, slowServersFailAtTheDeadline) {
         {"body one byte per 100 ms", at("KAVRIN_TLS_PORT", "/dribble")},
         {"redirect after 3 s to a silent path", at("KAVRIN_TLS_PORT", "/slow-redirect?delay=3&to=/silent")},
     };
-    std::vector<std::future<std::pair<int, double>>> runs;
+    std::vector<std::future<std::pair<UpdateState, double>>> runs;
     for (const SlowCase& c : cases) {
         runs.push_back(std::async(std::launch::async, [url = c.URL] {
             Clock::time_point start = Clock::now();
-            int state = checkManifest(url).State;
+            UpdateState state = checkManifest(fetchManifest, url).State;
             return std::pair{state, std::chrono::duration<double>(Clock::now() - start).count()};
         }));
     }

@@ -14,7 +14,7 @@ struct DecodeCase {
     bool Signed = false;
 };
 
-TEST(DecodeManifest, followsTheTable) {
+TEST(DecodeManifest, readsKnownFieldsOfTheRightTypeAndRefusesTheRest) {
     const DecodeCase cases[] = {
         {"plain", R"({"latest_version":"1.9.0","download_url":"https://h/d","signed":true})", true, "1.9.0",
          "https://h/d", true},

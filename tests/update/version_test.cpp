@@ -9,7 +9,7 @@ struct PartsCase {
     std::vector<int64_t> Parts;
 };
 
-TEST(VersionParts, followsTheTable) {
+TEST(VersionParts, leadingDigitsOfEachDotSeparatedPart) {
     const PartsCase cases[] = {
         {"1.8.1", {1, 8, 1}},
         {"V1.9", {1, 9}},
@@ -44,7 +44,7 @@ struct NewerCase {
     bool Newer;
 };
 
-TEST(IsNewerVersion, followsTheTable) {
+TEST(IsNewerVersion, comparesPartByPartWithMissingPartsAsZero) {
     const NewerCase cases[] = {
         {"1.8.2", "1.8.1", true},
         {"1.10", "1.9", true},

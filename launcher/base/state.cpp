@@ -1,0 +1,76 @@
+// Shared application state and its locks (see state.h for the lifetime rule).
+#include "state.h"
+
+#include <mutex>
+#include <shared_mutex>
+
+std::atomic<WindowHandle> hwndMain{nullptr};
+Game selectedGame = gameCS16;
+Page activePage = pageOverview;
+std::atomic<bool> refreshRunning{false};
+std::atomic<bool> toolRunning{false};
+std::atomic<bool> updateRunning{false};
+
+namespace {
+
+struct Shared {
+    std::shared_mutex pathsLock;
+    DetectedPaths paths;
+
+    std::mutex toolResultLock;
+    ToolResult toolResult;
+
+    std::shared_mutex updateLock;
+    UpdateSnapshot update;
+};
+
+// Deliberately leaked: background threads may still use it while the process exits.
+Shared& shared = *new Shared;
+
+} // namespace
+
+void setDetectedPaths(const std::string& steam, const std::string& cs16, const std::string& cs2) {
+    std::unique_lock lock(shared.pathsLock);
+    shared.paths = DetectedPaths{steam, cs16, cs2};
+}
+
+DetectedPaths getDetectedPaths() {
+    std::shared_lock lock(shared.pathsLock);
+    return shared.paths;
+}
+
+void setToolResult(const std::string& title, const std::string& message) {
+    {
+        std::lock_guard lock(shared.toolResultLock);
+        shared.toolResult = ToolResult{title, message};
+    }
+    toolRunning.store(false);
+    postUI(msgToolDone);
+}
+
+ToolResult popToolResult() {
+    std::lock_guard lock(shared.toolResultLock);
+    ToolResult taken = std::move(shared.toolResult);
+    shared.toolResult = ToolResult{};
+    return taken;
+}
+
+void setUpdateState(UpdateState state, const UpdateManifest& manifest) {
+    {
+        std::unique_lock lock(shared.updateLock);
+        shared.update = UpdateSnapshot{state, manifest};
+    }
+    postUI(msgUpdateDone);
+}
+
+UpdateSnapshot getUpdateState() {
+    std::shared_lock lock(shared.updateLock);
+    return shared.update;
+}
+
+void postUI(unsigned message) {
+    WindowHandle window = hwndMain.load();
+    if (window != nullptr) {
+        postWindowMessage(window, message);
+    }
+}

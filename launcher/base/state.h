@@ -1,0 +1,56 @@
+// Shared application state: what background tasks hand to the UI thread, behind its locks.
+// Everything here lives until the process ends and is never destroyed, so a background
+// thread that is still running while the process exits never touches a dead object.
+#pragma once
+#include <atomic>
+#include <string>
+
+#include "types.h"
+
+// Set on the UI thread in WM_CREATE before any task starts; read by postUI on any thread.
+extern std::atomic<WindowHandle> hwndMain;
+
+// UI thread only. The tools page exists only for Counter-Strike 1.6: whoever changes either
+// value goes through showGamePage (ui/click.h), which keeps that rule.
+extern Game selectedGame;
+extern Page activePage;
+
+// One run of each kind at a time: set by compare-and-swap, cleared by the finishing task.
+extern std::atomic<bool> refreshRunning;
+extern std::atomic<bool> toolRunning;
+extern std::atomic<bool> updateRunning;
+
+struct DetectedPaths {
+    std::string Steam;
+    std::string CS16;
+    std::string CS2;
+};
+
+struct ToolResult {
+    std::string Title;
+    std::string Message;
+};
+
+struct UpdateSnapshot {
+    UpdateState State = updateIdle;
+    UpdateManifest Manifest;
+};
+
+void setDetectedPaths(const std::string& steam, const std::string& cs16, const std::string& cs2);
+DetectedPaths getDetectedPaths();
+
+// Stores the pair, clears toolRunning, then posts msgToolDone.
+void setToolResult(const std::string& title, const std::string& message);
+ToolResult popToolResult();
+
+// Stores state and manifest together, then posts msgUpdateDone. Leaves updateRunning alone.
+void setUpdateState(UpdateState state, const UpdateManifest& manifest);
+UpdateSnapshot getUpdateState();
+
+// Posts message (both parameters 0) to hwndMain; dropped while hwndMain is 0.
+void postUI(unsigned message);
+
+// Window twins (platform_win.cpp / platform_host.cpp).
+void postWindowMessage(WindowHandle window, unsigned message);
+// Marks the whole client area of hwndMain for repaint without erasing.
+void invalidate();

@@ -1,0 +1,56 @@
+// Ids, message numbers and records shared by every subsystem. Portable: no <windows.h>.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Opaque Win32 handles; only app/ and the *_win.cpp files know what they point to.
+using WindowHandle = void*;
+using DcHandle = void*;
+using FontHandle = void*;
+using IconHandle = void*;
+
+// The enumerators are brought into scope (using enum) so code reads gameCS16, pageTools,
+// updateFailed, while a Game can never be passed where a Page or an index is meant.
+enum class Game { gameCS16 = 0, gameCS2 = 1 };
+using enum Game;
+
+enum class Page { pageOverview = 0, pageServers = 1, pageTools = 2 };
+using enum Page;
+
+enum class UpdateState {
+    updateIdle = 0,      // no check yet
+    updateChecking = 1,
+    updateUpToDate = 2,
+    updateAvailable = 3,
+    updateFailed = 4,
+};
+using enum UpdateState;
+
+// Steam's app id of each game: the launch hand-over and the overview's badge use it.
+constexpr int64_t steamAppID(Game game) {
+    return game == gameCS2 ? 730 : 10;
+}
+
+inline constexpr unsigned msgRefreshDone = 0x8001;
+inline constexpr unsigned msgDetectDone = 0x8002;
+inline constexpr unsigned msgToolDone = 0x8003;
+inline constexpr unsigned msgUpdateDone = 0x8004;
+
+inline constexpr unsigned refreshTimerID = 1;
+inline constexpr unsigned refreshPeriodMS = 30000;
+
+struct UpdateManifest {
+    std::string Product;
+    std::string Channel;
+    std::string LatestVersion;
+    std::string SetupVersion;
+    std::string DownloadURL;
+    std::string LauncherURL;
+    std::string SetupURL;
+    std::string LauncherSHA256;
+    std::string SetupSHA256;
+    std::string PublishedAt;
+    bool Signed = false;
+
+    bool operator==(const UpdateManifest&) const = default;
+};

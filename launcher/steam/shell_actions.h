@@ -1,0 +1,8 @@
+// The Steam and folder actions of the window's buttons, each handed to the shell.
+#pragma once
+#include <cstdint>
+
+void launchSelectedGame();
+// index: a catalogue position; one outside the catalogue is ignored.
+void connectServer(int64_t index);
+void openCS16Folder();

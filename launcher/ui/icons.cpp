@@ -1,0 +1,56 @@
+// Choosing an image from an icon file, and the start-up icon handles.
+#include "icons.h"
+
+#include "assets/icon_data.h"
+#include "base/byte_reader.h"
+
+IconHandle iconAppLarge = nullptr;
+IconHandle iconAppSmall = nullptr;
+IconHandle iconCS16 = nullptr;
+IconHandle iconCS2 = nullptr;
+
+namespace {
+
+constexpr size_t headerSize = 6;
+constexpr size_t entrySize = 16;
+constexpr int64_t noneYet = int64_t{1} << 30; // farther than any real width
+
+} // namespace
+
+IcoChoice chooseIcoImage(std::span<const uint8_t> data, int wanted) {
+    ByteReader header = readerAt(data, 2); // the reserved field is not looked at
+    uint32_t type = readU16(header);
+    uint32_t count = readU16(header);
+    if (!header.OK || type != 1) {
+        return IcoChoice{}; // too short, or a cursor file
+    }
+    IcoChoice best;
+    int64_t bestDistance = noneYet;
+    for (uint32_t i = 0; i < count; ++i) {
+        ByteReader entry = readerAt(data, headerSize + entrySize * i);
+        int64_t width = readU8(entry);
+        skipBytes(entry, 7); // height, palette, reserved, planes, bits per pixel
+        uint32_t size = readU32(entry);
+        uint32_t offset = readU32(entry);
+        if (!entry.OK) {
+            break; // the directory claims more entries than the data holds
+        }
+        if (width == 0) width = 256;
+        if (size == 0 || uint64_t{offset} + size > data.size()) {
+            continue;
+        }
+        int64_t distance = width > wanted ? width - wanted : wanted - width;
+        if (distance < bestDistance) { // ties keep the earlier entry
+            bestDistance = distance;
+            best = IcoChoice{offset, size, true};
+        }
+    }
+    return best;
+}
+
+void loadIcons() {
+    iconAppLarge = iconFromICO(appIconData, 256);
+    iconAppSmall = iconFromICO(appIconData, 32);
+    iconCS16 = iconFromICO(cs16IconData, 64);
+    iconCS2 = iconFromICO(cs2IconData, 64);
+}

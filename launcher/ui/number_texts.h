@@ -1,0 +1,21 @@
+// The window's texts that carry numbers ("%d" prints a plain signed decimal).
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "base/types.h"
+
+// "STEAM APP %d": the overview's badge with the game's Steam app id.
+std::string appBadgeText(Game game);
+// "HERNÉ SERVERY  ·  %d": two spaces on each side of the dot.
+std::string serversMenuLabel(int64_t count);
+// "%d / %d": online / catalogue servers, players / slots, and a detailed row's players.
+std::string countPairText(int64_t first, int64_t second);
+// "%d ms", or "—" when there is no ping to show (the overview's average of no server).
+std::string averagePingText(int64_t pingMS);
+std::string pingText(int64_t pingMS);
+// "%s:%d" with the host and the port.
+std::string addressText(const std::string& host, int64_t port);
+// "%s · %d/%d hráčov · %d ms": the compact row of an online server.
+std::string compactOnlineText(const std::string& map, int64_t players, int64_t max,
+                              int64_t pingMS);

@@ -1,0 +1,26 @@
+// Host twin of the base primitives: every call is appended to a log that tests compare with
+// what a page must draw.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "ui/theme.h"
+
+struct DrawCall {
+    std::string Op; // "fillRect", "roundBox", "drawText", "dot", "crosshair", "iconDisc"
+    int Left = 0, Top = 0, Right = 0, Bottom = 0; // for dot/crosshair: Left, Top = centre
+    int Corner = 0;
+    Color Fill = 0;   // fillRect, roundBox fill, dot colour, drawText colour
+    Color Border = 0; // roundBox border
+    FontHandle Font = nullptr;
+    unsigned Format = 0;
+    std::string Text;
+    IconHandle Icon = nullptr;
+};
+
+std::vector<DrawCall>& drawLog();
+
+// Called with each call right after it is logged (nullptr: none). Lets a test look at shared
+// state at the moment something is drawn, e.g. whether a lock is held.
+using DrawHook = void (*)(const DrawCall&);
+void setDrawHook(DrawHook hook);

@@ -1,0 +1,172 @@
+// The Win32 process runner against the stand-in powershell.exe, run from a folder of its own.
+#include <gtest/gtest.h>
+
+#include "base/utf16.h"
+#include "cmdline_cases.h"
+#include "base/process.h"
+#include "../support/wintest_files.h"
+
+namespace {
+
+std::string narrow(const std::wstring& text) {
+    return utf8(std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
+}
+
+// A copy of the stand-in named powershell.exe in a fresh folder, following config.
+struct Standin {
+    std::wstring Folder;
+    std::wstring Exe;
+    std::string Program; // UTF-8, for runProcess
+};
+
+Standin makeStandin(const std::string& config) {
+    Standin standin;
+    standin.Folder = freshFolder();
+    standin.Exe = standin.Folder + L"\\powershell.exe";
+    CopyFileW(standinPath(L"powershell_standin.exe").c_str(), standin.Exe.c_str(), FALSE);
+    writeWholeFile(standin.Folder + L"\\standin.cfg", config);
+    standin.Program = narrow(standin.Exe);
+    return standin;
+}
+
+std::string logOf(const Standin& standin) { return readWholeFile(standin.Exe + L".log"); }
+
+std::string argumentLog(const std::vector<std::string>& args) {
+    std::string text;
+    for (const std::string& a : args) text += a + "\n";
+    return text + "----\n";
+}
+
+// The process id after "grandchild " in the log; 0 when there is none.
+DWORD grandchildOf(const std::string& log) {
+    size_t at = log.find("grandchild ");
+    return at == std::string::npos ? 0 : std::stoul(log.substr(at + 11));
+}
+
+bool processEnded(DWORD pid, DWORD waitMS) {
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    if (process == nullptr) return true; // gone already
+    bool ended = WaitForSingleObject(process, waitMS) == WAIT_OBJECT_0;
+    CloseHandle(process);
+    return ended;
+}
+
+TEST(WinProcess, exitStatusAndArgumentsArriveExactly) {
+    Standin standin = makeStandin("exit 7\n");
+    ProcessResult result = runProcess(standin.Program, trickyArguments(), 10000, false);
+    EXPECT_TRUE(result.Started);
+    EXPECT_FALSE(result.TimedOut);
+    EXPECT_EQ(result.ExitCode, 7);
+    EXPECT_EQ(logOf(standin), argumentLog(trickyArguments()));
+}
+
+TEST(WinProcess, uncapturedStreamsAreTheNullDevice) {
+    Standin standin = makeStandin("streams\nprint lost\n");
+    ProcessResult result = runProcess(standin.Program, {"-Silent"}, 10000, false);
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(result.Output, "");
+    EXPECT_EQ(logOf(standin), argumentLog({"-Silent"}) +
+                                  "stdin char noconsole eof\n"
+                                  "stdout char noconsole\n"
+                                  "stderr char noconsole\n");
+}
+
+TEST(WinProcess, capturedOutputArrivesWhole) {
+    Standin standin = makeStandin("streams\nprint Slovenčina — ok\nexit 3\n");
+    ProcessResult result = runProcess(standin.Program, {}, 10000, true);
+    EXPECT_EQ(result.ExitCode, 3);
+    EXPECT_EQ(result.Output, "Slovenčina — ok\r\n");
+    EXPECT_EQ(logOf(standin), argumentLog({}) +
+                                  "stdin char noconsole eof\n"
+                                  "stdout pipe noconsole\n"
+                                  "stderr char noconsole\n");
+}
+
+TEST(WinProcess, chattyChildDoesNotBlock) {
+    Standin standin = makeStandin("flood 2000000\n");
+    ProcessResult result = runProcess(standin.Program, {}, 15000, true);
+    EXPECT_FALSE(result.TimedOut);
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(result.Output.size(), 2000000u);
+}
+
+TEST(WinProcess, deadlineKillsTheChildAndItsTree) {
+    Standin standin = makeStandin("spawn\nsleep 30\n");
+    ULONGLONG start = GetTickCount64();
+    ProcessResult result = runProcess(standin.Program, {}, 2000, true);
+    ULONGLONG elapsed = GetTickCount64() - start;
+    EXPECT_TRUE(result.Started);
+    EXPECT_TRUE(result.TimedOut);
+    EXPECT_GE(elapsed, 1990u);
+    EXPECT_LT(elapsed, 8000u);
+    DWORD grandchild = grandchildOf(logOf(standin));
+    ASSERT_NE(grandchild, 0u) << logOf(standin);
+    EXPECT_TRUE(processEnded(grandchild, 3000));
+}
+
+TEST(WinProcess, whatTheChildLeftRunningEndsWithTheRun) {
+    Standin standin = makeStandin("spawn\nexit 0\n");
+    ProcessResult result = runProcess(standin.Program, {}, 10000, false);
+    EXPECT_EQ(result.ExitCode, 0);
+    DWORD grandchild = grandchildOf(logOf(standin));
+    ASSERT_NE(grandchild, 0u) << logOf(standin);
+    EXPECT_TRUE(processEnded(grandchild, 3000));
+}
+
+// An inheritable handle of this process that the runner did not hand over stays here, also
+// while another thread might be starting a child of its own.
+TEST(WinProcess, childInheritsOnlyItsStreams) {
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    HANDLE event = CreateEventW(&inheritable, TRUE, FALSE, nullptr);
+    ASSERT_NE(event, nullptr);
+    Standin standin = makeStandin("signal " + std::to_string(reinterpret_cast<uintptr_t>(event)) + "\n");
+    for (bool capture : {false, true}) {
+        ProcessResult result = runProcess(standin.Program, {}, 10000, capture);
+        EXPECT_EQ(result.ExitCode, 0);
+        EXPECT_EQ(WaitForSingleObject(event, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << capture;
+    }
+    // The same child does reach a handle it inherits in the ordinary way.
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::wstring line = L"\"" + standin.Exe + L"\"";
+    ASSERT_TRUE(CreateProcessW(standin.Exe.c_str(), line.data(), nullptr, nullptr, TRUE,
+                               CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process));
+    WaitForSingleObject(process.hProcess, 10000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    EXPECT_EQ(WaitForSingleObject(event, 0), static_cast<DWORD>(WAIT_OBJECT_0));
+    CloseHandle(event);
+}
+
+TEST(WinProcess, missingProgramDoesNotStart) {
+    std::string missing = narrow(freshFolder()) + "\\powershell.exe";
+    ProcessResult result = runProcess(missing, {"-NoLogo"}, 2000, true);
+    EXPECT_FALSE(result.Started);
+    EXPECT_FALSE(result.TimedOut);
+}
+
+// A bare name is not looked up: not even a program of that name in the current folder runs.
+TEST(WinProcess, bareNameIsNeverSearchedFor) {
+    Standin standin = makeStandin("exit 0\n");
+    wchar_t previous[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, previous);
+    SetCurrentDirectoryW(standin.Folder.c_str());
+    ProcessResult byName = runProcess("powershell.exe", {}, 5000, false);
+    ProcessResult regByName = runProcess("reg.exe", {"/?"}, 5000, false);
+    SetCurrentDirectoryW(previous);
+    EXPECT_FALSE(byName.Started);
+    EXPECT_FALSE(regByName.Started);
+    EXPECT_EQ(logOf(standin), "");
+}
+
+TEST(WinProcess, systemDirectoryHoldsReg) {
+    std::string folder = systemDirectory();
+    ASSERT_FALSE(folder.empty());
+    ProcessResult result = runProcess(folder + "\\reg.exe", {"query", "HKLM\\Software", "/ve"}, 5000, true);
+    EXPECT_TRUE(result.Started);
+    EXPECT_FALSE(result.TimedOut);
+    EXPECT_NE(result.Output.find("HKEY_LOCAL_MACHINE\\Software"), std::string::npos) << result.Output;
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "base/platform_host.h"
+#include "base/state.h"
+
+namespace {
+
+struct StateTest : ::testing::Test {
+    void SetUp() override {
+        hwndMain.store(reinterpret_cast<WindowHandle>(0x1234));
+        popToolResult();
+        takePostedMessages();
+    }
+    void TearDown() override { hwndMain.store(nullptr); }
+};
+
+TEST_F(StateTest, toolResultIsReplacedThenPoppedOnce) {
+    toolRunning.store(true);
+    setToolResult("Kavrin TAB", "first");
+    setToolResult("Kontrola klienta", "second");
+    EXPECT_FALSE(toolRunning.load());
+    ToolResult taken = popToolResult();
+    EXPECT_EQ(taken.Title, "Kontrola klienta");
+    EXPECT_EQ(taken.Message, "second");
+    ToolResult again = popToolResult();
+    EXPECT_TRUE(again.Title.empty());
+    EXPECT_TRUE(again.Message.empty());
+    EXPECT_EQ(takePostedMessages(), (std::vector<unsigned>{msgToolDone, msgToolDone}));
+}
+
+TEST_F(StateTest, failedUpdateForgetsTheManifest) {
+    UpdateManifest manifest;
+    manifest.LatestVersion = "1.9.0";
+    manifest.DownloadURL = "https://localhost:8443/na-stiahnutie";
+    manifest.Signed = true;
+    setUpdateState(updateAvailable, manifest);
+    EXPECT_EQ(getUpdateState().Manifest, manifest);
+    setUpdateState(updateFailed, UpdateManifest{});
+    UpdateSnapshot snapshot = getUpdateState();
+    EXPECT_EQ(snapshot.State, updateFailed);
+    EXPECT_EQ(snapshot.Manifest, UpdateManifest{});
+    EXPECT_EQ(takePostedMessages(), (std::vector<unsigned>{msgUpdateDone, msgUpdateDone}));
+}
+
+TEST_F(StateTest, pathsAreStoredTogether) {
+    setDetectedPaths("C:\\Steam", "D:\\Lib\\steamapps\\common\\Half-Life", "");
+    DetectedPaths paths = getDetectedPaths();
+    EXPECT_EQ(paths.Steam, "C:\\Steam");
+    EXPECT_EQ(paths.CS16, "D:\\Lib\\steamapps\\common\\Half-Life");
+    EXPECT_EQ(paths.CS2, "");
+    EXPECT_TRUE(takePostedMessages().empty()); // detection posts on its own
+}
+
+TEST_F(StateTest, postUIBeforeTheWindowExistsIsDropped) {
+    hwndMain.store(nullptr);
+    postUI(msgRefreshDone);
+    setUpdateState(updateChecking, UpdateManifest{});
+    EXPECT_TRUE(takePostedMessages().empty());
+}
+
+// Readers on one thread, a writer on another: every read is one whole write, never a mix.
+TEST_F(StateTest, concurrentReadersSeeWholeWrites) {
+    setDetectedPaths("", "", "");
+    setUpdateState(updateIdle, UpdateManifest{});
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        for (int i = 0; i < 2000; ++i) {
+            std::string v = std::to_string(i);
+            setDetectedPaths(v, v, v);
+            UpdateManifest m;
+            m.LatestVersion = v;
+            m.DownloadURL = v;
+            setUpdateState(static_cast<UpdateState>(i % 5), m);
+            setToolResult(v, v);
+        }
+        stop.store(true);
+    });
+    int mixed = 0;
+    while (!stop.load()) {
+        DetectedPaths p = getDetectedPaths();
+        mixed += (p.Steam != p.CS16 || p.CS16 != p.CS2);
+        UpdateSnapshot u = getUpdateState();
+        mixed += u.Manifest.LatestVersion != u.Manifest.DownloadURL;
+        ToolResult t = popToolResult();
+        mixed += t.Title != t.Message;
+    }
+    writer.join();
+    EXPECT_EQ(mixed, 0);
+    takePostedMessages();
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""The layering check finds each kind of fault in a small tree, and none in the real one."""
+
+import importlib.machinery
+import importlib.util
+import tempfile
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+loader = importlib.machinery.SourceFileLoader("check_layers", str(ROOT / "scripts" / "check-layers"))
+spec = importlib.util.spec_from_loader("check_layers", loader)
+check_layers = importlib.util.module_from_spec(spec)
+loader.exec_module(check_layers)
+
+# A tree that keeps every rule: each layer includes only below itself.
+CLEAN = {
+    "base/types.h": "#pragma once\n",
+    "base/win.h": "#include <windows.h>\n",
+    "base/shell_win.cpp": '#include "base/win.h"\n',
+    "servers/catalogue.h": '#include "base/types.h"\n',
+    "steam/actions.cpp": '#include "servers/catalogue.h"\n#include "actions.h"\n',
+    "steam/actions.h": "#pragma once\n",
+    "ui/view.cpp": '#include "servers/catalogue.h"\n// copies statuses under statusLock\n'
+                   "std::shared_lock lock(statusLock);\n",
+    "ui/frame.cpp": '#include "ui/view.h"\n// drawn from the view, never from statuses\n',
+    "ui/view.h": '#include "base/types.h"\n',
+    "app/main_win.cpp": '#include "ui/frame.h"\n#include <windows.h>\n',
+}
+
+
+def problems_of(changes):
+    with tempfile.TemporaryDirectory() as tmp:
+        files = dict(CLEAN, **changes)
+        for name, text in files.items():
+            path = Path(tmp) / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text)
+        return check_layers.check(tmp)
+
+
+class CheckLayers(unittest.TestCase):
+    def test_clean_tree_has_no_problem(self):
+        self.assertEqual(problems_of({}), [])
+
+    def test_each_fault_is_found(self):
+        cases = {
+            "upward include": ({"base/state.cpp": '#include "ui/view.h"\n'}, "may not include"),
+            "middle floor into ui": ({"tools/run.cpp": '#include "ui/frame.h"\n'}, "may not include"),
+            "cycle between two folders": ({"servers/refresh.cpp": '#include "steam/actions.h"\n'},
+                                          "include cycle"),
+            "windows.h in a portable file": ({"servers/query.cpp": "#include <windows.h>\n"},
+                                             "belongs in app/"),
+            "win.h in a portable file": ({"steam/detect.cpp": '#include "base/win.h"\n'},
+                                         "belongs in app/"),
+            "drawing reads the status table": ({"ui/overview.cpp": "auto s = statuses[0];\n"},
+                                               "only ui/view.cpp"),
+            "drawing takes a lock": ({"ui/frame.cpp": "std::lock_guard g(m);\n"}, "only ui/view.cpp"),
+            "file outside every floor": ({"misc/x.cpp": "\n"}, "no known floor"),
+        }
+        for name, (changes, expected) in cases.items():
+            with self.subTest(name):
+                found = problems_of(changes)
+                self.assertTrue(any(expected in p for p in found), f"{name}: {found}")
+
+    def test_the_launcher_keeps_its_floors(self):
+        self.assertEqual(check_layers.check(ROOT / "launcher"), [])
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=1)

@@ -1,0 +1,83 @@
+// Launch, connect and the game folder, as the shell receives them.
+#include <gtest/gtest.h>
+
+#include "base/settings.h"
+#include "base/shell.h"
+#include "base/shell_host.h"
+#include "base/state.h"
+#include "servers/catalogue.h"
+#include "steam/shell_actions.h"
+
+namespace {
+
+const MessageBoxCall handOverFailed{
+    "Akciu sa nepodarilo odovzdať systému. Skontroluj Steam alebo predvolený prehliadač.",
+    "Kavrin Game Launcher"};
+
+struct ShellActionsTest : ::testing::Test {
+    void SetUp() override {
+        setShellOpenResult(42);
+        takeShellOpens();
+        takeMessageBoxes();
+    }
+    void TearDown() override {
+        selectedGame = gameCS16;
+        setShellOpenResult(42);
+        setDetectedPaths("", "", "");
+    }
+};
+
+TEST_F(ShellActionsTest, launchHandsTheSelectedGamesURI) {
+    selectedGame = gameCS16;
+    launchSelectedGame();
+    selectedGame = gameCS2;
+    launchSelectedGame();
+    EXPECT_EQ(takeShellOpens(),
+              (std::vector<std::string>{"steam://rungameid/10", "steam://rungameid/730"}));
+    EXPECT_TRUE(takeMessageBoxes().empty());
+}
+
+TEST_F(ShellActionsTest, connectUsesTheHostNameAndPort) {
+    ASSERT_NE(std::string(serverHost), std::string(serverIP)); // else the test could not tell
+    connectServer(0);
+    EXPECT_EQ(takeShellOpens(),
+              std::vector<std::string>{"steam://connect/" + std::string(serverHost) + ":27015"});
+    for (size_t i = 0; i < servers.size(); ++i) {
+        connectServer(static_cast<int64_t>(i));
+        EXPECT_EQ(takeShellOpens(), std::vector<std::string>{"steam://connect/" + servers[i].Host +
+                                                             ":" + std::to_string(servers[i].Port)});
+    }
+}
+
+TEST_F(ShellActionsTest, connectOutsideTheCatalogueDoesNothing) {
+    connectServer(-1);
+    connectServer(static_cast<int64_t>(servers.size()));
+    EXPECT_TRUE(takeShellOpens().empty());
+    EXPECT_TRUE(takeMessageBoxes().empty());
+}
+
+TEST_F(ShellActionsTest, folderActionWithoutAFolderShowsItsBoxOnly) {
+    setDetectedPaths("C:\\Steam", "", "C:\\Steam\\steamapps\\common\\Counter-Strike Global Offensive");
+    openCS16Folder();
+    EXPECT_TRUE(takeShellOpens().empty());
+    EXPECT_EQ(takeMessageBoxes(),
+              (std::vector<MessageBoxCall>{
+                  {"Counter-Strike 1.6 priečinok nebol automaticky nájdený. Nainštaluj hru cez "
+                   "Steam alebo slovenský Setup Kavrin.",
+                   "Priečinok hry"}}));
+}
+
+TEST_F(ShellActionsTest, folderActionOpensTheGameFolder) {
+    const std::string folder = "D:\\Hry\\Steam Library\\steamapps\\common\\Half-Life";
+    setDetectedPaths("C:\\Steam", folder, "");
+    openCS16Folder();
+    EXPECT_EQ(takeShellOpens(), std::vector<std::string>{folder});
+    EXPECT_TRUE(takeMessageBoxes().empty());
+    // A folder that vanished since detection: the shell refuses, the failure box says so.
+    setShellOpenResult(2);
+    openCS16Folder();
+    EXPECT_EQ(takeShellOpens(), std::vector<std::string>{folder});
+    EXPECT_EQ(takeMessageBoxes(), std::vector<MessageBoxCall>{handOverFailed});
+}
+
+} // namespace
