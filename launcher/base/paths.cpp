@@ -14,6 +14,11 @@ bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool isDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// "C:" or "C:x": what volumeOf would take for a drive at the start of a path.
+bool readsAsDrive(std::string_view element) {
+    return element.size() >= 2 && isDriveLetter(element[0]) && element[1] == ':';
+}
+
 size_t skipSeparators(std::string_view path, size_t pos) {
     while (pos < path.size() && isSeparator(path[pos])) ++pos;
     return pos;
@@ -86,6 +91,12 @@ std::string cleanPath(std::string_view path) {
     }
     std::string out = volume;
     if (rooted) out += '\\';
+    // With "." and ".." gone, a relative path's first element could read as a drive ("./h:" or
+    // "Steam/../D:" would become "h:" or "D:"): it keeps a ".\" in front, so a cleaned path
+    // cleans to itself and never changes volume.
+    if (volume.empty() && !rooted && !elements.empty() && readsAsDrive(elements.front())) {
+        out += ".\\";
+    }
     for (size_t i = 0; i < elements.size(); ++i) {
         if (i > 0) out += '\\';
         out += elements[i];

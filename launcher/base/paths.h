@@ -12,7 +12,9 @@
 // Lexical clean: "\" and "/" both separate, the result uses "\" only; runs of separators become
 // one (the two that open "\\server\share" stay), "." elements go, ".." removes the element
 // before it (never above a root), a trailing separator goes unless it is the root ("C:\").
-// An empty relative result is ".". Letter case is kept; the file system is not asked.
+// An empty relative result is "."; a relative result whose first element reads as a drive
+// ("h:") keeps ".\" in front of it. Cleaning a cleaned path gives it back unchanged. Letter case
+// is kept; the file system is not asked.
 std::string cleanPath(std::string_view path);
 
 // base and parts with one "\" between each, cleaned.

@@ -1,4 +1,4 @@
-// Unicode white space in UTF-8 texts (see text.h).
+// Unicode white space and control characters in UTF-8 texts (see white_space.h).
 #include "white_space.h"
 
 namespace {
@@ -27,6 +27,17 @@ size_t whiteSpaceAtStart(std::string_view text) {
 size_t whiteSpaceAtEnd(std::string_view text) {
     for (std::string_view space : whiteSpaces) {
         if (text.ends_with(space)) return space.size();
+    }
+    return 0;
+}
+
+size_t controlAtStart(std::string_view text) {
+    if (text.empty()) return 0;
+    auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x20 || lead == 0x7F) return 1;
+    if (lead == 0xC2 && text.size() > 1) {
+        auto next = static_cast<unsigned char>(text[1]);
+        if (next >= 0x80 && next <= 0x9F) return 2; // C1
     }
     return 0;
 }

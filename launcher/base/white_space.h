@@ -1,5 +1,5 @@
-// Unicode white space in UTF-8 texts: the one definition that map names, paths, registry
-// output and version texts are trimmed and split by.
+// Unicode white space and control characters in UTF-8 texts: the one definition that map
+// names, paths, version texts and download addresses are trimmed, split and checked by.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -12,6 +12,10 @@ size_t whiteSpaceAtStart(std::string_view text);
 size_t whiteSpaceAtEnd(std::string_view text);
 
 std::string_view trimWhiteSpace(std::string_view text);
+
+// Byte length of the control character (Unicode Cc: U+0000-U+001F, U+007F-U+009F) that text
+// starts with, or 0.
+size_t controlAtStart(std::string_view text);
 
 // The runs of text between runs of white space.
 std::vector<std::string> whiteSpaceFields(std::string_view text);

@@ -17,7 +17,8 @@ int64_t pingBetween(Clock::time_point start, Clock::time_point end) {
 }
 
 // The exchange after the connect step. Returns the length of the last datagram received
-// into area, or -1 when a send or a receive failed (including the deadline passing).
+// into area, or -1 when a send or a receive failed (including the deadline passing); start is
+// the moment the request that brought it was sent.
 int64_t exchange(UdpSocket& sock, std::span<uint8_t> area, Clock::time_point& start) {
     std::vector<uint8_t> request = infoRequest();
     start = Clock::now();
@@ -32,8 +33,10 @@ int64_t exchange(UdpSocket& sock, std::span<uint8_t> area, Clock::time_point& st
     if (!isChallenge(first)) {
         return length;
     }
-    // Exactly one challenge exchange: whatever answers the echo is what gets parsed.
+    // Exactly one challenge exchange: whatever answers the echo is what gets parsed. The ping is
+    // the round trip of the exchange that brought the reply, so it is timed from this send.
     std::vector<uint8_t> echo = infoRequest(first.subspan(5, 4));
+    start = Clock::now();
     if (!udpSend(sock, echo)) {
         return -1;
     }

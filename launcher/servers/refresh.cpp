@@ -50,4 +50,5 @@ void startRefresh() {
         return; // one runs already: dropped, nothing queued
     }
     std::thread(runCoordinator).detach();
+    invalidate(); // the footer shows the refresh while it runs
 }

@@ -7,6 +7,7 @@
 #include "ui/number_texts.h"
 #include "ui/pages.h"
 #include "ui/primitives.h"
+#include "update/version.h"
 
 namespace {
 
@@ -95,7 +96,9 @@ void drawSidebar(DcHandle dc, const View& view) {
     drawMenu(dc, view);
     drawGameStatus(dc, view);
     textIn(dc, textSidebarNote, sidebarNote, fontSmall, colorMuted, fmtLeft);
-    buttonIn(dc, sidebarUpdate, updateButton(view), false, updateAccent(view.Update));
+    // The label may carry the manifest's version: cut with an ellipsis rather than silently.
+    buttonIn(dc, sidebarUpdate, updateButton(view), false, updateAccent(view.Update),
+             fmtCenterEllipsis);
 }
 
 void drawFooterStatus(DcHandle dc, const View& view) {
@@ -112,7 +115,7 @@ std::string updateButton(const View& view) {
     case updateUpToDate:
         return version + textUpdateUpToDate;
     case updateAvailable:
-        return textUpdateAvailable + view.LatestVersion; // unchanged, not trimmed
+        return textUpdateAvailable + std::string(shownVersion(view.LatestVersion));
     case updateFailed:
         return version + textUpdateFailed;
     case updateIdle:

@@ -13,7 +13,6 @@ namespace {
 
 constexpr size_t headerSize = 6;
 constexpr size_t entrySize = 16;
-constexpr int64_t noneYet = int64_t{1} << 30; // farther than any real width
 
 } // namespace
 
@@ -24,8 +23,8 @@ IcoChoice chooseIcoImage(std::span<const uint8_t> data, int wanted) {
     if (!header.OK || type != 1) {
         return IcoChoice{}; // too short, or a cursor file
     }
-    IcoChoice best;
-    int64_t bestDistance = noneYet;
+    IcoChoice best; // OK false: no image chosen yet, whatever the wanted size
+    int64_t bestDistance = 0;
     for (uint32_t i = 0; i < count; ++i) {
         ByteReader entry = readerAt(data, headerSize + entrySize * i);
         int64_t width = readU8(entry);
@@ -40,7 +39,7 @@ IcoChoice chooseIcoImage(std::span<const uint8_t> data, int wanted) {
             continue;
         }
         int64_t distance = width > wanted ? width - wanted : wanted - width;
-        if (distance < bestDistance) { // ties keep the earlier entry
+        if (!best.OK || distance < bestDistance) { // ties keep the earlier entry
             bestDistance = distance;
             best = IcoChoice{offset, size, true};
         }

@@ -41,7 +41,7 @@ void drawStatistics(DcHandle dc, const StatusSummary& summary, size_t serverCoun
     for (int k = 0; k < statCardCount; ++k) {
         roundBoxIn(dc, statCard(k), panelCorner, colorPanel, colorBorder);
         textIn(dc, cards[k].Label, statCardLabel(k), fontLabel, colorMuted, fmtLeft);
-        textIn(dc, cards[k].Value, statCardValue(k), fontHeading, colorText, fmtLeft);
+        textIn(dc, cards[k].Value, statCardValue(k), fontHeading, colorText, fmtEllipsis);
         textIn(dc, cards[k].Note, statCardNote(k), fontSmall, colorMuted, fmtLeft);
     }
 }

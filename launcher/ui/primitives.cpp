@@ -4,11 +4,11 @@
 #include "ui/icons.h"
 
 void button(DcHandle dc, int left, int top, int right, int bottom, const std::string& label,
-            bool active, Color accent) {
+            bool active, Color accent, unsigned format) {
     Color fill = active ? accent : colorCard;
     Color border = active ? accent : colorBorder;
     roundBox(dc, left, top, right, bottom, buttonCorner, fill, border);
-    drawText(dc, label, left, top, right, bottom, fontLabel, colorText, fmtCenter);
+    drawText(dc, label, left, top, right, bottom, fontLabel, colorText, format);
 }
 
 void drawGameIcon(DcHandle dc, int left, int top, int right, int bottom, Game game, bool selected,

@@ -24,8 +24,9 @@ void crosshair(DcHandle dc, int cx, int cy);
 void iconDisc(DcHandle dc, int left, int top, int right, int bottom, IconHandle icon);
 
 // --- portable ---
+// The label is centred; a label that may not fit (outside data) passes fmtCenterEllipsis.
 void button(DcHandle dc, int left, int top, int right, int bottom, const std::string& label,
-            bool active, Color accent);
+            bool active, Color accent, unsigned format = fmtCenter);
 void drawGameIcon(DcHandle dc, int left, int top, int right, int bottom, Game game, bool selected,
                   Color accent);
 void gameCard(DcHandle dc, int left, int top, int right, int bottom, const std::string& title,
@@ -46,8 +47,8 @@ inline void textIn(DcHandle dc, const std::string& text, const Rect& r, FontHand
 }
 
 inline void buttonIn(DcHandle dc, const Rect& r, const std::string& label, bool active,
-                     Color accent) {
-    button(dc, r.Left, r.Top, r.Right, r.Bottom, label, active, accent);
+                     Color accent, unsigned format = fmtCenter) {
+    button(dc, r.Left, r.Top, r.Right, r.Bottom, label, active, accent, format);
 }
 
 inline void dotAt(DcHandle dc, const Point& p, Color color) {

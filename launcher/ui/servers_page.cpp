@@ -26,9 +26,10 @@ void drawColumns(DcHandle dc, const ServerStatus& st, int top) {
     } else if (st.Queried) {
         map = textRowOffline;
     }
+    // Outside data: a value that does not fit ends in an ellipsis, never silently cut.
     textIn(dc, map, rowMap(top), fontBody, colorText, fmtEllipsis);
-    textIn(dc, players, rowPlayers(top), fontBodyBold, colorText, fmtLeft);
-    textIn(dc, ping, rowPing(top), fontBody, colorMuted, fmtLeft);
+    textIn(dc, players, rowPlayers(top), fontBodyBold, colorText, fmtEllipsis);
+    textIn(dc, ping, rowPing(top), fontBody, colorMuted, fmtEllipsis);
 }
 
 std::string compactLine(const ServerStatus& st) {

@@ -34,6 +34,7 @@ inline constexpr unsigned fmtLeft = 36;       // DT_LEFT | DT_VCENTER | DT_SINGL
 inline constexpr unsigned fmtCenter = 37;     // DT_CENTER | DT_VCENTER | DT_SINGLELINE
 inline constexpr unsigned fmtRight = 38;      // DT_RIGHT | DT_VCENTER | DT_SINGLELINE
 inline constexpr unsigned fmtEllipsis = 32804; // fmtLeft | DT_END_ELLIPSIS
+inline constexpr unsigned fmtCenterEllipsis = 32805; // fmtCenter | DT_END_ELLIPSIS
 
 // Created by createFonts on WM_CREATE; 0 until then or when creation failed.
 extern FontHandle fontTitle;

@@ -35,11 +35,13 @@ UpdateSnapshot judgeResponse(const HttpResponse& response) {
         return failed;
     }
     std::optional<UpdateManifest> manifest = decodeManifest(response.Body);
-    if (!manifest || manifest->LatestVersion.empty() || !isSafeDownloadURL(manifest->DownloadURL)) {
-        return failed;
-    }
-    UpdateState state = isNewerVersion(manifest->LatestVersion, appVersion) ? updateAvailable : updateUpToDate;
-    return UpdateSnapshot{state, *manifest};
+    if (!manifest) return failed;
+    std::string_view latest = shownVersion(manifest->LatestVersion);
+    if (latest.empty() || manifest->DownloadURL.empty()) return failed;
+    if (!isNewerVersion(latest, appVersion)) return UpdateSnapshot{updateUpToDate, *manifest};
+    // Only a newer version is ever opened, so only then must its address be safe to open.
+    if (!isSafeDownloadURL(manifest->DownloadURL)) return failed;
+    return UpdateSnapshot{updateAvailable, *manifest};
 }
 
 UpdateSnapshot checkManifest(FetchFn fetch, const std::string& url) {

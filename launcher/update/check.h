@@ -5,8 +5,8 @@
 #include "base/state.h"
 #include "update/http.h"
 
-// The verdict on a response: updateAvailable or updateUpToDate with the decoded manifest,
-// or updateFailed with an empty one.
+// The verdict on a response: updateAvailable (a newer version with a safe download address) or
+// updateUpToDate with the decoded manifest, or updateFailed with an empty one.
 UpdateSnapshot judgeResponse(const HttpResponse& response);
 
 // Starts the deadline, fetches url with fetch and judges the answer. The background check

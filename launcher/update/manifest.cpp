@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/white_space.h"
+
 namespace {
 
 using json = nlohmann::json;
@@ -115,9 +117,11 @@ bool isSafeDownloadURL(std::string_view url) {
     if (url.size() < scheme.size() || !equalsIgnoringCase(url.substr(0, scheme.size()), scheme)) {
         return false;
     }
-    for (char c : url) {
-        unsigned char b = static_cast<unsigned char>(c);
-        if (b <= 0x20 || b == 0x7F) return false;
+    // At every byte, not only at character starts: the shell turns invalid UTF-8 into U+FFFD
+    // and reads a space or control that follows a stray byte as what it is.
+    for (size_t i = 0; i < url.size(); ++i) {
+        std::string_view rest = url.substr(i);
+        if (controlAtStart(rest) > 0 || whiteSpaceAtStart(rest) > 0) return false;
     }
     std::string_view authority = url.substr(scheme.size());
     authority = authority.substr(0, authority.find_first_of("/?#"));

@@ -13,5 +13,5 @@ std::optional<UpdateManifest> decodeManifest(std::string_view body);
 
 // The address a click hands to the shell comes from the network, and the shell would just as
 // well start a local program or any registered protocol. Only an absolute https:// address with
-// a host, free of spaces and control characters, is let through.
+// a host, free of Unicode white space and control characters, is let through.
 bool isSafeDownloadURL(std::string_view url);

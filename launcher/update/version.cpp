@@ -22,6 +22,17 @@ int64_t leadingNumber(std::string_view part) {
 
 } // namespace
 
+std::string_view shownVersion(std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (controlAtStart(text.substr(i)) > 0) {
+            text = text.substr(0, i);
+            break;
+        }
+    }
+    if (!text.empty() && (text[0] == 'v' || text[0] == 'V')) text.remove_prefix(1);
+    return text;
+}
+
 std::vector<int64_t> versionParts(std::string_view text) {
     // Lower-casing matters only for that first "V": the digits and dots are ASCII.
     if (!text.empty() && (text[0] == 'v' || text[0] == 'V')) text.remove_prefix(1);

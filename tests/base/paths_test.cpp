@@ -54,6 +54,27 @@ TEST(Paths, addCandidateTrimsCleansAndSkipsCaseInsensitiveDuplicates) {
     }
 }
 
+// A cleaned path cleans to itself, and "." or ".." never turn an element into a drive: the
+// first two rows were found by fuzzing ("./h:" cleaned to "h:", which cleans to "h:.").
+TEST(Paths, cleaningACleanPathChangesNothingAndMakesNoDrive) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"./h:", ".\\h:"},
+        {"Steam/../D:", ".\\D:"},
+        {"Steam/../D:/Games", ".\\D:\\Games"},
+        {"./h:x", ".\\h:x"},
+        {"h:", "h:."},
+        {"h:.", "h:."},
+        {"./1:", "1:"},       // no drive letter: stays as it is
+        {"\\h:", "\\h:"}, // rooted: "\h:" is no drive either
+        {".\\..", ".."},
+        {"", "."},
+    };
+    for (const auto& [path, clean] : cases) {
+        EXPECT_EQ(cleanPath(path), clean) << path;
+        EXPECT_EQ(cleanPath(clean), clean) << path;
+    }
+}
+
 TEST(Paths, joinPutsOneSeparatorBetweenPartsAndCleans) {
     EXPECT_EQ(joinPath("C:\\", {"Steam"}), "C:\\Steam");
     EXPECT_EQ(joinPath("C:\\Program Files (x86)\\", {"Steam"}), "C:\\Program Files (x86)\\Steam");

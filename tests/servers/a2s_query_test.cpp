@@ -133,6 +133,23 @@ TEST(QueryServer, challengeIsEchoedExactlyOnce) {
     EXPECT_EQ(datagrams(log, standin.Ports[0], true)[1], infoRequest(Bytes{0xDE, 0x00, 0xAD, 0x7F}));
 }
 
+// The ping is the round trip of the exchange that brought the reply: a server that asks for a
+// challenge first shows the same ping as one that answers at once, not twice it.
+TEST(QueryServer, challengedServerShowsOneRoundTripAsPing) {
+    Standin standin;
+    ASSERT_TRUE(startStandin(standin, {"127.0.0.1:0 challenge-then-source delay=200 map=de_nuke",
+                                       "127.0.0.1:0 source delay=200 map=de_nuke"}));
+    std::vector<Outcome> outcomes = queryAll(standin.Ports);
+    const ServerStatus& challenged = outcomes[0].Status;
+    const ServerStatus& direct = outcomes[1].Status;
+    ASSERT_TRUE(challenged.Online);
+    ASSERT_TRUE(direct.Online);
+    EXPECT_GE(outcomes[0].Elapsed.count(), 400); // two exchanges of 200 ms did happen
+    EXPECT_GE(challenged.PingMS, 200);
+    EXPECT_LT(std::abs(challenged.PingMS - direct.PingMS), 30)
+        << "challenged " << challenged.PingMS << " ms, direct " << direct.PingMS << " ms";
+}
+
 int64_t closedPort() {
     int fd = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in addr{};

@@ -106,12 +106,15 @@ TEST_F(RefreshTest, secondStartWhileRunningIsDropped) {
                              bindWait));
     const std::vector<ServerStatus> previous(8, ServerStatus{true, false, "previous", 1, 2, 3});
     setStatuses(previous);
+    takeInvalidateCount();
     startRefresh();
     EXPECT_TRUE(refreshRunning.load());
+    EXPECT_EQ(takeInvalidateCount(), 1); // the footer shows the refresh at once
     startRefresh();
     std::this_thread::sleep_for(milliseconds(150));
     EXPECT_EQ(readStatuses(), previous);
     startRefresh();
+    EXPECT_EQ(takeInvalidateCount(), 0); // dropped starts repaint nothing
 
     EXPECT_EQ(waitForMessage(), std::vector<unsigned>{msgRefreshDone});
     for (const ServerStatus& s : readStatuses()) {

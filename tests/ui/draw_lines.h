@@ -121,10 +121,15 @@ inline Lines join(std::initializer_list<Lines> parts) {
 // --- the composite primitives, as the base calls they are made of ---
 
 inline Lines button(int l, int t, int r, int b, const std::string& label, bool active,
-                    const std::string& accent) {
+                    const std::string& accent, unsigned format = 37) {
     std::string colours = active ? accent + "/" + accent : "card/border";
     return {"box " + rect(l, t, r, b) + " r10 " + colours,
-            "text " + rect(l, t, r, b) + " label text 37 " + label};
+            "text " + rect(l, t, r, b) + " label text " + std::to_string(format) + " " + label};
+}
+
+// The sidebar's update button: inactive, its label cut with an ellipsis when it does not fit.
+inline Lines updateButton(const std::string& label) {
+    return button(31, 687, 279, 721, label, false, "", 32805);
 }
 
 inline Lines gameIcon(int l, int t, int r, int b, const std::string& icon, bool selected,
@@ -175,8 +180,8 @@ inline Lines detailedRow(int top, int64_t index, const std::string& dotColour,
                          const std::string& ping) {
     return serverRow(top, index, dotColour,
                      {"text " + rect(648, top + 8, 760, top + 44) + " body text 32804 " + map,
-                      "text " + rect(780, top + 8, 846, top + 44) + " bodyBold text 36 " + players,
-                      "text " + rect(862, top + 8, 925, top + 44) + " body muted 36 " + ping});
+                      "text " + rect(780, top + 8, 846, top + 44) + " bodyBold text 32804 " + players,
+                      "text " + rect(862, top + 8, 925, top + 44) + " body muted 32804 " + ping});
 }
 
 // Compares line by line so that a failure names the first line that differs.

@@ -52,7 +52,7 @@ TEST_F(FrameTest, sidebarForCS16OnTheOverviewBeforeDetection) {
               {"text 32 575 270 597 label muted 36 STAV HRY", "dot 39 611 orange",
                "text 53 601 270 623 small text 36 CS 1.6 nenájdené",
                "text 32 662 270 684 small muted 36 Steam integrácia · bez cracku"},
-              button(31, 687, 279, 721, versionLabel(" · AKTUALIZÁCIE"), false, "")}));
+              updateButton(versionLabel(" · AKTUALIZÁCIE"))}));
 }
 
 TEST_F(FrameTest, sidebarForCS2OnTheServersPageAfterDetection) {
@@ -75,7 +75,7 @@ TEST_F(FrameTest, sidebarForCS2OnTheServersPageAfterDetection) {
               {"text 32 575 270 597 label muted 36 STAV HRY", "dot 39 611 green",
                "text 53 601 270 623 small text 36 CS2 nainštalované",
                "text 32 662 270 684 small muted 36 Steam integrácia · bez cracku"},
-              button(31, 687, 279, 721, versionLabel(" · AKTUALIZÁCIE"), false, "")}));
+              updateButton(versionLabel(" · AKTUALIZÁCIE"))}));
 }
 
 // The status line speaks of the selected game's folder only.
@@ -105,14 +105,19 @@ TEST_F(FrameTest, statusLineFollowsTheSelectedGamesFolder) {
 TEST_F(FrameTest, updateButtonLabelForEveryState) {
     struct Case {
         UpdateState State;
-        const char* Latest;
+        std::string Latest;
         std::string Label;
     } cases[] = {
         {updateIdle, "", versionLabel(" · AKTUALIZÁCIE")},
         {updateChecking, "", "AKTUALIZÁCIE · KONTROLUJEM…"},
         {updateUpToDate, "1.8.1", versionLabel(" · AKTUÁLNA VERZIA")},
-        {updateAvailable, " 1.9.0 ", "NOVÁ VERZIA v 1.9.0 "}, // appended as is, untrimmed
+        {updateAvailable, " 1.9.0 ", "NOVÁ VERZIA v 1.9.0 "}, // shown as is, untrimmed
         {updateAvailable, "2.0.0-beta", "NOVÁ VERZIA v2.0.0-beta"},
+        {updateAvailable, "v1.9.0", "NOVÁ VERZIA v1.9.0"}, // the "v" is not doubled
+        {updateAvailable, "V1.9.0", "NOVÁ VERZIA v1.9.0"},
+        {updateAvailable, std::string("1.9.0\0junk", 10), "NOVÁ VERZIA v1.9.0"}, // a NUL ends it
+        {updateAvailable, "1.9\x1B[31m", "NOVÁ VERZIA v1.9"},             // so does any control
+        {updateAvailable, "1.9\xC2\x9B" "1", "NOVÁ VERZIA v1.9"},          // a C1 control too
         {updateFailed, "", versionLabel(" · SKONTROLOVAŤ UPDATE")},
     };
     for (const Case& c : cases) {
@@ -124,7 +129,7 @@ TEST_F(FrameTest, updateButtonLabelForEveryState) {
         Lines drawn = take();
         // Drawn inactive in every state: only the label changes.
         Lines last(drawn.end() - 2, drawn.end());
-        expectLines(last, button(31, 687, 279, 721, c.Label, false, ""));
+        expectLines(last, updateButton(c.Label));
     }
 }
 

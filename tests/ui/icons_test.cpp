@@ -79,6 +79,11 @@ std::vector<ChoiceCase> choiceCases() {
         {"count says 3, one whole entry", ico({{16, 4, 22}}, 26, 1, 3), 16, true, 22, 4},
         {"count is 16 bits (257 claimed, two present)", ico({{16, 4, 38}, {32, 8, 42}}, 50, 1, 257),
          32, true, 42, 8},
+        // Found by fuzzing: a wanted size 2^30 or more away from every image still gets the
+        // closest one (the search once started from a distance of 2^30).
+        {"wanted size far from every image", ico({{16, 4, 38}, {0, 8, 42}}, 50), 0x7FFFFFFF, true,
+         42, 8},
+        {"wanted size 2^30 + 16", ico({{16, 4, 22}}, 26), (1 << 30) + 16, true, 22, 4},
     };
     // The second entry misses its last two bytes; the bytes just past the handed-over data
     // would complete it as an exact match, so reading beyond the data picks the wrong image.

@@ -10,7 +10,7 @@ Lines statCard(int x, const std::string& label, const std::string& value,
                const std::string& note) {
     return {"box " + rect(x, 334, x + 257, 410) + " r13 panel/border",
             "text " + rect(x + 16, 343, x + 240, 364) + " label muted 36 " + label,
-            "text " + rect(x + 16, 365, x + 240, 390) + " heading text 36 " + value,
+            "text " + rect(x + 16, 365, x + 240, 390) + " heading text 32804 " + value,
             "text " + rect(x + 16, 391, x + 240, 406) + " small muted 36 " + note};
 }
 

@@ -51,6 +51,20 @@ TEST(JudgeResponse, verdictForEveryKindOfResponse) {
         {"local program as download address",
          ok("application/json", bodyWith("1.9.0", "C:\\\\Windows\\\\System32\\\\calc.exe")), updateFailed},
         {"plain http download address", ok("application/json", bodyWith("1.9.0", "http://h/d")), updateFailed},
+        // The https rule gates only what is opened: a version that is not newer opens nothing.
+        {"same version, plain http address", ok("application/json", bodyWith("1.8.1", "http://h/d")),
+         updateUpToDate},
+        {"older, local program as address",
+         ok("application/json", bodyWith("1.0", "C:\\\\Windows\\\\calc.exe")), updateUpToDate},
+        {"same version, empty download address", ok("application/json", bodyWith("1.8.1", "")),
+         updateFailed},
+        // The version is read as the label shows it.
+        {"leading v", ok("application/json", bodyWith("v1.9.0", "https://h/d")), updateAvailable},
+        {"NUL ends the version", ok("application/json", bodyWith("1.8.1\\u00009.0", "https://h/d")),
+         updateUpToDate},
+        {"nothing before the NUL", ok("application/json", bodyWith("\\u00001.9.0", "https://h/d")),
+         updateFailed},
+        {"only a v", ok("application/json", bodyWith("v", "https://h/d")), updateFailed},
         {"undecodable body", ok("application/json", "<html>"), updateFailed},
         {"empty body", ok("application/json", ""), updateFailed},
     };

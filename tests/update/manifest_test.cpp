@@ -105,6 +105,16 @@ TEST(IsSafeDownloadURL, acceptsOnlyAbsoluteHttpsWithAHost) {
         {"https://kavrin.example/a\tb", false},
         {"https://kavrin.example/\n", false},
         {"https://kavrin.example/\x7F", false},
+        // Unicode white space and C1 controls; the first two were found by fuzzing.
+        {"https://\xC2\xA0", false},                      // no-break space as the host
+        {"https://\xE2\x80\x81/x", false},                  // U+2001 as the host
+        {"https://kavrin.example/a\xE3\x80\x80" "b", false}, // ideographic space
+        {"https://kavrin.example/\xE2\x80\xA8", false},      // line separator
+        {"https://kavrin.example/\xC2\x85", false},          // NEL
+        {"https://kavrin.example/\xC2\x9B", false},          // C1 control
+        {"https://kavrin.example/\xFF\xE2\x80\x89", false},  // a space after a stray byte
+        {"https://kavrin.example/\xE2\x80\x8B", true},      // U+200B is no white space
+        {"https://kavrin.example/\xC2\xA9", true},          // ©
     };
     for (const URLCase& c : cases) {
         EXPECT_EQ(isSafeDownloadURL(c.URL), c.Safe) << '"' << c.URL << '"';

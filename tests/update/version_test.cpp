@@ -38,6 +38,26 @@ TEST(VersionParts, leadingDigitsOfEachDotSeparatedPart) {
     }
 }
 
+TEST(ShownVersion, endsAtTheFirstControlCharacterWithoutALeadingV) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"1.9.0", "1.9.0"},
+        {"v1.9.0", "1.9.0"},
+        {"V1.9.0", "1.9.0"},
+        {"vv1", "v1"},                           // one "v" only
+        {" v1.9 ", " v1.9 "},                    // white space is kept
+        {std::string("1.9\0.1", 6), "1.9"},      // a NUL ends the text
+        {std::string("\0" "1.9", 4), ""},
+        {"1.9\t2", "1.9"},
+        {"1.9\x7F", "1.9"},
+        {"1.9\xC2\x80x", "1.9"},                // C1 control
+        {"1.9\xC2\xA0x", "1.9\xC2\xA0x"},        // U+00A0 is no control
+        {"2.0.0-beta", "2.0.0-beta"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(shownVersion(text), shown) << '"' << text << '"';
+    }
+}
+
 struct NewerCase {
     const char* A;
     const char* B;
