@@ -32,6 +32,25 @@ void onCreate(HWND hwnd) {
     startUpdateCheck();
 }
 
+// Sign-extended 16-bit halves: a point left of or above the client area is negative.
+int pointX(LPARAM lParam) { return static_cast<int16_t>(LOWORD(lParam)); }
+int pointY(LPARAM lParam) { return static_cast<int16_t>(HIWORD(lParam)); }
+
+// The press is captured, so its release arrives wherever the pointer is let go.
+void onButtonDown(LPARAM lParam) {
+    DoubleClickLimits limits{GetDoubleClickTime(), GetSystemMetrics(SM_CXDOUBLECLK),
+                             GetSystemMetrics(SM_CYDOUBLECLK)};
+    handlePress(pointX(lParam), pointY(lParam), static_cast<int64_t>(GetTickCount64()), limits);
+    SetCapture(mainWindow());
+}
+
+// The action is taken after the capture is let go: it may open a modal box.
+void onButtonUp(LPARAM lParam) {
+    ClickAction action = completeClick(pointX(lParam), pointY(lParam));
+    if (GetCapture() == mainWindow()) ReleaseCapture();
+    performClick(action);
+}
+
 void onToolDone() {
     ToolResult result = popToolResult();
     if (!result.Message.empty()) {
@@ -68,13 +87,15 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
             startRefresh();
         }
         return 0;
-    case WM_LBUTTONUP: {
-        // Sign-extended 16-bit halves: a release left of or above the client area is negative.
-        int x = static_cast<int16_t>(LOWORD(lParam));
-        int y = static_cast<int16_t>(HIWORD(lParam));
-        handleClick(x, y);
+    case WM_LBUTTONDOWN:
+        onButtonDown(lParam);
         return 0;
-    }
+    case WM_LBUTTONUP:
+        onButtonUp(lParam);
+        return 0;
+    case WM_CAPTURECHANGED:
+        cancelClick(); // a press whose release we will not see does nothing
+        return 0;
     case msgRefreshDone:
     case msgDetectDone:
     case msgUpdateDone:

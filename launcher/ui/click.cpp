@@ -1,6 +1,8 @@
 // Click handling: the view of the moment, its hit test, and the action it names.
 #include "ui/click.h"
 
+#include <cstdlib>
+
 #include "base/settings.h"
 #include "base/shell.h"
 #include "base/state.h"
@@ -17,8 +19,63 @@ void showGamePage(Game game, Page page) {
     invalidate();
 }
 
+namespace {
+
+ClickTracker windowClicks; // UI thread only
+
+bool withinDoubleClick(const ClickTracker& t, const ClickAction& target, int x, int y,
+                       int64_t timeMS, const DoubleClickLimits& limits) {
+    return t.HasLast && t.LastOn == target && timeMS - t.LastMS <= limits.TimeMS &&
+           2 * std::abs(x - t.LastX) <= limits.Width && 2 * std::abs(y - t.LastY) <= limits.Height;
+}
+
+} // namespace
+
+void pressOn(ClickTracker& tracker, const ClickAction& target, int x, int y, int64_t timeMS,
+             const DoubleClickLimits& limits) {
+    tracker.Pressed = true;
+    tracker.Repeat = target.Kind != ClickKind::None &&
+                     withinDoubleClick(tracker, target, x, y, timeMS, limits);
+    tracker.PressedOn = target;
+    tracker.PressMS = timeMS;
+    tracker.PressX = x;
+    tracker.PressY = y;
+}
+
+ClickAction releaseOn(ClickTracker& tracker, const ClickAction& target) {
+    bool acts = tracker.Pressed && !tracker.Repeat && target == tracker.PressedOn &&
+                target.Kind != ClickKind::None;
+    if (acts) {
+        tracker.HasLast = true;
+        tracker.LastOn = target;
+        tracker.LastMS = tracker.PressMS;
+        tracker.LastX = tracker.PressX;
+        tracker.LastY = tracker.PressY;
+    }
+    tracker.Pressed = false;
+    tracker.Repeat = false;
+    return acts ? target : ClickAction{};
+}
+
+void cancelPress(ClickTracker& tracker) {
+    tracker.Pressed = false;
+    tracker.Repeat = false;
+}
+
+void handlePress(int x, int y, int64_t timeMS, const DoubleClickLimits& limits) {
+    pressOn(windowClicks, hitTest(x, y, buildView()), x, y, timeMS, limits);
+}
+
+ClickAction completeClick(int x, int y) {
+    return releaseOn(windowClicks, hitTest(x, y, buildView()));
+}
+
+void cancelClick() {
+    cancelPress(windowClicks);
+}
+
 void handleClick(int x, int y) {
-    performClick(hitTest(x, y, buildView()));
+    performClick(completeClick(x, y));
 }
 
 void performClick(const ClickAction& action) {

@@ -211,18 +211,68 @@ const ClickCase clickCases[] = {
     {cs16, ov, 58, 50, cs16, ov, 0, "crosshair logo"},
 };
 
+// A whole click: a press and a release at the point, each a second after the last one (no
+// double click).
+void clickAt(int x, int y) {
+    static int64_t clock = 1000000;
+    clock += 1000;
+    handlePress(x, y, clock, DoubleClickLimits{});
+    handleClick(x, y);
+}
+
 TEST(HandleClick, changesGameAndPageAndRepaintsOnlyThen) {
     takeInvalidateCount();
     for (const ClickCase& c : clickCases) {
         selectedGame = c.Selected;
         activePage = c.Shown;
-        handleClick(c.X, c.Y);
+        clickAt(c.X, c.Y);
         EXPECT_EQ(selectedGame, c.GameAfter) << c.What;
         EXPECT_EQ(activePage, c.PageAfter) << c.What;
         EXPECT_EQ(takeInvalidateCount(), c.Invalidates) << c.What;
     }
     selectedGame = gameCS16;
     activePage = pageOverview;
+}
+
+// The push-button rules: the press and the release must land on the same element, and a
+// second click on it within the double-click time and area does nothing.
+TEST(ClickTracker, actsOncePerClickOnTheSameTarget) {
+    const ClickAction web{K::OpenSite, -1};
+    const ClickAction servers{K::ShowServers, -1};
+    const ClickAction row3{K::Connect, 3};
+    const ClickAction row4{K::Connect, 4};
+    const ClickAction none{};
+    const DoubleClickLimits limits{500, 4, 4};
+    struct Step {
+        ClickAction Press;
+        int X, Y;
+        int64_t TimeMS;
+        ClickAction Release;
+        ClickAction Acts;
+        const char* What;
+    };
+    const Step steps[] = {
+        {web, 100, 520, 1000, web, web, "a click acts"},
+        {web, 101, 521, 1300, web, none, "the second click of a double click does nothing"},
+        {web, 100, 520, 1600, web, web, "a third click past the time acts again"},
+        {web, 100, 520, 2500, servers, none, "a press dragged off onto another target"},
+        {none, 500, 150, 3500, web, none, "a press dragged onto a target"},
+        {web, 100, 520, 3600, none, none, "a press released off every target"},
+        {web, 100, 520, 4600, web, web, "a click acts"},
+        {web, 104, 520, 4700, web, web, "a second click outside the area acts"},
+        {row3, 1000, 480, 6000, row3, row3, "connect row 3"},
+        {row4, 1000, 482, 6100, row4, row4, "another target at once acts: rows differ"},
+        {row4, 1000, 482, 6700, row4, row4, "the same target after the time acts"},
+    };
+    ClickTracker tracker;
+    for (const Step& s : steps) {
+        pressOn(tracker, s.Press, s.X, s.Y, s.TimeMS, limits);
+        EXPECT_EQ(releaseOn(tracker, s.Release), s.Acts) << s.What;
+    }
+    EXPECT_EQ(releaseOn(tracker, web), none) << "a release without a press";
+    pressOn(tracker, web, 100, 520, 9000, limits);
+    cancelPress(tracker);
+    EXPECT_EQ(releaseOn(tracker, web), none) << "a press whose capture was lost";
 }
 
 // Whatever asks for it, Counter-Strike 2 never gets the tools page.
