@@ -9,6 +9,7 @@
 #include "servers/refresh.h"
 #include "steam/shell_actions.h"
 #include "tools/tool_runner.h"
+#include "ui/focus.h"
 #include "ui/view.h"
 #include "update/update.h"
 
@@ -17,6 +18,7 @@ void showGamePage(Game game, Page page) {
     activePage = pageFor(game, page);
     // Page and game changes are the only ones repainted here; background work repaints itself.
     invalidate();
+    keepFocusShown();
 }
 
 namespace {
@@ -63,7 +65,9 @@ void cancelPress(ClickTracker& tracker) {
 }
 
 void handlePress(int x, int y, int64_t timeMS, const DoubleClickLimits& limits) {
-    pressOn(windowClicks, hitTest(x, y, buildView()), x, y, timeMS, limits);
+    ClickAction target = hitTest(x, y, buildView());
+    focusOnPress(target);
+    pressOn(windowClicks, target, x, y, timeMS, limits);
 }
 
 ClickAction completeClick(int x, int y) {

@@ -25,19 +25,8 @@ void drawLaunchPanel(DcHandle dc, Game game, const GameLook& look) {
     buttonIn(dc, launchButton, look.LaunchLabel, true, look.Accent);
 }
 
-struct StatCard {
-    const char* Label;
-    std::string Value;
-    const char* Note;
-};
-
-void drawStatistics(DcHandle dc, const StatusSummary& summary, size_t serverCount) {
-    const StatCard cards[statCardCount] = {
-        {textStatServersLabel, countPairText(summary.Online, static_cast<int64_t>(serverCount)),
-         textStatServersNote},
-        {textStatPlayersLabel, countPairText(summary.Players, summary.Max), textStatPlayersNote},
-        {textStatPingLabel, averagePingText(summary.AveragePing), textStatPingNote},
-    };
+void drawStatistics(DcHandle dc, const View& view) {
+    const std::array<StatCard, statCardCount> cards = statCards(view);
     for (int k = 0; k < statCardCount; ++k) {
         roundBoxIn(dc, statCard(k), panelCorner, colorPanel, colorBorder);
         textIn(dc, cards[k].Label, statCardLabel(k), fontLabel, colorMuted, fmtLeft);
@@ -54,11 +43,21 @@ void drawInfoCard(DcHandle dc) {
 
 } // namespace
 
+std::array<StatCard, statCardCount> statCards(const View& view) {
+    const StatusSummary& summary = view.Summary;
+    return {{
+        {textStatServersLabel, countPairText(summary.Online, static_cast<int64_t>(view.Rows.size())),
+         textStatServersNote},
+        {textStatPlayersLabel, countPairText(summary.Players, summary.Max), textStatPlayersNote},
+        {textStatPingLabel, averagePingText(summary.AveragePing), textStatPingNote},
+    }};
+}
+
 void drawOverview(DcHandle dc, const View& view) {
     const GameLook& look = gameLook(view.SelectedGame);
     drawHeading(dc, view.SelectedGame, look);
     drawLaunchPanel(dc, view.SelectedGame, look);
-    drawStatistics(dc, view.Summary, view.Rows.size());
+    drawStatistics(dc, view);
     textIn(dc, textQuickConnect, quickHeading, fontLabel, look.Accent, fmtLeft);
     for (int l = 0; l < look.QuickRowLimit && l < static_cast<int>(view.Rows.size()); ++l) {
         drawServerRow(dc, servers[view.Rows[l]], view.Statuses[l], quickRowTop(l), false);

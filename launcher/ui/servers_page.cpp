@@ -16,20 +16,11 @@ Color statusColor(const ServerStatus& st) {
 }
 
 void drawColumns(DcHandle dc, const ServerStatus& st, int top) {
-    std::string map = textRowChecking;
-    std::string players = textNone;
-    std::string ping = textNone;
-    if (st.Online) {
-        map = st.Map;
-        players = countPairText(st.Players, st.Max);
-        ping = pingText(st.PingMS);
-    } else if (st.Queried) {
-        map = textRowOffline;
-    }
+    const RowColumns columns = rowColumns(st);
     // Outside data: a value that does not fit ends in an ellipsis, never silently cut.
-    textIn(dc, map, rowMap(top), fontBody, colorText, fmtEllipsis);
-    textIn(dc, players, rowPlayers(top), fontBodyBold, colorText, fmtEllipsis);
-    textIn(dc, ping, rowPing(top), fontBody, colorMuted, fmtEllipsis);
+    textIn(dc, columns.Map, rowMap(top), fontBody, colorText, fmtEllipsis);
+    textIn(dc, columns.Players, rowPlayers(top), fontBodyBold, colorText, fmtEllipsis);
+    textIn(dc, columns.Ping, rowPing(top), fontBody, colorMuted, fmtEllipsis);
 }
 
 std::string compactLine(const ServerStatus& st) {
@@ -56,6 +47,13 @@ void drawHeadings(DcHandle dc, const GameLook& look) {
 }
 
 } // namespace
+
+RowColumns rowColumns(const ServerStatus& st) {
+    if (st.Online) {
+        return {st.Map, countPairText(st.Players, st.Max), pingText(st.PingMS)};
+    }
+    return {st.Queried ? textRowOffline : textRowChecking, textNone, textNone};
+}
 
 void drawServerRow(DcHandle dc, const Server& s, const ServerStatus& st, int top, bool detailed) {
     roundBoxIn(dc, rowBox(top), rowCorner, colorPanel, colorBorder);

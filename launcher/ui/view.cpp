@@ -1,6 +1,8 @@
 // Building the view: the one place in ui/ that reads shared state.
 #include "ui/view.h"
 
+#include "ui/focus.h"
+
 Page pageFor(Game game, Page page) {
     return page == pageTools && game != gameCS16 ? pageOverview : page;
 }
@@ -24,6 +26,8 @@ View makeView(Game game, Page page, const DetectedPaths& paths, const UpdateSnap
 }
 
 View buildView() {
-    return makeView(selectedGame, activePage, getDetectedPaths(), getUpdateState(),
-                    refreshRunning.load(), copyStatuses());
+    View view = makeView(selectedGame, activePage, getDetectedPaths(), getUpdateState(),
+                         refreshRunning.load(), copyStatuses());
+    placeFocus(view);
+    return view;
 }

@@ -22,6 +22,10 @@ struct View {
     std::vector<int64_t> Rows;
     std::vector<ServerStatus> Statuses;
     StatusSummary Summary;
+    // The keyboard focus: its position in focusOrder(view) (-1: none), and whether its mark is
+    // drawn (after keyboard navigation only, as Windows' keyboard cues).
+    int FocusIndex = -1;
+    bool FocusCues = false;
 };
 
 // The page that is shown for a game: Counter-Strike 2 has no tools page, so asking for it
@@ -33,6 +37,6 @@ Page pageFor(Game game, Page page);
 View makeView(Game game, Page page, const DetectedPaths& paths, const UpdateSnapshot& update,
               bool refreshing, const std::vector<ServerStatus>& table);
 
-// UI thread: the view of the window now: selectedGame and activePage, and the shared state,
-// each part copied under its own lock (one lock at a time).
+// UI thread: the view of the window now: selectedGame and activePage, the shared state, each
+// part copied under its own lock (one lock at a time), and the keyboard focus.
 View buildView();
