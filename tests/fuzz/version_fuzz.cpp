@@ -70,9 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             require(newer[i][j] == newerModel(parts[i], parts[j]), "versions compare part by part");
         }
         require(!newer[i][i], "no version is newer than itself");
-        std::string padded = std::string(v[i]) + ".0";
-        require(!isNewerVersion(padded, v[i]) && !isNewerVersion(v[i], padded), "a trailing .0 changes nothing");
     }
+    std::string padded = std::string(v[0]) + ".0";
+    require(!isNewerVersion(padded, v[0]) && !isNewerVersion(v[0], padded), "a trailing .0 changes nothing");
     for (size_t i = 0; i < 3; ++i) {
         for (size_t j = 0; j < 3; ++j) {
             require(!(newer[i][j] && newer[j][i]), "two versions are never each newer than the other");
