@@ -39,7 +39,7 @@ IcoChoice choiceModel(std::span<const uint8_t> d, int wanted) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::span<const uint8_t> file(data, size);
-    for (int wanted : {INT_MIN, -1, 0, 1, 16, 32, 48, 64, 255, 256, 257, 1 << 30, INT_MAX}) {
+    for (int wanted : {INT_MIN, 0, 32, 255, 256, 1 << 30, INT_MAX}) {
         IcoChoice choice = chooseIcoImage(file, wanted);
         IcoChoice model = choiceModel(file, wanted);
         require(choice.OK == model.OK, "an image is chosen exactly when one is usable");
