@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/settings.h" // refreshPeriodMS: a build setting
+
 // Opaque Win32 handles; only app/ and the *_win.cpp files know what they point to.
 using WindowHandle = void*;
 using DcHandle = void*;
@@ -37,7 +39,6 @@ inline constexpr unsigned msgToolDone = 0x8003;
 inline constexpr unsigned msgUpdateDone = 0x8004;
 
 inline constexpr unsigned refreshTimerID = 1;
-inline constexpr unsigned refreshPeriodMS = 30000;
 
 struct UpdateManifest {
     std::string Product;

@@ -1,0 +1,178 @@
+// Soak probe (figures, not a test): reads the running launcher's resource figures from outside
+// and drives its paints, for scripts/bench-soak. The launcher is found by its window class.
+//   soak_probe figures N    N readings 40 ms apart; prints the least of each figure, so that
+//                           threads of a refresh in flight do not count:
+//                           private=BYTES handles=N threads=N gdi=N sources=...
+//   soak_probe paint N      N synchronous repaints of the whole window; prints the time taken
+//   soak_probe selftest     checks the GDI table count against objects made and freed here
+#include <windows.h>
+#include <psapi.h>
+#include <tlhelp32.h>
+#include <winternl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr wchar_t launcherClass[] = L"KavrinGameLauncherWindow";
+
+// Wine's GetGuiResources answers 0. Its GDI handles live in a per-process table that the
+// process's PEB points to (x64 offset 0xF8, GdiSharedHandleTable): 65,536 entries of 24 bytes,
+// an entry in use has a non-zero type byte at offset 14. Windows fills GetGuiResources, so
+// the table is read only when that says 0 (Windows' table is shared and would need filtering).
+constexpr size_t pebGdiTableOffset = 0xF8;
+constexpr size_t gdiEntrySize = 24;
+constexpr size_t gdiEntryTypeOffset = 14;
+constexpr size_t gdiEntryCount = 0x10000;
+
+long gdiFromTable(HANDLE process) {
+    PROCESS_BASIC_INFORMATION basic{};
+    if (NtQueryInformationProcess(process, ProcessBasicInformation, &basic, sizeof basic, nullptr) != 0) return -1;
+    ULONG_PTR table = 0;
+    auto* pebField = reinterpret_cast<const char*>(basic.PebBaseAddress) + pebGdiTableOffset;
+    if (!ReadProcessMemory(process, pebField, &table, sizeof table, nullptr) || table == 0) return -1;
+    std::vector<unsigned char> entries(gdiEntryCount * gdiEntrySize);
+    SIZE_T got = 0;
+    if (!ReadProcessMemory(process, reinterpret_cast<void*>(table), entries.data(), entries.size(), &got)) return -1;
+    long used = 0;
+    for (size_t i = 0; i + gdiEntrySize <= got; i += gdiEntrySize) {
+        used += entries[i + gdiEntryTypeOffset] != 0 ? 1 : 0;
+    }
+    return used;
+}
+
+long threadsOf(DWORD pid) {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return -1;
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    long count = 0;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+        count += entry.th32OwnerProcessID == pid ? 1 : 0;
+    }
+    CloseHandle(snapshot);
+    return count;
+}
+
+// The system's process list: its handle count, thread count and private pages per process.
+bool systemEntryOf(DWORD pid, SYSTEM_PROCESS_INFORMATION& found) {
+    std::vector<unsigned char> area(1 << 20);
+    ULONG needed = 0;
+    while (NtQuerySystemInformation(SystemProcessInformation, area.data(), static_cast<ULONG>(area.size()),
+                                    &needed) != 0) {
+        if (area.size() >= (64u << 20)) return false;
+        area.resize(area.size() * 2);
+    }
+    for (size_t at = 0;;) {
+        auto* entry = reinterpret_cast<SYSTEM_PROCESS_INFORMATION*>(area.data() + at);
+        if (reinterpret_cast<ULONG_PTR>(entry->UniqueProcessId) == pid) {
+            found = *entry;
+            return true;
+        }
+        if (entry->NextEntryOffset == 0) return false;
+        at += entry->NextEntryOffset;
+    }
+}
+
+struct Figures {
+    long long Private = 0;
+    long long Handles = 0;
+    long long Threads = 0;
+    long long Gdi = 0;
+    std::string Sources;
+};
+
+// Wine 8 answers some of the usual calls with 0 for another process; each figure then comes
+// from where Wine does keep it, and Sources says so:
+//   private: PrivateUsage is 0; PagefileUsage (the same commit figure on Windows) carries the
+//            process's anonymous resident memory (Linux RssAnon).
+//   handles: GetProcessHandleCount gives 0; the system's process list has the count.
+//   gdi:     GetGuiResources gives 0; the process's GDI handle table is counted instead.
+bool readFigures(DWORD pid, Figures& out) {
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+    if (process == nullptr) return false;
+    PROCESS_MEMORY_COUNTERS_EX memory{};
+    memory.cb = sizeof memory;
+    GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory);
+    DWORD handles = 0;
+    GetProcessHandleCount(process, &handles);
+    SYSTEM_PROCESS_INFORMATION listed{};
+    systemEntryOf(pid, listed);
+    out.Private = static_cast<long long>(memory.PrivateUsage != 0 ? memory.PrivateUsage : memory.PagefileUsage);
+    out.Handles = handles != 0 ? handles : listed.HandleCount;
+    out.Threads = threadsOf(pid);
+    DWORD gui = GetGuiResources(process, GR_GDIOBJECTS);
+    out.Gdi = gui != 0 ? gui : gdiFromTable(process);
+    out.Sources = std::string(memory.PrivateUsage != 0 ? "private:PrivateUsage" : "private:PagefileUsage") +
+                  (handles != 0 ? ",handles:GetProcessHandleCount" : ",handles:process-list") +
+                  ",threads:toolhelp" + (gui != 0 ? ",gdi:GetGuiResources" : ",gdi:handle-table");
+    CloseHandle(process);
+    return true;
+}
+
+int printFigures(HWND window, int readings) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    Figures least;
+    for (int i = 0; i < readings; ++i) {
+        Figures now;
+        if (!readFigures(pid, now)) {
+            std::fprintf(stderr, "soak_probe: cannot open process %lu\n", pid);
+            return 1;
+        }
+        if (i == 0) least = now;
+        least.Private = std::min(least.Private, now.Private);
+        least.Handles = std::min(least.Handles, now.Handles);
+        least.Threads = std::min(least.Threads, now.Threads);
+        least.Gdi = std::min(least.Gdi, now.Gdi);
+        Sleep(40);
+    }
+    std::printf("private=%lld handles=%lld threads=%lld gdi=%lld sources=%s\n", least.Private, least.Handles,
+                least.Threads, least.Gdi, least.Sources.c_str());
+    return 0;
+}
+
+// RDW_UPDATENOW has the window's thread paint before the call returns (a sent WM_PAINT), so
+// the loop runs at the launcher's own paint speed.
+int paint(HWND window, int count) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i) {
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("paints=%d seconds=%.1f\n", count, seconds);
+    return 0;
+}
+
+// The table count must follow objects made and freed here one for one.
+int selftest() {
+    long before = gdiFromTable(GetCurrentProcess());
+    std::vector<HBRUSH> made;
+    for (int i = 0; i < 100; ++i) made.push_back(CreateSolidBrush(RGB(i, 0, 0)));
+    long during = gdiFromTable(GetCurrentProcess());
+    for (HBRUSH brush : made) DeleteObject(brush);
+    long after = gdiFromTable(GetCurrentProcess());
+    std::printf("getguiresources=%lu table_before=%ld with_100_brushes=%ld after=%ld\n",
+                GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before, during, after);
+    return during == before + 100 && after == before ? 0 : 1;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc == 2 && std::wcscmp(argv[1], L"selftest") == 0) return selftest();
+    HWND window = FindWindowW(launcherClass, nullptr);
+    if (window == nullptr) {
+        std::fprintf(stderr, "soak_probe: no launcher window\n");
+        return 1;
+    }
+    if (argc == 3 && std::wcscmp(argv[1], L"figures") == 0) return printFigures(window, std::max(1, _wtoi(argv[2])));
+    if (argc == 3 && std::wcscmp(argv[1], L"paint") == 0) return paint(window, _wtoi(argv[2]));
+    std::fprintf(stderr, "usage: soak_probe figures N | paint N | selftest\n");
+    return 2;
+}
