@@ -1,4 +1,5 @@
-// Child processes: started by full path, hidden, killed (with their whole tree) at a deadline.
+// Child processes: started by full path, hidden, with the null device as every standard stream;
+// the deadline, and only the deadline, ends the child and everything it started.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -6,21 +7,20 @@
 
 struct ProcessResult {
     bool Started = false;  // the process could be created
-    bool TimedOut = false; // the deadline passed and it was killed
+    bool TimedOut = false; // the deadline passed and its whole tree was ended
     int64_t ExitCode = -1; // valid when Started and not TimedOut
-    std::string Output;    // standard output, byte for byte, when captured
 };
 
 // Runs program with args (quoted by the standard Windows command-line rules), no console
-// window. program must be a full path ("C:\..." or "\\server\share\..."; on the host "/...")
-// and is started as it is, never looked up through the executable search path or the
-// current folder: any other name does not start. captureOutput: stdout is captured whole;
-// otherwise stdin/stdout/stderr are the null device (with capture, stdin and stderr still
-// are). Killed when timeoutMS passes (counted from just before the start). The child and
-// everything it started belong to the run: whatever of that tree is still alive when the
-// call returns is killed too.
+// window, stdin/stdout/stderr the null device. program must be a full path ("C:\..." or
+// "\\server\share\..."; on the host "/...") and is started as it is, never looked up through
+// the executable search path or the current folder: any other name does not start. When
+// timeoutMS passes (counted from just before the start) the child and everything it started
+// are ended. A child that ends on its own leaves what it started running, and so does the
+// launcher when it exits while a child runs: a script may start Steam or the game, or still be
+// writing game files.
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
-                         int timeoutMS, bool captureOutput);
+                         int timeoutMS);
 
 // The Windows system folder (GetSystemDirectoryW), e.g. "C:\windows\system32"; empty when
 // it cannot be read. The host build answers "C:\windows\system32".

@@ -1,5 +1,6 @@
-// Host twin of the process runner, on POSIX: the child leads a process group of its own so
-// the deadline can end the whole tree, as the job object does on Windows.
+// Host twin of the process runner, on POSIX: the child leads a process group of its own so the
+// deadline can end the whole tree, as the job does on Windows. A child that ends on its own
+// leaves what it started running.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -9,7 +10,7 @@
 #include <chrono>
 #include <thread>
 
-#include "process.h"
+#include "base/process.h"
 
 extern char** environ;
 
@@ -17,16 +18,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void drainPipe(int fd, std::string* output) {
-    char buffer[4096];
-    ssize_t got = 0;
-    while ((got = read(fd, buffer, sizeof buffer)) > 0) {
-        output->append(buffer, static_cast<size_t>(got));
-    }
-}
-
-bool spawnChild(const std::string& program, const std::vector<std::string>& args, int outFd,
-                pid_t& pid) {
+bool spawnChild(const std::string& program, const std::vector<std::string>& args, pid_t& pid) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -34,11 +26,7 @@ bool spawnChild(const std::string& program, const std::vector<std::string>& args
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    if (outFd >= 0) {
-        posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-    } else {
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    }
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -63,30 +51,20 @@ bool waitUntil(pid_t pid, Clock::time_point deadline, int& status) {
 } // namespace
 
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
-                         int timeoutMS, bool captureOutput) {
+                         int timeoutMS) {
     Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMS);
     ProcessResult result;
-    int pipeFds[2] = {-1, -1};
-    if (captureOutput && pipe2(pipeFds, O_CLOEXEC) != 0) return result;
     pid_t pid = 0;
-    result.Started = program.starts_with('/') && spawnChild(program, args, pipeFds[1], pid);
-    if (pipeFds[1] >= 0) close(pipeFds[1]);
-    std::thread reader;
-    if (result.Started && captureOutput) reader = std::thread(drainPipe, pipeFds[0], &result.Output);
-    if (result.Started) {
-        int status = 0;
-        if (waitUntil(pid, deadline, status)) {
-            result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        } else {
-            result.TimedOut = true;
-            kill(-pid, SIGKILL);
-            waitpid(pid, &status, 0);
-        }
-        // Whatever the child left running in its group goes with it.
-        kill(-pid, SIGKILL);
+    result.Started = program.starts_with('/') && spawnChild(program, args, pid);
+    if (!result.Started) return result;
+    int status = 0;
+    if (waitUntil(pid, deadline, status)) {
+        result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
     }
-    if (reader.joinable()) reader.join();
-    if (pipeFds[0] >= 0) close(pipeFds[0]);
+    result.TimedOut = true;
+    kill(-pid, SIGKILL); // the child and everything in its group
+    waitpid(pid, &status, 0);
     return result;
 }
 

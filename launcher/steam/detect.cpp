@@ -6,6 +6,7 @@
 
 #include "base/files.h"
 #include "base/paths.h"
+#include "base/registry.h"
 #include "steam/detect_parse.h"
 
 namespace {
@@ -15,28 +16,13 @@ constexpr const char* fixedCandidates[] = {"C:\\Program Files (x86)\\Steam",
                                            "C:\\Program Files\\Steam"};
 constexpr const char* steamRegistryKeys[] = {"HKCU\\Software\\Valve\\Steam",
                                              "HKLM\\SOFTWARE\\WOW6432Node\\Valve\\Steam"};
-constexpr int regTimeoutMS = 1500;
 
 using PathList = std::vector<std::string>;
 
-// reg.exe and its kin are started by their full path in the system folder: a bare name would
-// be looked up in the current and PATH folders first, where anyone could put a program of that
-// name.
-ProcessResult runSystemProgram(const std::string& name, const std::vector<std::string>& args,
-                               int timeoutMS) {
-    std::string folder = systemDirectory();
-    if (folder.empty()) return ProcessResult{}; // never fall back to a search
-    return runProcess(folder + "\\" + name, args, timeoutMS, true);
-}
-
 void addRegistryCandidates(const DetectOps& ops, PathList& candidates) {
     for (const char* key : steamRegistryKeys) {
-        ProcessResult run =
-            ops.RunSystemProgram("reg.exe", {"query", key, "/v", "SteamPath"}, regTimeoutMS);
-        if (!run.Started || run.TimedOut || run.ExitCode != 0) continue;
-        for (const std::string& value : regSteamPathValues(run.Output)) {
-            addCandidate(candidates, value);
-        }
+        std::optional<std::string> value = ops.RegistryText(key, "SteamPath");
+        if (value) addCandidate(candidates, *value);
     }
 }
 
@@ -115,7 +101,7 @@ DetectedPaths detectSteam(const DetectOps& ops) {
 }
 
 DetectOps platformDetectOps() {
-    return DetectOps{environmentVariable, runSystemProgram, readWholeFile, pathExists};
+    return DetectOps{environmentVariable, registryText, readWholeFile, pathExists};
 }
 
 void startDetectSteam() { startDetectSteam(platformDetectOps()); }

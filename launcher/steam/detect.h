@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "base/process.h"
 #include "base/state.h"
 
 // What detection asks of the platform, passed in: platformDetectOps() for the real one, tests
@@ -12,17 +11,15 @@
 struct DetectOps {
     // The variable's value; empty when unset.
     std::string (*Environment)(const std::string& name);
-    // Runs the named program from the Windows system folder (never looked up through the
-    // search path), hidden, standard output captured, killed when timeoutMS has passed.
-    ProcessResult (*RunSystemProgram)(const std::string& name, const std::vector<std::string>& args,
-                                      int timeoutMS);
+    // The registry text value name under key ("HKCU\\..." or "HKLM\\..."), or nothing.
+    std::optional<std::string> (*RegistryText)(const std::string& key, const std::string& name);
     // All bytes of the file, or nothing when it cannot be read.
     std::optional<std::string> (*ReadFile)(const std::string& path);
     // Whether anything exists at path.
     bool (*PathExists)(const std::string& path);
 };
 
-// The operations of this build's platform (base/files.h, base/process.h).
+// The operations of this build's platform (base/files.h, base/registry.h).
 DetectOps platformDetectOps();
 
 // Blocking; touches no shared state. Each field is a folder, or empty when not found.

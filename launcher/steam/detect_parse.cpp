@@ -1,4 +1,4 @@
-// reg.exe output and libraryfolders.vdf reading (see detect_parse.h).
+// libraryfolders.vdf reading (see detect_parse.h).
 #include "detect_parse.h"
 
 #include <algorithm>
@@ -6,14 +6,6 @@
 #include "base/paths.h"
 
 namespace {
-
-std::string asciiLower(std::string_view text) {
-    std::string lower(text);
-    // Only ASCII letters matter: no other letter lower-cases into one of "steampath".
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-    return lower;
-}
 
 bool isPatternSpace(char c) {
     return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
@@ -46,23 +38,6 @@ std::string undoubleBackslashes(std::string_view text) {
 }
 
 } // namespace
-
-std::vector<std::string> regSteamPathValues(std::string_view output) {
-    std::vector<std::string> values;
-    size_t start = 0;
-    while (start <= output.size()) {
-        size_t end = std::min(output.find('\n', start), output.size());
-        std::string_view line = output.substr(start, end - start);
-        start = end + 1;
-        if (asciiLower(line).find("steampath") == std::string::npos) continue;
-        std::vector<std::string> fields = whiteSpaceFields(line);
-        if (fields.size() < 3) continue;
-        std::string value = fields[2];
-        for (size_t i = 3; i < fields.size(); ++i) value += " " + fields[i];
-        values.push_back(std::move(value));
-    }
-    return values;
-}
 
 std::vector<std::string> libraryPathValues(std::string_view vdf) {
     std::vector<std::string> values;

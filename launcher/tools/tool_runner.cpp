@@ -49,7 +49,7 @@ void runInBackground(ToolRun run) {
     if (!systemFolder.empty()) {
         int64_t remaining = deadline - run.Ops.NowMS();
         result = run.Ops.RunProcess(powerShellPath(systemFolder), scriptArguments(run),
-                                    static_cast<int>(remaining > 0 ? remaining : 0), false);
+                                    static_cast<int>(remaining > 0 ? remaining : 0));
     }
     bool deadlinePassed = run.Ops.NowMS() >= deadline;
     setToolResult(run.Title, outcomeText(run, result, deadlinePassed));

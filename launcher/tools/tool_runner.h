@@ -11,7 +11,7 @@
 struct ToolOps {
     bool (*FileExists)(const std::string& path);
     ProcessResult (*RunProcess)(const std::string& program, const std::vector<std::string>& args,
-                                int timeoutMS, bool captureOutput);
+                                int timeoutMS);
     std::string (*SystemDirectory)();
     int64_t (*NowMS)(); // a monotonic clock
 };

@@ -1,6 +1,9 @@
 // The update check: judging the manifest, the background run and the update button's click.
 #include "update/check.h"
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "base/settings.h"
@@ -19,12 +22,40 @@ bool isJSONMediaType(const std::string& contentType) {
     return lower.find("application/json") != std::string::npos;
 }
 
-// Runs on its own detached thread. The flag is cleared last, after the final state is
-// stored, so a click arriving in between is still dropped.
-void runUpdateCheck(FetchFn fetch) {
-    UpdateSnapshot verdict = checkManifest(fetch, updateManifestURL);
+// One check, ended exactly once: by its fetch's verdict or by the deadline, whichever comes
+// first. Shared by the check's two threads, freed when the later one lets go.
+struct CheckRun {
+    std::mutex Lock;
+    std::condition_variable Ended;
+    bool Done = false;
+};
+
+// The first caller stores its verdict and ends the check; a later one (a verdict that comes
+// after the deadline, or the deadline after the verdict) changes nothing. The flag is cleared
+// last, after the final state is stored, so a click arriving in between is still dropped.
+void finish(CheckRun& run, const UpdateSnapshot& verdict) {
+    {
+        std::lock_guard guard(run.Lock);
+        if (run.Done) return;
+        run.Done = true;
+    }
+    run.Ended.notify_all();
     setUpdateState(verdict.State, verdict.Manifest);
     updateRunning.store(false);
+}
+
+void runFetch(std::shared_ptr<CheckRun> run, FetchFn fetch, std::string url, Deadline deadline) {
+    finish(*run, judgeResponse(fetch(url, deadline)));
+}
+
+// WinHTTP limits each phase on its own and cannot be cut short from outside, so phases can add
+// up past the limit; this ends the check at the deadline whatever the fetch is still doing.
+void watchDeadline(std::shared_ptr<CheckRun> run, Deadline deadline) {
+    {
+        std::unique_lock lock(run->Lock);
+        run->Ended.wait_until(lock, deadline, [&run] { return run->Done; });
+    }
+    finish(*run, UpdateSnapshot{updateFailed, UpdateManifest{}});
 }
 
 } // namespace
@@ -49,13 +80,16 @@ UpdateSnapshot checkManifest(FetchFn fetch, const std::string& url) {
     return judgeResponse(fetch(url, deadline));
 }
 
-void startUpdateCheck() { startUpdateCheck(fetchManifest); }
+void startUpdateCheck() { startUpdateCheck(fetchManifest, updateManifestURL); }
 
-void startUpdateCheck(FetchFn fetch) {
+void startUpdateCheck(FetchFn fetch, const std::string& url) {
     bool idle = false;
     if (!updateRunning.compare_exchange_strong(idle, true)) return;
     setUpdateState(updateChecking, UpdateManifest{});
-    std::thread(runUpdateCheck, fetch).detach();
+    Deadline deadline = std::chrono::steady_clock::now() + updateCheckLimit;
+    auto run = std::make_shared<CheckRun>();
+    std::thread(runFetch, run, fetch, url, deadline).detach();
+    std::thread(watchDeadline, run, deadline).detach();
 }
 
 void handleUpdateClick() { handleUpdateClick(fetchManifest); }
@@ -66,5 +100,5 @@ void handleUpdateClick(FetchFn fetch) {
         openURI(current.Manifest.DownloadURL);
         return;
     }
-    startUpdateCheck(fetch);
+    startUpdateCheck(fetch, updateManifestURL);
 }

@@ -2,6 +2,8 @@
 // WinHTTP's time-outs are per phase, and a synchronous call blocked inside Wine cannot be cut
 // short from another thread. So the one deadline is split up as it runs: before every phase
 // each time-out is set to what is left of it, and the body is read only while time is left.
+// Phases can still add up past the deadline; the check itself ends at the deadline
+// (update/check.cpp) and drops a late answer, and these limits make the worker end soon.
 // Certificate checks are WinHTTP's defaults and must never be relaxed: the manifest decides
 // which address the launcher opens.
 #include "base/win.h"
@@ -68,6 +70,19 @@ bool crack(const std::string& url, Target& target) {
     return true;
 }
 
+// Windows 7 and 8.1 stop at TLS 1.0/1.1 by default, which current servers refuse: ask for
+// TLS 1.2 and 1.3; a system that refuses 1.3 gets 1.2 alone; one that refuses both keeps its
+// defaults.
+void enableModernTLS(HINTERNET session) {
+    constexpr DWORD tls12 = 0x00000800; // WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_2
+    constexpr DWORD tls13 = 0x00002000; // WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_3
+    for (DWORD protocols : {tls12 | tls13, tls12}) {
+        if (WinHttpSetOption(session, WINHTTP_OPTION_SECURE_PROTOCOLS, &protocols, sizeof protocols)) {
+            return;
+        }
+    }
+}
+
 // The system's proxy configuration. Systems older than Windows 8.1 refuse the automatic
 // kind; they get the registry's static setting instead.
 HINTERNET openSession() {
@@ -77,6 +92,7 @@ HINTERNET openSession() {
         session = WinHttpOpen(nullptr, WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
                               WINHTTP_NO_PROXY_BYPASS, 0);
     }
+    if (session != nullptr) enableModernTLS(session);
     return session;
 }
 

@@ -1,11 +1,15 @@
 // The HTTPS update check and the sidebar's update button.
 #pragma once
+#include <string>
+
 #include "update/http.h"
 
-// UI thread: starts a check unless one runs (then the request is dropped). Returns at once.
-// Without a fetch, this build's fetchManifest is used.
+// UI thread: starts a check of url (updateManifestURL, or a test's) unless one runs (then the
+// request is dropped). Returns at once. The check reaches its final state at most
+// updateCheckLimit after it began, whatever the network does; a verdict that comes later is
+// dropped. Without a fetch, this build's fetchManifest is used.
 void startUpdateCheck();
-void startUpdateCheck(FetchFn fetch);
+void startUpdateCheck(FetchFn fetch, const std::string& url);
 // Opens the download address in updateAvailable; otherwise checks again.
 void handleUpdateClick();
 void handleUpdateClick(FetchFn fetch);

@@ -15,8 +15,9 @@
 //   signal H     SetEvent on handle value H (decimal): a test hands an inheritable event it
 //                did not mean the child to get, and sees whether the child could set it
 //   spawn        start a copy of itself that only sleeps 60 s (it logs nothing), and append
-//                "grandchild <process id>" to the log: a test can then check that the copy
-//                died with the tree
+//                "grandchild <process id>" to the log: a test can then check whether the copy
+//                lives on or died with the tree
+//   note TEXT    append TEXT and a line feed to the log (e.g. to show a run got that far)
 #include <windows.h>
 #include <shellapi.h>
 
@@ -127,6 +128,7 @@ bool follow(const std::string& line, int& exitCode) {
     if (word == "print") writeOut(rest + "\r\n");
     if (word == "flood") flood(std::atoll(rest.c_str()));
     if (word == "spawn") spawnGrandchild();
+    if (word == "note") appendLog(rest + "\n");
     if (word == "signal") {
         SetEvent(reinterpret_cast<HANDLE>(static_cast<uintptr_t>(std::atoll(rest.c_str()))));
     }

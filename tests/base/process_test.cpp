@@ -1,60 +1,103 @@
-// The host twin of the process runner (POSIX), which host builds of the detection use.
+// The host twin of the process runner (POSIX): exit status, arguments, null streams, and the
+// deadline as the only thing that ends what a child started.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "base/process.h"
 
 namespace {
 
-ProcessResult shell(const std::string& script, int timeoutMS, bool capture) {
-    return runProcess("/bin/sh", {"-c", script}, timeoutMS, capture);
+ProcessResult shell(const std::string& script, int timeoutMS) {
+    return runProcess("/bin/sh", {"-c", script}, timeoutMS);
 }
 
-TEST(HostProcess, exitStatusAndOutput) {
-    ProcessResult result = shell("printf 'one two'; exit 7", 5000, true);
+// A fresh file path in the temporary folder for a child to write to.
+std::string scratch(const std::string& name) {
+    auto path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+    std::filesystem::remove(path);
+    return path.string();
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Running, not merely a zombie that nobody has reaped yet (the killed shell was its parent).
+bool alive(pid_t pid) {
+    std::string stat = readAll("/proc/" + std::to_string(pid) + "/stat");
+    size_t close = stat.rfind(')');
+    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+}
+
+// Waits a moment for a child's helper to write its process id; 0 when none came.
+pid_t helperPid(const std::string& path) {
+    for (int i = 0; i < 200; ++i) {
+        std::string text = readAll(path);
+        if (!text.empty() && text.back() == '\n') return std::stoi(text);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return 0;
+}
+
+TEST(HostProcess, exitStatusAndArgumentsArriveOneByOne) {
+    std::string out = scratch("kavrin-args");
+    ProcessResult result = runProcess(
+        "/bin/sh", {"-c", "printf '[%s]' \"$@\" > \"$0\"; exit 7", out, "a b", "", "c\\"}, 5000);
     EXPECT_TRUE(result.Started);
     EXPECT_FALSE(result.TimedOut);
     EXPECT_EQ(result.ExitCode, 7);
-    EXPECT_EQ(result.Output, "one two");
+    EXPECT_EQ(readAll(out), "[a b][][c\\]");
+    std::filesystem::remove(out);
 }
 
-TEST(HostProcess, argumentsArriveOneByOne) {
-    ProcessResult result = runProcess("/bin/sh", {"-c", "printf '[%s]' \"$@\"", "sh", "a b", "", "c\\"},
-                                      5000, true);
-    EXPECT_EQ(result.Output, "[a b][][c\\]");
+TEST(HostProcess, streamsAreTheNullDevice) {
+    // read finds the end of its input at once; what is written goes nowhere.
+    ProcessResult result = shell("echo out; echo err >&2; read line; exit $?", 5000);
+    EXPECT_EQ(result.ExitCode, 1);
 }
 
-TEST(HostProcess, streamsAreTheNullDeviceUnlessCaptured) {
-    ProcessResult result = shell("echo out; echo err >&2; read line; exit $?", 5000, false);
-    EXPECT_EQ(result.ExitCode, 1); // read found the end of its input at once
-    EXPECT_EQ(result.Output, "");
-    result = shell("cat; echo done", 5000, true); // stdin at its end at once: cat does not wait
-    EXPECT_EQ(result.Output, "done\n");
-}
-
-TEST(HostProcess, chattyChildDoesNotBlock) {
-    ProcessResult result = shell("head -c 1000000 /dev/zero", 10000, true);
-    EXPECT_EQ(result.ExitCode, 0);
-    EXPECT_EQ(result.Output.size(), 1000000u);
-}
-
-TEST(HostProcess, deadlineKillsTheWholeTree) {
+TEST(HostProcess, deadlineEndsTheWholeTree) {
+    std::string pidFile = scratch("kavrin-deadline");
     auto start = std::chrono::steady_clock::now();
-    // The grandchild keeps the output pipe open: the call only returns if it dies too.
-    ProcessResult result = shell("sleep 30 & sleep 30", 300, true);
+    ProcessResult result = shell("sleep 30 & echo $! > " + pidFile + "; sleep 30", 300);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_TRUE(result.Started);
     EXPECT_TRUE(result.TimedOut);
     EXPECT_GE(seconds, 0.29);
     EXPECT_LT(seconds, 5.0);
+    pid_t helper = helperPid(pidFile);
+    ASSERT_NE(helper, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(alive(helper)) << "the helper outlived the deadline";
+    std::filesystem::remove(pidFile);
+}
+
+// A child that ends on its own leaves what it started running (a script may start Steam).
+TEST(HostProcess, whatAChildStartsOutlivesItsNormalEnd) {
+    std::string pidFile = scratch("kavrin-helper");
+    ProcessResult result = shell("sleep 30 & echo $! > " + pidFile + "; exit 0", 5000);
+    EXPECT_EQ(result.ExitCode, 0);
+    pid_t helper = helperPid(pidFile);
+    ASSERT_NE(helper, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(alive(helper)) << "the helper was ended with the run";
+    kill(helper, SIGKILL);
+    std::filesystem::remove(pidFile);
 }
 
 TEST(HostProcess, missingProgramDoesNotStart) {
-    ProcessResult result = runProcess("/no/such/program", {}, 1000, true);
+    ProcessResult result = runProcess("/no/such/program", {}, 1000);
     EXPECT_FALSE(result.Started);
     EXPECT_FALSE(result.TimedOut);
-    EXPECT_FALSE(runProcess("sh", {"-c", "exit 0"}, 1000, true).Started); // no search path
+    EXPECT_FALSE(runProcess("sh", {"-c", "exit 0"}, 1000).Started); // no search path
 }
 
 } // namespace

@@ -53,47 +53,27 @@ bool processEnded(DWORD pid, DWORD waitMS) {
 
 TEST(WinProcess, exitStatusAndArgumentsArriveExactly) {
     Standin standin = makeStandin("exit 7\n");
-    ProcessResult result = runProcess(standin.Program, trickyArguments(), 10000, false);
+    ProcessResult result = runProcess(standin.Program, trickyArguments(), 10000);
     EXPECT_TRUE(result.Started);
     EXPECT_FALSE(result.TimedOut);
     EXPECT_EQ(result.ExitCode, 7);
     EXPECT_EQ(logOf(standin), argumentLog(trickyArguments()));
 }
 
-TEST(WinProcess, uncapturedStreamsAreTheNullDevice) {
+TEST(WinProcess, streamsAreTheNullDevice) {
     Standin standin = makeStandin("streams\nprint lost\n");
-    ProcessResult result = runProcess(standin.Program, {"-Silent"}, 10000, false);
+    ProcessResult result = runProcess(standin.Program, {"-Silent"}, 10000);
     EXPECT_EQ(result.ExitCode, 0);
-    EXPECT_EQ(result.Output, "");
     EXPECT_EQ(logOf(standin), argumentLog({"-Silent"}) +
                                   "stdin char noconsole eof\n"
                                   "stdout char noconsole\n"
                                   "stderr char noconsole\n");
 }
 
-TEST(WinProcess, capturedOutputArrivesWhole) {
-    Standin standin = makeStandin("streams\nprint Slovenčina — ok\nexit 3\n");
-    ProcessResult result = runProcess(standin.Program, {}, 10000, true);
-    EXPECT_EQ(result.ExitCode, 3);
-    EXPECT_EQ(result.Output, "Slovenčina — ok\r\n");
-    EXPECT_EQ(logOf(standin), argumentLog({}) +
-                                  "stdin char noconsole eof\n"
-                                  "stdout pipe noconsole\n"
-                                  "stderr char noconsole\n");
-}
-
-TEST(WinProcess, chattyChildDoesNotBlock) {
-    Standin standin = makeStandin("flood 2000000\n");
-    ProcessResult result = runProcess(standin.Program, {}, 15000, true);
-    EXPECT_FALSE(result.TimedOut);
-    EXPECT_EQ(result.ExitCode, 0);
-    EXPECT_EQ(result.Output.size(), 2000000u);
-}
-
 TEST(WinProcess, deadlineKillsTheChildAndItsTree) {
     Standin standin = makeStandin("spawn\nsleep 30\n");
     ULONGLONG start = GetTickCount64();
-    ProcessResult result = runProcess(standin.Program, {}, 2000, true);
+    ProcessResult result = runProcess(standin.Program, {}, 2000);
     ULONGLONG elapsed = GetTickCount64() - start;
     EXPECT_TRUE(result.Started);
     EXPECT_TRUE(result.TimedOut);
@@ -104,13 +84,19 @@ TEST(WinProcess, deadlineKillsTheChildAndItsTree) {
     EXPECT_TRUE(processEnded(grandchild, 3000));
 }
 
-TEST(WinProcess, whatTheChildLeftRunningEndsWithTheRun) {
+// A child that ends on its own leaves what it started running: a script may start Steam.
+TEST(WinProcess, whatTheChildStartedOutlivesItsNormalEnd) {
     Standin standin = makeStandin("spawn\nexit 0\n");
-    ProcessResult result = runProcess(standin.Program, {}, 10000, false);
+    ProcessResult result = runProcess(standin.Program, {}, 10000);
     EXPECT_EQ(result.ExitCode, 0);
     DWORD grandchild = grandchildOf(logOf(standin));
     ASSERT_NE(grandchild, 0u) << logOf(standin);
-    EXPECT_TRUE(processEnded(grandchild, 3000));
+    EXPECT_FALSE(processEnded(grandchild, 1000)) << "the grandchild was ended with the run";
+    HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, grandchild);
+    if (process != nullptr) {
+        TerminateProcess(process, 0);
+        CloseHandle(process);
+    }
 }
 
 // An inheritable handle of this process that the runner did not hand over stays here, also
@@ -120,11 +106,9 @@ TEST(WinProcess, childInheritsOnlyItsStreams) {
     HANDLE event = CreateEventW(&inheritable, TRUE, FALSE, nullptr);
     ASSERT_NE(event, nullptr);
     Standin standin = makeStandin("signal " + std::to_string(reinterpret_cast<uintptr_t>(event)) + "\n");
-    for (bool capture : {false, true}) {
-        ProcessResult result = runProcess(standin.Program, {}, 10000, capture);
-        EXPECT_EQ(result.ExitCode, 0);
-        EXPECT_EQ(WaitForSingleObject(event, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << capture;
-    }
+    ProcessResult result = runProcess(standin.Program, {}, 10000);
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(WaitForSingleObject(event, 0), static_cast<DWORD>(WAIT_TIMEOUT));
     // The same child does reach a handle it inherits in the ordinary way.
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -141,7 +125,7 @@ TEST(WinProcess, childInheritsOnlyItsStreams) {
 
 TEST(WinProcess, missingProgramDoesNotStart) {
     std::string missing = narrow(freshFolder()) + "\\powershell.exe";
-    ProcessResult result = runProcess(missing, {"-NoLogo"}, 2000, true);
+    ProcessResult result = runProcess(missing, {"-NoLogo"}, 2000);
     EXPECT_FALSE(result.Started);
     EXPECT_FALSE(result.TimedOut);
 }
@@ -152,21 +136,21 @@ TEST(WinProcess, bareNameIsNeverSearchedFor) {
     wchar_t previous[MAX_PATH];
     GetCurrentDirectoryW(MAX_PATH, previous);
     SetCurrentDirectoryW(standin.Folder.c_str());
-    ProcessResult byName = runProcess("powershell.exe", {}, 5000, false);
-    ProcessResult regByName = runProcess("reg.exe", {"/?"}, 5000, false);
+    ProcessResult byName = runProcess("powershell.exe", {}, 5000);
+    ProcessResult regByName = runProcess("reg.exe", {"/?"}, 5000);
     SetCurrentDirectoryW(previous);
     EXPECT_FALSE(byName.Started);
     EXPECT_FALSE(regByName.Started);
     EXPECT_EQ(logOf(standin), "");
 }
 
-TEST(WinProcess, systemDirectoryHoldsReg) {
+TEST(WinProcess, systemDirectoryHoldsItsPrograms) {
     std::string folder = systemDirectory();
     ASSERT_FALSE(folder.empty());
-    ProcessResult result = runProcess(folder + "\\reg.exe", {"query", "HKLM\\Software", "/ve"}, 5000, true);
+    ProcessResult result = runProcess(folder + "\\reg.exe", {"query", "HKLM\\Software", "/ve"}, 5000);
     EXPECT_TRUE(result.Started);
     EXPECT_FALSE(result.TimedOut);
-    EXPECT_NE(result.Output.find("HKEY_LOCAL_MACHINE\\Software"), std::string::npos) << result.Output;
+    EXPECT_EQ(result.ExitCode, 0);
 }
 
 } // namespace

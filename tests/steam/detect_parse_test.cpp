@@ -13,38 +13,6 @@ namespace {
 
 using Values = std::vector<std::string>;
 
-struct RegCase {
-    const char* Name;
-    std::string Output;
-    Values Expected;
-};
-
-const RegCase regCases[] = {
-    {"documented layout, runs of spaces",
-     "\r\nHKEY_CURRENT_USER\\Software\\Valve\\Steam\r\n"
-     "    SteamPath    REG_SZ    c:/program files (x86)/steam\r\n\r\n",
-     {"c:/program files (x86)/steam"}},
-    {"space runs inside the value become one", "    SteamPath    REG_SZ    D:/Hry   a  b\n",
-     {"D:/Hry a b"}},
-    {"tabs separate too, CR falls away", "\tSteamPath\tREG_SZ\tD:\\Steam\r", {"D:\\Steam"}},
-    {"marker in any case", "    STEAMPATH    REG_EXPAND_SZ    E:\\Steam\n", {"E:\\Steam"}},
-    {"empty value: two fields", "    SteamPath    REG_SZ    \r\n", {}},
-    {"key line that holds the marker", "HKEY_CURRENT_USER\\Software\\SteamPath\r\n", {}},
-    {"key line without the marker", "HKEY_CURRENT_USER\\Software\\Valve\\Steam\r\n", {}},
-    {"every matching line is used",
-     "    SteamPath    REG_SZ    C:\\A\r\n    SteamPath    REG_SZ    C:\\B\r\n"
-     "    Other    REG_SZ    C:\\C\r\n",
-     {"C:\\A", "C:\\B"}},
-    {"last line without line feed", "x\n  steampath REG_SZ F:\\S", {"F:\\S"}},
-    {"nothing", "", {}},
-};
-
-TEST(DetectParse, regOutputYieldsThirdFieldOnwardOfMarkedLines) {
-    for (const RegCase& c : regCases) {
-        EXPECT_EQ(regSteamPathValues(c.Output), c.Expected) << c.Name;
-    }
-}
-
 struct VdfCase {
     const char* Name;
     std::string Text;

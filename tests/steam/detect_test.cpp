@@ -17,11 +17,11 @@ constexpr const char* hklm = "HKLM\\SOFTWARE\\WOW6432Node\\Valve\\Steam";
 constexpr const char* x86Steam = "C:\\Program Files (x86)\\Steam";
 constexpr const char* x64Steam = "C:\\Program Files\\Steam";
 
-// A Windows-like machine: variables, reg.exe answers per key, files and other paths; every
+// A Windows-like machine: variables, SteamPath values per key, files and other paths; every
 // operation is logged. Paths match ignoring case, as on Windows.
 struct FakeMachine {
     std::map<std::string, std::string> Environment;
-    std::map<std::string, ProcessResult> Registry;
+    std::map<std::string, std::string> Registry;
     std::vector<std::pair<std::string, std::string>> Files;
     List Existing;
     List Log;
@@ -35,12 +35,11 @@ std::string fakeEnvironment(const std::string& name) {
     return found == machine.Environment.end() ? "" : found->second;
 }
 
-ProcessResult fakeRun(const std::string& name, const List& args, int timeoutMS) {
-    std::string line = "run " + name;
-    for (const std::string& arg : args) line += " [" + arg + "]";
-    machine.Log.push_back(line + " " + std::to_string(timeoutMS));
-    auto found = args.size() > 1 ? machine.Registry.find(args[1]) : machine.Registry.end();
-    return found == machine.Registry.end() ? ProcessResult{} : found->second;
+std::optional<std::string> fakeRegistry(const std::string& key, const std::string& name) {
+    machine.Log.push_back("registry " + key + " " + name);
+    auto found = machine.Registry.find(key);
+    if (found == machine.Registry.end()) return std::nullopt;
+    return found->second;
 }
 
 std::optional<std::string> fakeRead(const std::string& path) {
@@ -59,16 +58,7 @@ bool fakeExists(const std::string& path) {
     return containsPath(machine.Existing, path);
 }
 
-const DetectOps fakeOps{fakeEnvironment, fakeRun, fakeRead, fakeExists};
-
-ProcessResult regAnswer(const std::string& value) {
-    ProcessResult r;
-    r.Started = true;
-    r.ExitCode = 0;
-    r.Output = "\r\nHKEY_CURRENT_USER\\Software\\Valve\\Steam\r\n    SteamPath    REG_SZ    " +
-               value + "\r\n\r\n";
-    return r;
-}
+const DetectOps fakeOps{fakeEnvironment, fakeRegistry, fakeRead, fakeExists};
 
 std::string vdfNaming(const List& libraries) {
     std::string text = "\"libraryfolders\"\n{\n";
@@ -113,7 +103,7 @@ struct Detect : ::testing::Test {
 };
 
 TEST_F(Detect, withBothVariablesUnsetTheFixedPathsComeFirst) {
-    machine.Registry[hklm] = regAnswer("D:/Steam");
+    machine.Registry[hklm] = "D:/Steam";
     DetectedPaths found = detectSteam(fakeOps);
     EXPECT_EQ(found.Steam + found.CS16 + found.CS2, "");
     EXPECT_EQ(logged("env ", ""), (List{"ProgramFiles(x86)", "ProgramFiles"}));
@@ -127,41 +117,24 @@ TEST_F(Detect, variablesComeBeforeFixedPathsThatRepeatThem) {
     EXPECT_EQ(candidatesProbed(), (List{x86Steam, "E:\\Apps\\Steam", x64Steam}));
 }
 
-TEST_F(Detect, registryIsQueriedForBothKeysAndEveryValueLineIsACandidate) {
-    machine.Registry[hkcu] = regAnswer("c:/program files (x86)/steam"); // repeats the first
-    machine.Registry[hklm] = regAnswer("D:/Hry/Steam");
-    machine.Registry[hklm].Output += "    SteamPath    REG_SZ    E:/Steam\r\n";
+TEST_F(Detect, bothRegistryKeysAreReadAndTheirValuesAreCandidates) {
+    machine.Registry[hkcu] = "c:/program files (x86)/steam"; // repeats the first
+    machine.Registry[hklm] = "D:/Hry/Steam";
     detectSteam(fakeOps);
-    EXPECT_EQ(logged("run ", ""),
-              (List{"reg.exe [query] [HKCU\\Software\\Valve\\Steam] [/v] [SteamPath] 1500",
-                    "reg.exe [query] [HKLM\\SOFTWARE\\WOW6432Node\\Valve\\Steam] [/v] [SteamPath] 1500"}));
-    EXPECT_EQ(candidatesProbed(), (List{x86Steam, x64Steam, "D:\\Hry\\Steam", "E:\\Steam"}));
+    EXPECT_EQ(logged("registry ", ""),
+              (List{"HKCU\\Software\\Valve\\Steam SteamPath",
+                    "HKLM\\SOFTWARE\\WOW6432Node\\Valve\\Steam SteamPath"}));
+    EXPECT_EQ(candidatesProbed(), (List{x86Steam, x64Steam, "D:\\Hry\\Steam"}));
 }
 
-TEST_F(Detect, aFailedQueryGivesNothingAndTheNextKeyIsStillQueried) {
-    struct Failure {
-        const char* Name;
-        bool Started;
-        bool TimedOut;
-        int64_t ExitCode;
-    };
-    const Failure failures[] = {
-        {"overran and was killed", true, true, 0}, // whatever code the kill left
-        {"exit status 1", true, false, 1},
-        {"did not start", false, false, -1},
-    };
-    for (const Failure& f : failures) {
-        machine = FakeMachine{};
-        ProcessResult bad = regAnswer("E:/Overrun");
-        bad.Started = f.Started;
-        bad.TimedOut = f.TimedOut;
-        bad.ExitCode = f.ExitCode;
-        machine.Registry[hkcu] = bad;
-        machine.Registry[hklm] = regAnswer("D:/Steam");
-        detectSteam(fakeOps);
-        EXPECT_EQ(logged("run ", "").size(), 2u) << f.Name;
-        EXPECT_EQ(candidatesProbed(), (List{x86Steam, x64Steam, "D:\\Steam"})) << f.Name;
-    }
+// The value is taken as stored: letters outside ASCII and runs of spaces stay as they are, and
+// a missing first key does not stop the second from being read.
+TEST_F(Detect, registryValuesArriveExactly) {
+    machine.Registry[hklm] = "c:/hry/\xC4\xBE" "ubo  \xC5\xA1team \xD0\x96";
+    detectSteam(fakeOps);
+    EXPECT_EQ(logged("registry ", "").size(), 2u);
+    EXPECT_EQ(candidatesProbed(),
+              (List{x86Steam, x64Steam, "c:\\hry\\\xC4\xBE" "ubo  \xC5\xA1team \xD0\x96"}));
 }
 
 TEST_F(Detect, gamesComeFromTheLibrariesThatSteamNames) {

@@ -1,5 +1,6 @@
-// Detection with the real Win32 operations: reg.exe from the system folder, files under a
-// temporary Steam stand-in, and the detection thread posting to a real window.
+// Detection with the real Win32 operations: the registry read in UTF-16, files under a temporary
+// Steam stand-in whose folder holds letters outside ASCII, and the detection thread posting to a
+// real window.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include "base/state.h"
 #include "base/win.h"
 #include "steam/detect.h"
-#include "steam/detect_parse.h"
 #include "base/paths.h"
 
 namespace {
@@ -77,13 +77,13 @@ std::optional<std::wstring> readSteamPath() {
     return std::wstring(buffer);
 }
 
-void writeSteamPath(const std::optional<std::wstring>& value) {
+void writeSteamPath(const std::optional<std::wstring>& value, DWORD type = REG_SZ) {
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, steamKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
                               &key, nullptr),
               ERROR_SUCCESS);
     if (value) {
-        RegSetValueExW(key, L"SteamPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(value->c_str()),
+        RegSetValueExW(key, L"SteamPath", 0, type, reinterpret_cast<const BYTE*>(value->c_str()),
                        static_cast<DWORD>((value->size() + 1) * sizeof(wchar_t)));
     } else {
         RegDeleteValueW(key, L"SteamPath");
@@ -97,8 +97,9 @@ std::string doubledBackslashes(const std::string& path) {
     return out;
 }
 
-// A Steam folder and a second library under the temporary folder, and HKCU SteamPath naming
-// the Steam folder as Steam writes it (lower case, forward slashes). Restored afterwards.
+// A Steam folder and a second library under the temporary folder, in a folder whose name holds
+// ľ, š and a Cyrillic letter, and HKCU SteamPath naming the Steam folder as Steam writes it
+// (lower case, forward slashes). Restored afterwards.
 struct SteamStandIn : ::testing::Test {
     std::string Root;
     std::string Steam;
@@ -107,7 +108,8 @@ struct SteamStandIn : ::testing::Test {
     std::optional<std::wstring> SavedSteamPath;
 
     void SetUp() override {
-        Root = tempFolder() + "\\kavrin-detect-" + std::to_string(GetCurrentProcessId());
+        Root = tempFolder() + "\\kavrin-\xC4\xBE" "ubo-\xC5\xA1team-\xD0\x96-" +
+               std::to_string(GetCurrentProcessId());
         Steam = Root + "\\Steam Client";
         Library = Root + "\\Steam Library 2";
         writeFile(Steam + "\\steam.exe", "");
@@ -145,19 +147,20 @@ struct SteamStandIn : ::testing::Test {
     }
 };
 
-TEST_F(SteamStandIn, realRegExeAnswersWithTheValue) {
+// Read through the API in UTF-16, the value arrives exactly (reg.exe's console output would
+// turn ľ into l); REG_EXPAND_SZ is expanded; a missing value or key gives nothing.
+TEST_F(SteamStandIn, registryTextReadsTheValueExactly) {
     DetectOps ops = platformDetectOps();
-    ProcessResult run = ops.RunSystemProgram(
-        "reg.exe", {"query", "HKCU\\Software\\Valve\\Steam", "/v", "SteamPath"}, 1500);
-    ASSERT_TRUE(run.Started);
-    EXPECT_FALSE(run.TimedOut);
-    EXPECT_EQ(run.ExitCode, 0);
-    EXPECT_EQ(regSteamPathValues(run.Output), std::vector<std::string>{RegistryValue}) << run.Output;
+    EXPECT_EQ(ops.RegistryText("HKCU\\Software\\Valve\\Steam", "SteamPath"), RegistryValue);
+    EXPECT_EQ(ops.RegistryText("HKCU\\Software\\Valve\\Steam", "NoSuchValue"), std::nullopt);
+    EXPECT_EQ(ops.RegistryText("HKCU\\Software\\NoSuchKey", "SteamPath"), std::nullopt);
+    EXPECT_EQ(ops.RegistryText("HKXX\\Software\\Valve\\Steam", "SteamPath"), std::nullopt);
 
-    ProcessResult missing = ops.RunSystemProgram(
-        "reg.exe", {"query", "HKCU\\Software\\Valve\\Steam", "/v", "NoSuchValue"}, 1500);
-    EXPECT_TRUE(missing.Started);
-    EXPECT_NE(missing.ExitCode, 0);
+    SetEnvironmentVariableW(L"KAVRIN_REG_TEST", L"D:\\Hry");
+    writeSteamPath(std::wstring(L"%KAVRIN_REG_TEST%\\\u0161team"), REG_EXPAND_SZ);
+    EXPECT_EQ(ops.RegistryText("HKCU\\Software\\Valve\\Steam", "SteamPath"),
+              "D:\\Hry\\\xC5\xA1team");
+    SetEnvironmentVariableW(L"KAVRIN_REG_TEST", nullptr);
 }
 
 TEST_F(SteamStandIn, detectionFindsSteamAndBothGames) {

@@ -22,7 +22,6 @@ struct RunCall {
     std::string Program;
     std::vector<std::string> Args;
     int TimeoutMS = 0;
-    bool Capture = true;
 };
 
 // The outside world of a run, as the test sets it. Never destroyed: a run thread may outlive
@@ -48,10 +47,10 @@ bool fakeFileExists(const std::string& path) {
 }
 
 ProcessResult fakeRunProcess(const std::string& program, const std::vector<std::string>& args,
-                             int timeoutMS, bool capture) {
+                             int timeoutMS) {
     {
         std::lock_guard guard(fake.Lock);
-        fake.Runs.push_back(RunCall{program, args, timeoutMS, capture});
+        fake.Runs.push_back(RunCall{program, args, timeoutMS});
     }
     while (fake.Hold.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::lock_guard guard(fake.Lock);
@@ -132,7 +131,6 @@ TEST_F(ToolRunnerTest, scriptRunsHiddenByFullPathWithElevenArguments) {
                                         scriptPath, "-Action", "Install", "-GamePath", gameFolder,
                                         "-Silent"}));
     EXPECT_EQ(fake.Runs[0].TimeoutMS, 20000);
-    EXPECT_FALSE(fake.Runs[0].Capture);
 }
 
 TEST_F(ToolRunnerTest, outcomeRulesDeadlineThenFailureThenSuccess) {

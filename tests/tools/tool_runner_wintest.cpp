@@ -2,6 +2,8 @@
 // powershell.exe sits where the runner looks for it, under a system folder of the test's own.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "base/state.h"
 #include "base/utf16.h"
 #include "tools/tool_runner.h"
@@ -24,7 +26,42 @@ ToolOps testOps() {
     return ops;
 }
 
+// A clock that jumps 18 s after its first reading, so the run's 20-second deadline is 2 s
+// away when the script starts: the deadline's effect without waiting 20 s.
+std::atomic<int> clockReadings{0};
+int64_t jumpingNowMS() {
+    int64_t now = static_cast<int64_t>(GetTickCount64());
+    return clockReadings++ == 0 ? now : now + toolTimeoutMS - 2000;
+}
+
 void repairWithTestFolder() { repairTAB(testOps()); }
+void repairNearTheDeadline() {
+    ToolOps ops = testOps();
+    clockReadings = 0;
+    ops.NowMS = jumpingNowMS;
+    repairTAB(ops);
+}
+
+// The process id after "grandchild " in the stand-in's log; 0 when there is none.
+DWORD grandchildOf(const std::string& log) {
+    size_t at = log.find("grandchild ");
+    return at == std::string::npos ? 0 : std::stoul(log.substr(at + 11));
+}
+
+bool running(DWORD pid) {
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    if (process == nullptr) return false;
+    bool alive = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return alive;
+}
+
+void endProcess(DWORD pid) {
+    HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, pid);
+    if (process == nullptr) return;
+    TerminateProcess(process, 0);
+    CloseHandle(process);
+}
 void checkWithTestFolder() { checkClient(testOps()); }
 
 struct WinToolRunnerTest : ::testing::Test {
@@ -86,6 +123,35 @@ TEST_F(WinToolRunnerTest, missingPowerShellIsFailure) {
     DeleteFileW((PowerShellFolder + L"\\powershell.exe").c_str());
     ToolResult result = runAndWait(repairWithTestFolder);
     EXPECT_EQ(result.Message, "Oprava TABu zlyhala. Skontroluj Kavrin_INSTALL.log.");
+}
+
+// A script that starts something (Steam, the game, a helper) and ends on its own leaves it running.
+TEST_F(WinToolRunnerTest, whatAScriptStartsOutlivesItsNormalEnd) {
+    writeWholeFile(PowerShellFolder + L"\\standin.cfg", "spawn\nexit 0\n");
+    ToolResult result = runAndWait(repairWithTestFolder);
+    EXPECT_EQ(result.Message, "Kavrin TAB bol úspešne opravený.");
+    DWORD helper = grandchildOf(readWholeFile(PowerShellFolder + L"\\powershell.exe.log"));
+    ASSERT_NE(helper, 0u);
+    Sleep(500);
+    EXPECT_TRUE(running(helper)) << "the script's helper was ended with the run";
+    endProcess(helper);
+}
+
+// At the deadline the script and everything it started are ended, and the run says so.
+TEST_F(WinToolRunnerTest, theDeadlineEndsTheScriptAndWhatItStarted) {
+    writeWholeFile(PowerShellFolder + L"\\standin.cfg", "spawn\nsleep 30\n");
+    ULONGLONG start = GetTickCount64();
+    ToolResult result = runAndWait(repairNearTheDeadline);
+    ULONGLONG elapsed = GetTickCount64() - start;
+    EXPECT_EQ(result.Message, "Operácia trvala príliš dlho a bola bezpečne ukončená. Skontroluj "
+                              "Kavrin_INSTALL.log a skús to znova.");
+    EXPECT_GE(elapsed, 1900u);
+    EXPECT_LT(elapsed, 10000u);
+    DWORD helper = grandchildOf(readWholeFile(PowerShellFolder + L"\\powershell.exe.log"));
+    ASSERT_NE(helper, 0u);
+    Sleep(500);
+    EXPECT_FALSE(running(helper)) << "the script's helper outlived the deadline";
+    endProcess(helper);
 }
 
 } // namespace

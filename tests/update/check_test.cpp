@@ -242,6 +242,29 @@ TEST_F(UpdateCheckTest, clickWhenANewerVersionIsKnownOpensItAndChecksNothing) {
               (std::vector<std::string>{"https://localhost:8443/na-stiahnutie", "https://localhost:8443/na-stiahnutie"}));
 }
 
+// Whatever the network does, the check is over 5 s after it began: the state is updateFailed,
+// a click starts a new check, and the answer that comes late changes nothing.
+TEST_F(UpdateCheckTest, theCheckEndsAtItsDeadlineAndALateAnswerIsDropped) {
+    setAnswer(answerAfterGate);
+    auto start = std::chrono::steady_clock::now();
+    handleUpdateClick(testFetch);
+    while (getUpdateState().State == updateChecking && std::chrono::steady_clock::now() - start < 8s) {
+        std::this_thread::sleep_for(1ms);
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(getUpdateState().State, updateFailed);
+    EXPECT_GE(seconds, 4.95);
+    EXPECT_LT(seconds, 5.5);
+    for (int i = 0; i < 100 && updateRunning.load(); ++i) std::this_thread::sleep_for(1ms);
+    EXPECT_FALSE(updateRunning.load()) << "a click after the deadline must start a new check";
+
+    checkAndWait(answerCurrent); // the first fetch is still inside the gate
+    ASSERT_EQ(getUpdateState().State, updateUpToDate);
+    gateOpen.store(true);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(getUpdateState().State, updateUpToDate) << "the late answer of the first check was stored";
+}
+
 struct ClickCase {
     UpdateState State;
     const char* DownloadURL;

@@ -7,9 +7,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <future>
+#include <thread>
 #include <nlohmann/json.hpp>
 
+#include "base/settings.h"
+#include "base/state.h"
 #include "update/check.h"
+#include "update/update.h"
 
 namespace {
 
@@ -59,7 +63,9 @@ std::string lower(std::string s) {
 // launcher: what remains is what HTTP itself needs.
 void expectExactlyTheThreeHeaders(const Headers& headers) {
     const Headers wanted = {
-        {"User-Agent", "Kavrin-GameLauncher/1.8.1"}, {"Accept", "application/json"}, {"Cache-Control", "no-cache"}};
+        {"User-Agent", std::string("Kavrin-GameLauncher/") + appVersion},
+        {"Accept", "application/json"},
+        {"Cache-Control", "no-cache"}};
     for (const auto& [name, value] : wanted) {
         int count = 0;
         for (const auto& [gotName, gotValue] : headers) {
@@ -168,6 +174,28 @@ TEST_F(HttpsTest, slowServersFailAtTheDeadline) {
         EXPECT_EQ(state, updateFailed) << cases[i].What;
         EXPECT_GT(seconds, 4.0) << cases[i].What;
         EXPECT_LT(seconds, 6.5) << cases[i].What;
+    }
+}
+
+// The check as the window runs it: whatever phase the server stalls in, however the phases'
+// limits add up, the state is final 5 s after the check began.
+TEST_F(HttpsTest, theCheckReachesItsFinalStateAtFiveSeconds) {
+    const SlowCase cases[] = {
+        {"302 after 3 s to a silent path", at("KAVRIN_TLS_PORT", "/slow-redirect?delay=3&to=/silent")},
+        {"TCP accepted, TLS handshake never finished", at("KAVRIN_MUTE_PORT", "/manifest")},
+    };
+    for (const SlowCase& c : cases) {
+        Clock::time_point start = Clock::now();
+        startUpdateCheck(fetchManifest, c.URL);
+        while (getUpdateState().State == updateChecking && Clock::now() - start < std::chrono::seconds(9)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        std::printf("%-40s final after %.2f s\n", c.What, seconds);
+        EXPECT_EQ(getUpdateState().State, updateFailed) << c.What;
+        EXPECT_GE(seconds, 4.9) << c.What;
+        EXPECT_LT(seconds, 5.3) << c.What;
+        while (updateRunning.load()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 
