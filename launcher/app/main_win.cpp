@@ -1,12 +1,14 @@
 // Program entry, the window class, the message loop and the window procedure.
 #include "base/win.h"
 
+#include "app/accessible_win.h"
 #include "base/shell.h"
 #include "base/state.h"
 #include "base/texts.h"
 #include "servers/refresh.h"
 #include "steam/detect.h"
 #include "ui/click.h"
+#include "ui/focus.h"
 #include "ui/frame.h"
 #include "ui/icons.h"
 #include "ui/layout.h"
@@ -20,6 +22,7 @@ constexpr DWORD styleForSizing = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX; // 0x
 constexpr DWORD styleAtCreation = styleForSizing | WS_VISIBLE;           // 0x10CA0000
 
 HCURSOR cursorArrow = nullptr;
+HCURSOR cursorHand = nullptr;
 
 HWND mainWindow() { return static_cast<HWND>(hwndMain.load()); }
 
@@ -51,6 +54,33 @@ void onButtonUp(LPARAM lParam) {
     performClick(action);
 }
 
+// Keys the launcher does not answer, Alt+F4 among them, go on to the system.
+LRESULT onKeyDown(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    KeyPress key{static_cast<int>(wParam), GetKeyState(VK_SHIFT) < 0, (lParam & (1 << 29)) != 0,
+                 (lParam & (1 << 30)) != 0};
+    return handleKey(key) ? 0 : DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// The hand over every target of the view, the arrow elsewhere in the client area; over the
+// caption and the border the system shows its own (the arrow: the window does not size).
+LRESULT onSetCursor(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(lParam) != HTCLIENT) {
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    POINT p{};
+    GetCursorPos(&p);
+    ScreenToClient(hwnd, &p);
+    bool overTarget = hitTest(p.x, p.y, buildView()).Kind != ClickKind::None;
+    SetCursor(overTarget ? cursorHand : cursorArrow);
+    return TRUE;
+}
+
+// A refresh, the detection or the update check changed what the window shows.
+void onBackgroundResult() {
+    invalidate();
+    announceContentChanged();
+}
+
 void onToolDone() {
     ToolResult result = popToolResult();
     if (!result.Message.empty()) {
@@ -80,8 +110,15 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_ERASEBKGND:
         return 1; // paint covers every pixel
     case WM_SETCURSOR:
-        SetCursor(cursorArrow);
-        return 1;
+        return onSetCursor(hwnd, message, wParam, lParam);
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        return onKeyDown(hwnd, message, wParam, lParam);
+    case WM_GETOBJECT:
+        return answerGetObject(hwnd, wParam, lParam);
+    case msgAccessibleAction:
+        performAccessibleAction(wParam, lParam);
+        return 0;
     case WM_TIMER:
         if (wParam == refreshTimerID) {
             startRefresh();
@@ -99,7 +136,7 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     case msgRefreshDone:
     case msgDetectDone:
     case msgUpdateDone:
-        invalidate();
+        onBackgroundResult();
         return 0;
     case msgToolDone:
         onToolDone();
@@ -112,8 +149,10 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    enterSingleThreadedApartment(); // without COM the window still works, only unread
     HINSTANCE instance = GetModuleHandleW(nullptr);
     cursorArrow = LoadCursorW(nullptr, IDC_ARROW);
+    cursorHand = LoadCursorW(nullptr, IDC_HAND);
     loadIcons();
 
     WNDCLASSEXW wc{};
@@ -148,6 +187,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+    leaveApartment();
     // Background threads may still run; all state they touch is never destroyed, so
     // returning (and the CRT's exit) is safe.
     return 0;

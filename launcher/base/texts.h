@@ -69,6 +69,9 @@ inline constexpr const char* textRowCheckingLine = "Kontrolujem stav…";
 inline constexpr const char* textRowOfflineLine = "Server je momentálne offline";
 inline constexpr const char* textConnect = "PRIPOJIŤ";
 
+// --- screen readers: a button's default action, as Windows names it in Slovak ---
+inline constexpr const char* textPressAction = "Stlačiť";
+
 // --- tools page ---
 inline constexpr const char* textToolsLabel = "COUNTER-STRIKE 1.6";
 inline constexpr const char* textToolsHeading = "Slovenčina, TAB a kontrola klienta";

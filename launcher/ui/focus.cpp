@@ -132,10 +132,13 @@ void focusOnPress(const ClickAction& target) {
 }
 
 void keepFocusShown() {
-    View view = buildView();
-    windowFocus.Focused = keptFocus(focusOrder(view), windowFocus.Focused);
-    announceContent(static_cast<int>(accessibleChildren(view).size()));
+    windowFocus.Focused = keptFocus(focusOrder(buildView()), windowFocus.Focused);
+    announceContentChanged();
     announceIfMoved();
+}
+
+void announceContentChanged() {
+    announceContent(static_cast<int>(accessibleChildren(buildView()).size()));
 }
 
 void focusTarget(const ClickAction& target) {

@@ -48,6 +48,8 @@ void focusOnPress(const ClickAction& target);
 // Called where game and page change (showGamePage): the focus follows the shown targets and
 // readers are told that the content changed.
 void keepFocusShown();
+// New statuses, paths or update state: readers re-read the children (names and order).
+void announceContentChanged();
 // A reader's request to focus a target (accSelect); ignored when it is not shown.
 void focusTarget(const ClickAction& target);
 // A reader's default action: the click path, when the target is still shown.

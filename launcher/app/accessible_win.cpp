@@ -1,0 +1,370 @@
+// The client area's IAccessible: a plain record whose first member is the vtable, with the
+// children (simple elements, ids 1..n) read from a fresh view on every call. Calls arrive on
+// the UI thread (a single-threaded apartment), so building the view here is the window's own.
+// What the object cannot say better itself (its parent, its own name, state and place) the
+// system's standard client object answers.
+#define CINTERFACE
+#define COBJMACROS
+#include "app/accessible_win.h"
+
+#include <ole2.h>
+#include <oleacc.h>
+
+#include <new>
+#include <string>
+#include <vector>
+
+#include "base/texts.h"
+#include "ui/accessible.h"
+#include "ui/focus.h"
+#include "ui/view.h"
+
+namespace {
+
+struct ClientAccessible {
+    const IAccessibleVtbl* Vtbl; // first: a pointer to the record is the interface pointer
+    LONG Refs;
+    HWND Window;
+    IAccessible* Standard; // the system's object for the same client area; may be null
+};
+
+ClientAccessible* self(IAccessible* a) { return reinterpret_cast<ClientAccessible*>(a); }
+
+std::vector<AccessibleChild> children() { return accessibleChildren(buildView()); }
+
+// A child id from a VARIANT: 0 for the client itself, -1 for one that does not exist.
+long childOf(const VARIANT& v, size_t count) {
+    if (v.vt != VT_I4) return -1;
+    if (v.lVal == CHILDID_SELF) return 0;
+    return v.lVal >= 1 && static_cast<size_t>(v.lVal) <= count ? v.lVal : -1;
+}
+
+const AccessibleChild& at(const std::vector<AccessibleChild>& list, long child) {
+    return list[static_cast<size_t>(child - 1)];
+}
+
+bool isButton(const std::vector<AccessibleChild>& list, long child) {
+    return child > 0 && at(list, child).Role == AccessibleRole::PushButton;
+}
+
+BSTR bstr(const std::string& text) {
+    std::optional<std::u16string> wide = utf16(text);
+    if (!wide) return nullptr;
+    return SysAllocStringLen(reinterpret_cast<const OLECHAR*>(wide->data()),
+                             static_cast<UINT>(wide->size()));
+}
+
+HRESULT text(BSTR* out, const std::string& value) {
+    *out = bstr(value);
+    return *out ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT none(BSTR* out) {
+    *out = nullptr;
+    return S_FALSE;
+}
+
+void setChild(VARIANT* out, long child) {
+    VariantInit(out);
+    out->vt = VT_I4;
+    out->lVal = child;
+}
+
+// Layout rectangles are client pixels until the window scales its drawing.
+RECT screenRect(HWND window, const Rect& r) {
+    POINT corners[2] = {{r.Left, r.Top}, {r.Right, r.Bottom}};
+    MapWindowPoints(window, nullptr, corners, 2);
+    return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+// --- IUnknown, IDispatch (no type information: readers use the IAccessible methods) ---
+
+HRESULT STDMETHODCALLTYPE queryInterface(IAccessible* This, REFIID riid, void** out) {
+    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) ||
+        IsEqualIID(riid, IID_IAccessible)) {
+        *out = This;
+        IAccessible_AddRef(This);
+        return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+}
+
+ULONG STDMETHODCALLTYPE addRef(IAccessible* This) {
+    return static_cast<ULONG>(InterlockedIncrement(&self(This)->Refs));
+}
+
+ULONG STDMETHODCALLTYPE release(IAccessible* This) {
+    LONG left = InterlockedDecrement(&self(This)->Refs);
+    if (left == 0) {
+        if (self(This)->Standard) IAccessible_Release(self(This)->Standard);
+        delete self(This);
+    }
+    return static_cast<ULONG>(left);
+}
+
+HRESULT STDMETHODCALLTYPE getTypeInfoCount(IAccessible*, UINT* count) {
+    *count = 0;
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE getTypeInfo(IAccessible*, UINT, LCID, ITypeInfo** info) {
+    *info = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE getIDsOfNames(IAccessible*, REFIID, LPOLESTR*, UINT, LCID, DISPID*) {
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE invoke(IAccessible*, DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*,
+                                 EXCEPINFO*, UINT*) {
+    return E_NOTIMPL;
+}
+
+// --- the tree: one level of simple elements ---
+
+HRESULT STDMETHODCALLTYPE getParent(IAccessible* This, IDispatch** parent) {
+    if (self(This)->Standard) return IAccessible_get_accParent(self(This)->Standard, parent);
+    *parent = nullptr;
+    return S_FALSE;
+}
+
+HRESULT STDMETHODCALLTYPE getChildCount(IAccessible*, LONG* count) {
+    *count = static_cast<LONG>(children().size());
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE getChild(IAccessible*, VARIANT id, IDispatch** child) {
+    *child = nullptr;
+    return childOf(id, children().size()) > 0 ? S_FALSE : E_INVALIDARG;
+}
+
+// The standard object answers for the client itself, own for a child.
+template <typename Own, typename Standard>
+HRESULT answer(IAccessible* This, VARIANT id, Own own, Standard standard) {
+    std::vector<AccessibleChild> list = children();
+    long child = childOf(id, list.size());
+    if (child < 0) return E_INVALIDARG;
+    if (child == 0) {
+        return self(This)->Standard ? standard(self(This)->Standard) : DISP_E_MEMBERNOTFOUND;
+    }
+    return own(at(list, child));
+}
+
+HRESULT STDMETHODCALLTYPE getName(IAccessible* This, VARIANT id, BSTR* name) {
+    *name = nullptr;
+    return answer(
+        This, id, [&](const AccessibleChild& c) { return text(name, c.Name); },
+        [&](IAccessible* s) { return IAccessible_get_accName(s, id, name); });
+}
+
+HRESULT STDMETHODCALLTYPE getValue(IAccessible* This, VARIANT id, BSTR* value) {
+    *value = nullptr;
+    return answer(
+        This, id, [&](const AccessibleChild&) { return none(value); },
+        [&](IAccessible* s) { return IAccessible_get_accValue(s, id, value); });
+}
+
+HRESULT STDMETHODCALLTYPE getDescription(IAccessible* This, VARIANT id, BSTR* description) {
+    *description = nullptr;
+    return answer(
+        This, id, [&](const AccessibleChild&) { return none(description); },
+        [&](IAccessible* s) { return IAccessible_get_accDescription(s, id, description); });
+}
+
+HRESULT STDMETHODCALLTYPE getRole(IAccessible* This, VARIANT id, VARIANT* role) {
+    VariantInit(role);
+    std::vector<AccessibleChild> list = children();
+    long child = childOf(id, list.size());
+    if (child < 0) return E_INVALIDARG;
+    role->vt = VT_I4;
+    role->lVal = child == 0 ? ROLE_SYSTEM_CLIENT
+                 : isButton(list, child) ? ROLE_SYSTEM_PUSHBUTTON
+                                         : ROLE_SYSTEM_STATICTEXT;
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE getState(IAccessible* This, VARIANT id, VARIANT* state) {
+    VariantInit(state);
+    return answer(
+        This, id,
+        [&](const AccessibleChild& c) {
+            state->vt = VT_I4;
+            state->lVal = c.Role == AccessibleRole::PushButton
+                              ? STATE_SYSTEM_FOCUSABLE | (c.Focused ? STATE_SYSTEM_FOCUSED : 0)
+                              : STATE_SYSTEM_READONLY;
+            return S_OK;
+        },
+        [&](IAccessible* s) { return IAccessible_get_accState(s, id, state); });
+}
+
+HRESULT STDMETHODCALLTYPE getHelp(IAccessible*, VARIANT, BSTR* help) {
+    return none(help);
+}
+
+HRESULT STDMETHODCALLTYPE getHelpTopic(IAccessible*, BSTR* file, VARIANT, LONG* topic) {
+    *topic = 0;
+    return none(file);
+}
+
+HRESULT STDMETHODCALLTYPE getKeyboardShortcut(IAccessible*, VARIANT, BSTR* shortcut) {
+    return none(shortcut);
+}
+
+HRESULT STDMETHODCALLTYPE getFocus(IAccessible* This, VARIANT* focus) {
+    std::vector<AccessibleChild> list = children();
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].Focused) {
+            setChild(focus, static_cast<long>(i) + 1);
+            return S_OK;
+        }
+    }
+    if (GetFocus() == self(This)->Window) {
+        setChild(focus, CHILDID_SELF);
+        return S_OK;
+    }
+    VariantInit(focus);
+    return S_FALSE;
+}
+
+HRESULT STDMETHODCALLTYPE getSelection(IAccessible*, VARIANT* selection) {
+    VariantInit(selection);
+    return S_FALSE;
+}
+
+HRESULT STDMETHODCALLTYPE getDefaultAction(IAccessible* This, VARIANT id, BSTR* action) {
+    *action = nullptr;
+    return answer(
+        This, id,
+        [&](const AccessibleChild& c) {
+            return c.Role == AccessibleRole::PushButton ? text(action, textPressAction)
+                                                        : none(action);
+        },
+        [&](IAccessible* s) { return IAccessible_get_accDefaultAction(s, id, action); });
+}
+
+HRESULT STDMETHODCALLTYPE select(IAccessible* This, LONG flags, VARIANT id) {
+    return answer(
+        This, id,
+        [&](const AccessibleChild& c) {
+            if (c.Role != AccessibleRole::PushButton || flags != SELFLAG_TAKEFOCUS) {
+                return DISP_E_MEMBERNOTFOUND;
+            }
+            focusTarget(c.Action);
+            return S_OK;
+        },
+        [&](IAccessible* s) { return IAccessible_accSelect(s, flags, id); });
+}
+
+HRESULT STDMETHODCALLTYPE location(IAccessible* This, LONG* left, LONG* top, LONG* width,
+                                   LONG* height, VARIANT id) {
+    *left = *top = *width = *height = 0;
+    return answer(
+        This, id,
+        [&](const AccessibleChild& c) {
+            RECT r = screenRect(self(This)->Window, c.Area);
+            *left = r.left;
+            *top = r.top;
+            *width = r.right - r.left;
+            *height = r.bottom - r.top;
+            return S_OK;
+        },
+        [&](IAccessible* s) { return IAccessible_accLocation(s, left, top, width, height, id); });
+}
+
+HRESULT STDMETHODCALLTYPE navigate(IAccessible* This, LONG direction, VARIANT start, VARIANT* end) {
+    VariantInit(end);
+    std::vector<AccessibleChild> list = children();
+    long child = childOf(start, list.size());
+    long count = static_cast<long>(list.size());
+    if (child < 0) return E_INVALIDARG;
+    long to = 0;
+    if (child == 0) {
+        if (direction == NAVDIR_FIRSTCHILD) to = count > 0 ? 1 : 0;
+        else if (direction == NAVDIR_LASTCHILD) to = count;
+        else if (self(This)->Standard) return IAccessible_accNavigate(self(This)->Standard, direction, start, end);
+    } else if (direction == NAVDIR_NEXT || direction == NAVDIR_DOWN || direction == NAVDIR_RIGHT) {
+        to = child < count ? child + 1 : 0;
+    } else if (direction == NAVDIR_PREVIOUS || direction == NAVDIR_UP || direction == NAVDIR_LEFT) {
+        to = child - 1;
+    }
+    if (to == 0) return S_FALSE;
+    setChild(end, to);
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE hitTest(IAccessible* This, LONG x, LONG y, VARIANT* found) {
+    VariantInit(found);
+    POINT p{x, y};
+    RECT client;
+    ScreenToClient(self(This)->Window, &p);
+    GetClientRect(self(This)->Window, &client);
+    if (!PtInRect(&client, p)) return S_FALSE;
+    setChild(found, accessibleChildAt(children(), p.x, p.y));
+    return S_OK;
+}
+
+// Posted, not performed here: an action may open a modal box, and the reader's call must not
+// wait for it.
+HRESULT STDMETHODCALLTYPE doDefaultAction(IAccessible* This, VARIANT id) {
+    std::vector<AccessibleChild> list = children();
+    long child = childOf(id, list.size());
+    if (child < 0) return E_INVALIDARG;
+    if (!isButton(list, child)) return DISP_E_MEMBERNOTFOUND;
+    const ClickAction& action = at(list, child).Action;
+    PostMessageW(self(This)->Window, msgAccessibleAction, static_cast<WPARAM>(action.Kind),
+                 static_cast<LPARAM>(action.Index));
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE putName(IAccessible*, VARIANT, BSTR) {
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE putValue(IAccessible*, VARIANT, BSTR) {
+    return E_NOTIMPL;
+}
+
+const IAccessibleVtbl clientVtbl = {
+    queryInterface, addRef,         release,        getTypeInfoCount,    getTypeInfo,
+    getIDsOfNames,  invoke,         getParent,      getChildCount,       getChild,
+    getName,        getValue,       getDescription, getRole,             getState,
+    getHelp,        getHelpTopic,   getKeyboardShortcut, getFocus,       getSelection,
+    getDefaultAction, select,       location,       navigate,            hitTest,
+    doDefaultAction, putName,       putValue,
+};
+
+IAccessible* newClientAccessible(HWND window) {
+    auto* object = new (std::nothrow) ClientAccessible{&clientVtbl, 1, window, nullptr};
+    if (!object) return nullptr;
+    CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
+                              reinterpret_cast<void**>(&object->Standard));
+    return reinterpret_cast<IAccessible*>(object);
+}
+
+} // namespace
+
+bool enterSingleThreadedApartment() {
+    return SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+}
+
+void leaveApartment() {
+    CoUninitialize();
+}
+
+LRESULT answerGetObject(HWND window, WPARAM wParam, LPARAM lParam) {
+    // The object id arrives in the low 32 bits; on 64-bit Windows the rest may be zero.
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT) {
+        return DefWindowProcW(window, WM_GETOBJECT, wParam, lParam);
+    }
+    IAccessible* object = newClientAccessible(window);
+    if (!object) return 0;
+    LRESULT result = LresultFromObject(IID_IAccessible, wParam, reinterpret_cast<IUnknown*>(object));
+    IAccessible_Release(object); // the result holds a reference of its own
+    return result;
+}
+
+void performAccessibleAction(WPARAM wParam, LPARAM lParam) {
+    performShownTarget({static_cast<ClickKind>(wParam), static_cast<int64_t>(lParam)});
+}

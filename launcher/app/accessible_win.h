@@ -1,0 +1,19 @@
+// The client area's accessible object (MSAA) for screen readers, and the message that carries
+// a reader's default action back to the message loop.
+#pragma once
+#include "base/win.h"
+
+// Posted by accDoDefaultAction: wParam the ClickKind, lParam the index. The action runs from the
+// message loop, so a reader's call returns at once even when the action opens a message box.
+inline constexpr UINT msgAccessibleAction = WM_APP + 0x41;
+
+// The UI thread is a single-threaded apartment: readers' calls then arrive on it, in order
+// with the window's messages. False when COM refused.
+bool enterSingleThreadedApartment();
+void leaveApartment();
+
+// WM_GETOBJECT: the client's IAccessible for OBJID_CLIENT; everything else to DefWindowProcW.
+LRESULT answerGetObject(HWND window, WPARAM wParam, LPARAM lParam);
+
+// msgAccessibleAction: the click path, for a target that is still shown.
+void performAccessibleAction(WPARAM wParam, LPARAM lParam);

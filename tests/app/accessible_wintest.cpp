@@ -1,0 +1,189 @@
+// The client area's IAccessible in process, reached as a reader reaches it (WM_GETOBJECT through
+// AccessibleObjectFromWindow): children, names, roles, locations, focus, hit testing, and the
+// default action arriving at the click path through the message loop.
+#include <gtest/gtest.h>
+
+#include "app/accessible_win.h"
+
+#include <ole2.h>
+#include <oleacc.h>
+
+#include <string>
+#include <vector>
+
+#include "base/state.h"
+#include "ui/accessible.h"
+#include "ui/click.h"
+#include "ui/focus.h"
+#include "ui/view.h"
+
+namespace {
+
+constexpr int windowLeft = 100;
+constexpr int windowTop = 60;
+
+LRESULT CALLBACK testWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_GETOBJECT:
+        return answerGetObject(hwnd, wParam, lParam);
+    case msgAccessibleAction:
+        performAccessibleAction(wParam, lParam);
+        return 0;
+    default:
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+VARIANT child(long id) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = id;
+    return v;
+}
+
+std::wstring wide(const std::string& text) {
+    std::optional<std::u16string> u = utf16(text);
+    return u ? std::wstring(u->begin(), u->end()) : L"(not UTF-8)";
+}
+
+std::wstring taken(BSTR b) {
+    std::wstring s = b ? std::wstring(b, SysStringLen(b)) : L"(null)";
+    SysFreeString(b);
+    return s;
+}
+
+void pumpMessages() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        DispatchMessageW(&msg);
+    }
+}
+
+struct ClientAccessibleTest : testing::Test {
+    HWND Window = nullptr;
+    IAccessible* Client = nullptr;
+
+    void SetUp() override {
+        ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = testWindowProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"KavrinAccessibleTest";
+        RegisterClassW(&wc);
+        // A popup: no frame, so the client area starts at the window's corner.
+        Window = CreateWindowExW(0, wc.lpszClassName, L"test", WS_POPUP, windowLeft, windowTop,
+                                 1180, 760, nullptr, nullptr, wc.hInstance, nullptr);
+        ASSERT_NE(Window, nullptr);
+        hwndMain.store(Window);
+        showGamePage(gameCS16, pageOverview);
+        resetFocus();
+        ASSERT_EQ(AccessibleObjectFromWindow(Window, static_cast<DWORD>(OBJID_CLIENT),
+                                             IID_IAccessible, reinterpret_cast<void**>(&Client)),
+                  S_OK);
+        ASSERT_NE(Client, nullptr);
+    }
+
+    void TearDown() override {
+        if (Client) Client->Release();
+        showGamePage(gameCS16, pageOverview);
+        resetFocus();
+        hwndMain.store(nullptr);
+        DestroyWindow(Window);
+        pumpMessages();
+        CoUninitialize();
+    }
+
+    // The 1-based id of the child with this name; 0 when there is none.
+    long idOf(const std::wstring& name) {
+        LONG count = 0;
+        Client->get_accChildCount(&count);
+        for (long id = 1; id <= count; ++id) {
+            BSTR b = nullptr;
+            Client->get_accName(child(id), &b);
+            if (taken(b) == name) return id;
+        }
+        return 0;
+    }
+};
+
+TEST_F(ClientAccessibleTest, childrenCarryTheViewsNamesRolesAndScreenRectangles) {
+    std::vector<AccessibleChild> expected = accessibleChildren(buildView());
+    LONG count = 0;
+    ASSERT_EQ(Client->get_accChildCount(&count), S_OK);
+    ASSERT_EQ(static_cast<size_t>(count), expected.size());
+    ASSERT_GT(count, 20);
+    for (long id = 1; id <= count; ++id) {
+        const AccessibleChild& c = expected[static_cast<size_t>(id - 1)];
+        SCOPED_TRACE(c.Name);
+        BSTR name = nullptr;
+        ASSERT_EQ(Client->get_accName(child(id), &name), S_OK);
+        EXPECT_EQ(taken(name), wide(c.Name));
+        VARIANT role;
+        ASSERT_EQ(Client->get_accRole(child(id), &role), S_OK);
+        EXPECT_EQ(role.lVal, c.Role == AccessibleRole::PushButton ? ROLE_SYSTEM_PUSHBUTTON
+                                                                 : ROLE_SYSTEM_STATICTEXT);
+        LONG left = 0, top = 0, width = 0, height = 0;
+        ASSERT_EQ(Client->accLocation(&left, &top, &width, &height, child(id)), S_OK);
+        EXPECT_EQ(left, windowLeft + c.Area.Left);
+        EXPECT_EQ(top, windowTop + c.Area.Top);
+        EXPECT_EQ(width, c.Area.Right - c.Area.Left);
+        EXPECT_EQ(height, c.Area.Bottom - c.Area.Top);
+        BSTR action = nullptr;
+        Client->get_accDefaultAction(child(id), &action);
+        EXPECT_EQ(taken(action), c.Role == AccessibleRole::PushButton ? L"Stlačiť" : L"(null)");
+    }
+    EXPECT_NE(idOf(L"PRIPOJIŤ, Kavrin Public"), 0) << "Slovak letters arrive intact";
+    VARIANT self;
+    ASSERT_EQ(Client->get_accRole(child(CHILDID_SELF), &self), S_OK);
+    EXPECT_EQ(self.lVal, ROLE_SYSTEM_CLIENT);
+    IDispatch* simple = reinterpret_cast<IDispatch*>(1);
+    EXPECT_EQ(Client->get_accChild(child(1), &simple), S_FALSE) << "children are simple elements";
+    EXPECT_EQ(simple, nullptr);
+    BSTR none = nullptr;
+    EXPECT_EQ(Client->get_accName(child(count + 1), &none), E_INVALIDARG);
+}
+
+TEST_F(ClientAccessibleTest, defaultActionTakesTheClickPathFromTheMessageLoop) {
+    long servers = idOf(wide("HERNÉ SERVERY  ·  7"));
+    ASSERT_NE(servers, 0);
+    ASSERT_EQ(Client->accDoDefaultAction(child(servers)), S_OK);
+    EXPECT_EQ(activePage, pageOverview) << "posted: the reader's call returns first";
+    pumpMessages();
+    EXPECT_EQ(activePage, pageServers);
+    long refresh = idOf(L"OBNOVIŤ STAV SERVEROV");
+    EXPECT_NE(refresh, 0) << "the children follow the page";
+    EXPECT_EQ(Client->accDoDefaultAction(child(1)), DISP_E_MEMBERNOTFOUND)
+        << "static text has no action";
+    long cs2 = idOf(L"Counter-Strike 2");
+    ASSERT_EQ(Client->accDoDefaultAction(child(cs2)), S_OK);
+    pumpMessages();
+    EXPECT_EQ(selectedGame, gameCS2);
+    EXPECT_EQ(activePage, pageOverview);
+}
+
+TEST_F(ClientAccessibleTest, focusAndHitTestNameChildren) {
+    long card = idOf(L"Counter-Strike 1.6");
+    ASSERT_NE(card, 0);
+    ASSERT_EQ(Client->accSelect(SELFLAG_TAKEFOCUS, child(card)), S_OK);
+    VARIANT focus;
+    ASSERT_EQ(Client->get_accFocus(&focus), S_OK);
+    EXPECT_EQ(focus.vt, VT_I4);
+    EXPECT_EQ(focus.lVal, card);
+    VARIANT state;
+    ASSERT_EQ(Client->get_accState(child(card), &state), S_OK);
+    EXPECT_EQ(state.lVal, STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED);
+
+    VARIANT hit;
+    ASSERT_EQ(Client->accHitTest(windowLeft + 1000, windowTop + 490, &hit), S_OK);
+    EXPECT_EQ(hit.lVal, idOf(L"PRIPOJIŤ, Kavrin Public"));
+    ASSERT_EQ(Client->accHitTest(windowLeft + 500, windowTop + 490, &hit), S_OK);
+    BSTR row = nullptr;
+    Client->get_accName(hit, &row);
+    EXPECT_EQ(taken(row).rfind(L"Kavrin Public, ", 0), 0u) << "the row around the button";
+    ASSERT_EQ(Client->accHitTest(windowLeft + 600, windowTop + 150, &hit), S_OK);
+    EXPECT_EQ(hit.lVal, CHILDID_SELF);
+    EXPECT_EQ(Client->accHitTest(windowLeft - 5, windowTop + 150, &hit), S_FALSE);
+}
+
+} // namespace
