@@ -2,6 +2,8 @@
 // of the client area, "role<TAB>name<TAB>left top width height[<TAB>focused]", in UTF-8.
 //   a11y_reader.exe                 lists the children
 //   a11y_reader.exe --invoke NAME   lists them, then performs the default action of NAME
+//   a11y_reader.exe --watch SECONDS prints "watching", then "focus<TAB>name" for each focus
+//                                   event of the launcher's process, as a reader hears them
 // Exit status: 0, 1 when the window or its object is missing, 2 when NAME is not a child.
 #include <windows.h>
 
@@ -97,12 +99,54 @@ int read(const wchar_t* invoke) {
     return status;
 }
 
+void CALLBACK onFocusEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG childId, DWORD,
+                           DWORD) {
+    IAccessible* source = nullptr;
+    VARIANT id;
+    VariantInit(&id);
+    if (FAILED(AccessibleObjectFromEvent(window, static_cast<DWORD>(object),
+                                         static_cast<DWORD>(childId), &source, &id))) {
+        return;
+    }
+    BSTR name = nullptr;
+    source->get_accName(id, &name);
+    std::string line = "focus\t" + utf8(name ? std::wstring(name, SysStringLen(name)) : L"") + "\n";
+    SysFreeString(name);
+    source->Release();
+    fwrite(line.data(), 1, line.size(), stdout);
+    fflush(stdout);
+}
+
+// Filtered by the launcher's process id alone: under Wine 8 a hook that also skips its own
+// process hears nothing.
+int watch(int seconds) {
+    HWND window = FindWindowW(L"KavrinGameLauncherWindow", nullptr);
+    DWORD process = 0;
+    if (!window || !GetWindowThreadProcessId(window, &process)) {
+        printf("no launcher window\n");
+        return 1;
+    }
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr,
+                                         onFocusEvent, process, 0, WINEVENT_OUTOFCONTEXT);
+    printf("watching\n");
+    fflush(stdout);
+    ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(seconds) * 1000;
+    while (GetTickCount64() < end) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    }
+    UnhookWinEvent(hook);
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    const wchar_t* invoke = argc == 3 && std::wstring(argv[1]) == L"--invoke" ? argv[2] : nullptr;
+    std::wstring mode = argc == 3 ? argv[1] : L"";
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    int status = read(invoke);
+    int status = mode == L"--watch" ? watch(_wtoi(argv[2]))
+                                    : read(mode == L"--invoke" ? argv[2] : nullptr);
     CoUninitialize();
     return status;
 }
