@@ -29,6 +29,8 @@ SERVER, one command-line argument or one config line, split by shell rules:
            split                a Source reply behind the 0xFE 0xFF 0xFF 0xFF split header
            short-challenge      7 bytes: FF FF FF FF 41 01 02 (byte 4 says challenge)
            delayed              a Source reply after delay= milliseconds (default 300)
+           flood                flood= datagrams (default 1000) for every request, none of
+                                them an A2S reply
   KEY      map=TEXT      map name (UTF-8; quote it for spaces: map="  de_dust2  ", map="")
            maphex=HEX    map name as raw bytes (a NUL inside, invalid UTF-8, ...)
            name=TEXT     server name
@@ -36,6 +38,7 @@ SERVER, one command-line argument or one config line, split by shell rules:
            max=N         0..255
            delay=MS      wait MS milliseconds before each reply
            challenge=HEX the 4 challenge bytes (random per port otherwise)
+           flood=N       datagrams per request in flood mode
   Only requests that start with the 25-byte A2S_INFO request are answered; every datagram
   is logged.
 
@@ -62,7 +65,7 @@ HEADER = b"\xff\xff\xff\xff"
 MODES = {
     "source", "goldsource", "challenge-then-source", "challenge-then-goldsource",
     "challenge-twice", "m-then-I", "silent", "garbage", "oversized", "split",
-    "short-challenge", "delayed",
+    "short-challenge", "delayed", "flood",
 }
 
 
@@ -78,6 +81,7 @@ class Port:
         self.delay = options.get("delay", 300 if mode == "delayed" else 0) / 1000.0
         self.challenge = options.get("challenge") or os.urandom(4)
         self.fixed_challenge = "challenge" in options
+        self.flood = options.get("flood", 1000)
         self.replies = 0
         self.sock = None
 
@@ -124,7 +128,7 @@ def parse_option(key, value):
         return "count"
     if key in ("players", "max"):
         return parse_byte(key, value)
-    if key == "delay":
+    if key in ("delay", "flood"):
         return int(value)
     if key == "challenge":
         raw = bytes.fromhex(value)
@@ -200,6 +204,9 @@ def replies_for(p, data):
         return [b"\xfe\xff\xff\xff" + b"\x01\x00\x00\x00" + b"\x01\x00" + source_reply(p, info_players(p))]
     if mode == "short-challenge":
         return [HEADER + b"A\x01\x02"]
+    if mode == "flood":
+        # Sizes from a few bytes up to a full datagram; none starts with the A2S header.
+        return [b"\x00flood %d " % i + b"x" * (i * 37 % 1400) for i in range(p.flood)]
     return []
 
 

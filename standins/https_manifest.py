@@ -31,11 +31,18 @@ What each path answers (GET; anything after "?" is only read where named):
     /size/N                               the manifest padded with spaces to exactly N bytes
     /big                                  the same, 4 MiB
     /silent                               reads the request, never answers
-    /dribble                              200, then one body byte every 100 ms
+    /dribble?every=S                      200, then one body byte every S seconds (default 0.1)
+    /stream/N                             the manifest padded to N bytes, sent in pieces as it
+                                          goes (never held whole: /stream/104857600 is 100 MB)
+    /huge-headers?size=N                  200 with about N bytes of extra header lines (default
+                                          16 MiB, 8 KiB a line), then the manifest
+    /reset-mid-body                       200, half the manifest, then a TCP reset
     /na-stiahnutie                        a small HTML page (the demo's download address)
 
 Server-wide modes: --mute accepts TCP connections and never speaks (no TLS handshake);
 --plain serves the same paths over plain HTTP (no --cert/--key needed).
+--sequence PATH,PATH,... makes the manifest address (/api/launcher-update.php) answer its
+first request as the first PATH would, the second as the second, and so on; the last repeats.
 
 --log FILE appends one JSON line per request: {"line": request line, "headers": [[name, value], ...]}
 in the order received, written before the answer goes out. --port 0 picks a free port;
@@ -50,6 +57,7 @@ import os
 import signal
 import socket
 import ssl
+import struct
 import sys
 import threading
 import time
@@ -57,6 +65,8 @@ import urllib.parse
 
 args = None
 log_lock = threading.Lock()
+sequence_lock = threading.Lock()
+sequence_served = 0
 
 
 def manifest(version=None, download_url=None):
@@ -106,8 +116,58 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def redirect(self, to):
         self.answer(302, b"", None, [("Location", to)])
 
+    def next_in_sequence(self):
+        global sequence_served
+        with sequence_lock:
+            path = args.sequence[min(sequence_served, len(args.sequence) - 1)]
+            sequence_served += 1
+        return path
+
+    def stream(self, size):
+        body = encoded(manifest())
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(size))
+        self.end_headers()
+        self.wfile.write(body[:size])
+        left = max(0, size - len(body))
+        piece = b" " * 65536
+        while left > 0:
+            self.wfile.write(piece[:left])
+            left -= len(piece)
+
+    def huge_headers(self, size):
+        body = encoded(manifest())
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(body)))
+        self.flush_headers()  # without the blank line that ends them: the filler follows
+        line = 0
+        while size > 0:
+            filler = ("X-Filler-%d: %s\r\n" % (line, "a" * 8180)).encode()
+            self.wfile.write(filler)
+            size -= len(filler)
+            line += 1
+        self.wfile.write(b"\r\n" + body)
+
+    def reset_mid_body(self):
+        body = encoded(manifest())
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body[:len(body) // 2])
+        self.wfile.flush()
+        time.sleep(0.2)  # the half has left before the reset
+        # A zero linger time makes close() send a reset instead of the orderly end.
+        self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+        self.connection.close()
+        self.close_connection = True
+
     def do_GET(self):
         log_request(self.requestline, self.headers)
+        if args.sequence and urllib.parse.urlsplit(self.path).path == "/api/launcher-update.php":
+            self.path = self.next_in_sequence()
         url = urllib.parse.urlsplit(self.path)
         query = dict(urllib.parse.parse_qsl(url.query))
         path = url.path
@@ -147,15 +207,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif path == "/silent":
             threading.Event().wait()
         elif path == "/dribble":
+            every = float(query.get("every", "0.1"))
             self.send_response(200)
             self.send_header("Content-Type", "application/json")
             self.send_header("Content-Length", "100000")
             self.end_headers()
             self.wfile.flush()
             for _ in range(100000):
-                time.sleep(0.1)
+                time.sleep(every)
                 self.wfile.write(b" ")
                 self.wfile.flush()
+        elif path.startswith("/stream/"):
+            self.stream(int(path[len("/stream/"):]))
+        elif path == "/huge-headers":
+            self.huge_headers(int(query.get("size", str(16 * 1024 * 1024))))
+        elif path == "/reset-mid-body":
+            self.reset_mid_body()
         elif path == "/na-stiahnutie":
             page = "<!doctype html><meta charset=utf-8><title>Na stiahnutie</title><h1>Kavrin Game Launcher</h1>"
             self.answer(200, page.encode(), "text/html; charset=utf-8")
@@ -205,6 +272,8 @@ def main():
     p.add_argument("--log")
     p.add_argument("--plain", action="store_true")
     p.add_argument("--mute", action="store_true")
+    p.add_argument("--sequence", type=lambda text: text.split(","),
+                   help="paths the manifest address answers as, one request after another")
     p.add_argument("--exit-with-parent", action="store_true",
                    help="end when the process that started it ends (for test drivers)")
     args = p.parse_args()

@@ -1,0 +1,132 @@
+"""Hostile peers: game servers that send garbage, oversized datagrams, floods, endless
+challenges and late replies, and an update server that dribbles, sends 100 MB, huge headers,
+redirects for ever or resets mid-body. All of them in one launcher session, side by side: the
+window keeps answering clicks, nothing crashes, rows end offline and every update check ends
+in the failed label."""
+
+import time
+
+import harness
+from harness import BLUE, GREEN, ORANGE, RED, Session
+
+# One hostile mode per catalogue port (positions 0-7); the first is a well-behaved control, so
+# a finished refresh is visible.
+GAME_SERVERS = [
+    "27015 source map=de_dust2 players=10 max=32",
+    "27016 garbage",
+    "27017 oversized",
+    "27018 flood flood=2000",
+    "27019 challenge-twice",
+    "27020 delayed delay=1500",  # late: after the query's deadline
+    "27021 delayed delay=950",   # late by a hair
+    "27022 flood flood=500",
+]
+CS16_ROWS = [GREEN, RED, RED, RED, RED, RED, RED]
+CS2_ROWS = [RED]
+
+# The manifest address answers each check as the next of these paths. The first fails at once
+# and shows what the failed label looks like.
+UPDATE_CASES = [
+    ("huge headers", "/huge-headers?size=1073741824"),
+    ("dribble, one byte a second", "/dribble?every=1"),
+    ("100 MB body", "/stream/104857600"),
+    ("redirect loop", "/loop"),
+    ("reset in the middle of the body", "/reset-mid-body"),
+]
+
+UPDATE_BUTTON = (155, 704)
+BUTTON_AREA = (32, 688, 278, 720)
+MENU = {"overview": ((150, 365), (40, 350)), "servers": ((150, 418), (40, 403))}
+REFRESH_BUTTON = (1000, 163)
+# The update check gives up after 5 s; the bound leaves room for screenshots on a busy machine.
+UPDATE_FAILS_WITHIN = 8.0
+
+
+def button_pixels(shot):
+    left, top, right, bottom = BUTTON_AREA
+    return tuple(shot.pixel(x, y) for y in range(top, bottom) for x in range(left, right))
+
+
+def alive(app):
+    assert app.proc.poll() is None, f"launcher ended with {app.proc.returncode}"
+
+
+def switch_page(app, page, name, accent=BLUE):
+    """Clicks a menu entry; the entry must show active (in the game's accent) within 1.5 s."""
+    (x, y), (px, py) = MENU[page]
+    app.click(x, y, settle=0)
+    shot = app.wait_for(lambda sh: sh.pixel(px, py) == accent, name, timeout=1.5, interval=0.1)
+    assert shot.pixel(px, py) == accent, f"{name}: the click on {page} was not answered"
+    return shot
+
+
+def manifest_checks(log):
+    """Requests for the manifest address so far (a redirect's later requests do not count)."""
+    lines = log.read_text().splitlines() if log.exists() else []
+    return sum('"GET /api/launcher-update.php ' in line for line in lines)
+
+
+def steady_label(app):
+    """The update button's pixels once two screenshots 0.3 s apart agree."""
+    last = button_pixels(app.screenshot("hostile-failed-label"))
+    for _ in range(15):
+        time.sleep(0.3)
+        now = button_pixels(app.screenshot("hostile-failed-label"))
+        if now == last:
+            return now
+        last = now
+    raise AssertionError("the update button's label did not settle")
+
+
+def dots(shot, count, top=236):
+    return [shot.pixel(341, top + 62 * k + 26) for k in range(count)]
+
+
+def test_hostile_game_and_update_servers_side_by_side():
+    with Session("hostile") as s:
+        harness.start_a2s(s, *GAME_SERVERS)
+        log = harness.start_manifest_server(
+            s, "--sequence", ",".join(["/notfound"] + [path for _, path in UPDATE_CASES]))
+        app = s.launch()
+
+        # The launch's own check meets a plain 404: that label is the failed one to expect.
+        assert harness.read_log(log, timeout=10), "the launch checked for an update"
+        failed = steady_label(app)
+
+        # The first refresh ran through garbage, floods and late replies.
+        shot = switch_page(app, "servers", "hostile-servers")
+        shot = app.wait_for(lambda sh: dots(sh, 7) == CS16_ROWS, "hostile-servers-rows", timeout=4)
+        assert dots(shot, 7) == CS16_ROWS, dots(shot, 7)
+
+        took = {}
+        pages = ["overview", "servers"]
+        for k, (name, _) in enumerate(UPDATE_CASES):
+            before = manifest_checks(log)
+            app.click(*UPDATE_BUTTON, settle=0)
+            started = time.monotonic()
+            # While the check struggles: a page switch, and on the servers page a refresh,
+            # which meets the floods and late replies again.
+            page = pages[k % 2]
+            switch_page(app, page, f"hostile-{k}-{page}")
+            if page == "servers":
+                app.click(*REFRESH_BUTTON, settle=0)
+            alive(app)
+            done = app.wait_for(lambda sh: button_pixels(sh) == failed, f"hostile-failed-{k}",
+                                timeout=UPDATE_FAILS_WITHIN, interval=0.2)
+            took[name] = time.monotonic() - started
+            print(f"  {name}: failed label after {took[name]:.1f} s", flush=True)
+            assert button_pixels(done) == failed, f"{name}: no failed label after {took[name]:.1f} s"
+            assert manifest_checks(log) == before + 1, f"{name}: the click started no check"
+            alive(app)
+
+        # Rows after all those refreshes: still the one control online, on both games' pages.
+        shot = switch_page(app, "servers", "hostile-servers-end")
+        shot = app.wait_for(lambda sh: dots(sh, 7) == CS16_ROWS, "hostile-servers-end", timeout=4)
+        assert dots(shot, 7) == CS16_ROWS, dots(shot, 7)
+        app.click(150, 266)  # Counter-Strike 2
+        switch_page(app, "servers", "hostile-servers-cs2", accent=ORANGE)
+        shot = app.wait_for(lambda sh: dots(sh, 1) == CS2_ROWS, "hostile-servers-cs2", timeout=2)
+        assert dots(shot, 1) == CS2_ROWS, dots(shot, 1)
+        alive(app)
+        code, _ = app.close()
+        assert code == 0, f"exit code {code}"
