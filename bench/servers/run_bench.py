@@ -46,8 +46,8 @@ class Wine:
         subprocess.run(["wine", "cmd.exe", "/c", "exit"], env=self.env, stdin=subprocess.DEVNULL,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
 
-    def command(self, rounds):
-        return ["wine", self.exe, str(rounds)]
+    def command(self, *args):
+        return ["wine", self.exe, *map(str, args)]
 
     def stop(self):
         subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
@@ -113,6 +113,9 @@ def run(exe, modules, rounds, wine):
     floor, _ = samples([exe, "threads", str(rounds)])
     print("\nfloor of a round on this machine:")
     row("start 8 threads + wait on a latch", floor, "no query")
+    if wine:
+        floor, _ = samples(wine.command("threads", rounds), wine.env)
+        row("the same, Windows exe, Wine", floor, "no query")
     print("\nall-silent refresh (8 silent servers):")
     with Standin("silent"):
         silent, note = samples([exe, "refresh", "5"])
