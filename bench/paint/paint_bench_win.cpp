@@ -1,6 +1,7 @@
 // Paint benchmark (figures, not a test): one full paint pass against a bare full-frame BitBlt of
-// the same size into the same window, and the process's GDI objects before and after 10,000
-// paints. Run through scripts/bench-paint (Wine + a virtual display).
+// the same size into the same window, at 96 DPI (1180 × 760) and at 144 DPI (1770 × 1140, 2.25×
+// the pixels), and the process's GDI objects before and after 10,000 paints. Run through
+// scripts/bench-paint (Wine + a virtual display).
 #include <windows.h>
 
 #include <algorithm>
@@ -12,8 +13,10 @@
 #include "../../tests/support/gdi_count_win.h"
 #include "base/state.h"
 #include "servers/catalogue.h"
+#include "ui/dpi.h"
 #include "ui/frame.h"
 #include "ui/paint_win.h"
+#include "ui/scale.h"
 #include "ui/view.h"
 
 namespace {
@@ -49,45 +52,61 @@ View benchView(Page page) {
     return makeView(gameCS16, page, {"C:\\Steam", "C:\\HL", "C:\\CS2"}, {}, false, table);
 }
 
-} // namespace
-
-int wmain() {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"KavrinPaintBench";
-    RegisterClassW(&wc);
-    HWND window = CreateWindowW(L"KavrinPaintBench", L"bench", WS_POPUP | WS_VISIBLE, 0, 0, 1180,
-                                760, nullptr, nullptr, wc.hInstance, nullptr);
-    hwndMain.store(window);
-    createFonts();
-    HDC target = GetDC(window);
-
+// One DPI's figures for both pages; the fonts and tile icons are made for that DPI first.
+void benchDpi(HDC target, int dpi) {
+    useDpi(dpi);
+    const Rect client = scaledRect(clientArea, dpi);
+    const int width = client.Right, height = client.Bottom;
+    const Canvas window{target, dpi};
     for (Page page : {pageOverview, pageServers}) {
         // Each pass builds its view, as paint does.
-        auto paints = timeRuns(500, [&] { composeAndCopy(target, benchView(page), 1180, 760); });
+        auto paints = timeRuns(500, [&] { composeAndCopy(window, benchView(page), width, height); });
         HDC source = CreateCompatibleDC(target);
-        HBITMAP bitmap = CreateCompatibleBitmap(target, 1180, 760);
+        HBITMAP bitmap = CreateCompatibleBitmap(target, width, height);
         HGDIOBJ old = SelectObject(source, bitmap);
-        auto blits = timeRuns(500, [&] { BitBlt(target, 0, 0, 1180, 760, source, 0, 0, SRCCOPY); });
+        auto blits = timeRuns(500, [&] { BitBlt(target, 0, 0, width, height, source, 0, 0, SRCCOPY); });
         // Where the time goes: the drawing alone, into a memory bitmap made beforehand.
         View view = benchView(page);
-        auto composeOnly = timeRuns(500, [&] { drawFrame(source, view, 1180, 760); });
+        const Canvas memory{source, dpi};
+        auto composeOnly = timeRuns(500, [&] {
+            drawFrame(&memory, view, clientArea.Right, clientArea.Bottom);
+        });
         SelectObject(source, old);
         DeleteObject(bitmap);
         DeleteDC(source);
         double paintMedian = percentile(paints, 0.5);
         double blitMedian = percentile(blits, 0.5);
-        printf("%s page: paint pass median %.0f us (p95 %.0f us); bare BitBlt median %.0f us; "
-               "ratio %.1fx (goal <= 10x)\n",
-               page == pageOverview ? "overview" : "servers", paintMedian,
+        printf("%d DPI (%d x %d), %s page: paint pass median %.0f us (p95 %.0f us); bare BitBlt "
+               "median %.0f us; ratio %.1fx (goal <= 10x)\n",
+               dpi, width, height, page == pageOverview ? "overview" : "servers", paintMedian,
                percentile(paints, 0.95), blitMedian, paintMedian / blitMedian);
         printf("  of which drawing the frame into a ready memory bitmap: median %.0f us\n",
                percentile(composeOnly, 0.5));
     }
+}
 
+} // namespace
+
+int wmain() {
+    // The window holds the largest client area measured, so no pass is clipped.
+    const Rect largest = scaledRect(clientArea, 144);
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"KavrinPaintBench";
+    RegisterClassW(&wc);
+    HWND window = CreateWindowW(L"KavrinPaintBench", L"bench", WS_POPUP | WS_VISIBLE, 0, 0,
+                                largest.Right, largest.Bottom, nullptr, nullptr, wc.hInstance,
+                                nullptr);
+    hwndMain.store(window);
+    HDC target = GetDC(window);
+
+    for (int dpi : {96, 144}) benchDpi(target, dpi);
+
+    useDpi(96);
+    const Canvas at96{target, 96};
     long before = gdiObjects();
-    for (int i = 0; i < 10000; ++i) composeAndCopy(target, benchView(pageServers), 1180, 760);
+    for (int i = 0; i < 10000; ++i) composeAndCopy(at96, benchView(pageServers), 1180, 760);
     long after = gdiObjects();
     printf("GDI objects before 10,000 paints: %ld, after: %ld (goal: equal)\n", before, after);
     ReleaseDC(window, target);

@@ -8,10 +8,12 @@
 #include "servers/refresh.h"
 #include "steam/detect.h"
 #include "ui/click.h"
+#include "ui/dpi.h"
 #include "ui/focus.h"
 #include "ui/frame.h"
 #include "ui/icons.h"
 #include "ui/layout.h"
+#include "ui/scale.h"
 #include "ui/theme.h"
 #include "update/update.h"
 
@@ -28,7 +30,7 @@ HWND mainWindow() { return static_cast<HWND>(hwndMain.load()); }
 
 void onCreate(HWND hwnd) {
     hwndMain.store(hwnd); // before any background task can want it
-    createFonts();
+    useDpi(windowDpi(hwnd));
     SetTimer(mainWindow(), refreshTimerID, refreshPeriodMS, nullptr);
     startRefresh();
     startDetectSteam();
@@ -39,17 +41,35 @@ void onCreate(HWND hwnd) {
 int pointX(LPARAM lParam) { return static_cast<int16_t>(LOWORD(lParam)); }
 int pointY(LPARAM lParam) { return static_cast<int16_t>(HIWORD(lParam)); }
 
+// The mouse's device pixel in the layout units that hit testing reads.
+Point layoutPoint(LPARAM lParam) {
+    return toLayoutPoint(pointX(lParam), pointY(lParam), windowDpi(mainWindow()));
+}
+
+// The window moved to a monitor of another scale: new fonts and icons, the size Windows
+// suggests for the new DPI, and a repaint.
+void onDpiChanged(WPARAM wParam, LPARAM lParam) {
+    useDpi(HIWORD(wParam));
+    const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+    SetWindowPos(mainWindow(), nullptr, suggested->left, suggested->top,
+                 suggested->right - suggested->left, suggested->bottom - suggested->top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    invalidate();
+}
+
 // The press is captured, so its release arrives wherever the pointer is let go.
 void onButtonDown(LPARAM lParam) {
     DoubleClickLimits limits{GetDoubleClickTime(), GetSystemMetrics(SM_CXDOUBLECLK),
                              GetSystemMetrics(SM_CYDOUBLECLK)};
-    handlePress(pointX(lParam), pointY(lParam), static_cast<int64_t>(GetTickCount64()), limits);
+    Point at = layoutPoint(lParam);
+    handlePress(at.X, at.Y, static_cast<int64_t>(GetTickCount64()), limits);
     SetCapture(mainWindow());
 }
 
 // The action is taken after the capture is let go: it may open a modal box.
 void onButtonUp(LPARAM lParam) {
-    ClickAction action = completeClick(pointX(lParam), pointY(lParam));
+    Point at = layoutPoint(lParam);
+    ClickAction action = completeClick(at.X, at.Y);
     if (GetCapture() == mainWindow()) ReleaseCapture();
     performClick(action);
 }
@@ -70,7 +90,8 @@ LRESULT onSetCursor(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     POINT p{};
     GetCursorPos(&p);
     ScreenToClient(hwnd, &p);
-    bool overTarget = hitTest(p.x, p.y, buildView()).Kind != ClickKind::None;
+    Point at = toLayoutPoint(p.x, p.y, windowDpi(hwnd));
+    bool overTarget = hitTest(at.X, at.Y, buildView()).Kind != ClickKind::None;
     SetCursor(overTarget ? cursorHand : cursorArrow);
     return TRUE;
 }
@@ -130,6 +151,9 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_LBUTTONUP:
         onButtonUp(lParam);
         return 0;
+    case WM_DPICHANGED:
+        onDpiChanged(wParam, lParam);
+        return 0;
     case WM_CAPTURECHANGED:
         cancelClick(); // a press whose release we will not see does nothing
         return 0;
@@ -153,7 +177,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     cursorArrow = LoadCursorW(nullptr, IDC_ARROW);
     cursorHand = LoadCursorW(nullptr, IDC_HAND);
-    loadIcons();
+    // The class icons at the sizes the primary display shows them; fonts and tile icons follow
+    // the window's own DPI from WM_CREATE on.
+    const int startDpi = systemDpi();
+    loadIcons(systemMetricForDpi(SM_CXICON, startDpi), systemMetricForDpi(SM_CXSMICON, startDpi));
 
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
@@ -169,14 +196,19 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         return 0;
     }
 
-    RECT frame{clientArea.Left, clientArea.Top, clientArea.Right, clientArea.Bottom};
-    AdjustWindowRect(&frame, styleForSizing, FALSE);
+    const WindowSize size = windowSizeFor(styleForSizing, startDpi);
     std::optional<std::u16string> title = utf16(textWindowTitle);
     HWND window = CreateWindowExW(0, windowClassName, wideOrNull(title), styleAtCreation, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, frame.right - frame.left,
-                                  frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
+                                  CW_USEDEFAULT, size.Width, size.Height, nullptr, nullptr,
+                                  instance, nullptr);
     if (window == nullptr) {
         return 0;
+    }
+    if (const int dpi = windowDpi(window); dpi != startDpi) {
+        // Placed on a monitor of another scale than the primary one.
+        const WindowSize fitted = windowSizeFor(styleForSizing, dpi);
+        SetWindowPos(window, nullptr, 0, 0, fitted.Width, fitted.Height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     hwndMain.store(window);
     ShowWindow(window, SW_SHOW);

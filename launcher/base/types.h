@@ -7,7 +7,6 @@
 
 // Opaque Win32 handles; only app/ and the *_win.cpp files know what they point to.
 using WindowHandle = void*;
-using DcHandle = void*;
 using FontHandle = void*;
 using IconHandle = void*;
 

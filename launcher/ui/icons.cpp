@@ -1,8 +1,9 @@
-// Choosing an image from an icon file, and the start-up icon handles.
+// Choosing an image from an icon file, and the icon handles.
 #include "icons.h"
 
 #include "assets/icon_data.h"
 #include "base/byte_reader.h"
+#include "scale.h"
 
 IconHandle iconAppLarge = nullptr;
 IconHandle iconAppSmall = nullptr;
@@ -41,15 +42,39 @@ IcoChoice chooseIcoImage(std::span<const uint8_t> data, int wanted) {
         int64_t distance = width > wanted ? width - wanted : wanted - width;
         if (!best.OK || distance < bestDistance) { // ties keep the earlier entry
             bestDistance = distance;
-            best = IcoChoice{offset, size, true};
+            best = IcoChoice{offset, size, true, static_cast<int>(width)};
         }
     }
     return best;
 }
 
-void loadIcons() {
-    iconAppLarge = iconFromICO(appIconData, 256);
-    iconAppSmall = iconFromICO(appIconData, 32);
-    iconCS16 = iconFromICO(cs16IconData, 64);
-    iconCS2 = iconFromICO(cs2IconData, 64);
+IconHandle iconFromICO(std::span<const uint8_t> data, int wanted) {
+    IcoChoice choice = chooseIcoImage(data, wanted);
+    return choice.OK ? makeIcon(data, choice, wanted) : nullptr;
+}
+
+void loadIcons(int largeSize, int smallSize) {
+    iconAppLarge = iconFromICO(appIconData, largeSize);
+    iconAppSmall = iconFromICO(appIconData, smallSize);
+}
+
+int tileIconWanted(int dpi) {
+    return scaled(64, dpi);
+}
+
+namespace {
+
+void replaceTileIcon(IconHandle& icon, std::span<const uint8_t> data, int dpi) {
+    if (icon != nullptr) {
+        freeIcon(icon);
+    }
+    IcoChoice choice = chooseIcoImage(data, tileIconWanted(dpi));
+    icon = choice.OK ? makeIcon(data, choice, choice.Width) : nullptr;
+}
+
+} // namespace
+
+void loadTileIcons(int dpi) {
+    replaceTileIcon(iconCS16, cs16IconData, dpi);
+    replaceTileIcon(iconCS2, cs2IconData, dpi);
 }

@@ -1,4 +1,5 @@
-// Icons made from the embedded .ico files at start-up.
+// Icons made from the embedded .ico files: the class icons at start-up, the game tiles' icons
+// for the window's DPI.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@ struct IcoChoice {
     size_t Offset = 0;
     size_t Size = 0;
     bool OK = false;
+    int Width = 0; // the image's own width (256 for a width byte of 0)
 };
 
 // The image whose width is closest to wanted; the first of equally close ones wins.
@@ -19,10 +21,24 @@ IcoChoice chooseIcoImage(std::span<const uint8_t> data, int wanted);
 // A system icon of wanted × wanted pixels from the chosen image; null on any failure.
 IconHandle iconFromICO(std::span<const uint8_t> data, int wanted);
 
-// Made once by loadIcons on the UI thread, never released.
+// Twins: a system icon of size × size from the chosen image (null on any failure), and its
+// release.
+IconHandle makeIcon(std::span<const uint8_t> data, const IcoChoice& choice, int size);
+void freeIcon(IconHandle icon);
+
+// The class icons, made once on the UI thread and never released.
 extern IconHandle iconAppLarge;
 extern IconHandle iconAppSmall;
+// The game tiles' icons; replaced by loadTileIcons when the DPI changes.
 extern IconHandle iconCS16;
 extern IconHandle iconCS2;
 
-void loadIcons();
+// The class icons at the sizes the system shows them (SM_CXICON and SM_CXSMICON at the DPI).
+void loadIcons(int largeSize, int smallSize);
+
+// The size a tile icon's image is chosen for: the 64-pixel icon scaled to dpi.
+int tileIconWanted(int dpi);
+
+// The tiles' icons for dpi: the image nearest to tileIconWanted(dpi), made at its own size so
+// that drawing it into the tile resamples it once (at 96 DPI the 64-pixel images).
+void loadTileIcons(int dpi);

@@ -1,7 +1,9 @@
-// Host twin: no system icons; a chosen image yields a non-null token so callers can be tested.
+// Host twin: no system icons; a chosen image yields a non-null token (the image's first byte)
+// so callers can be tested.
 #include "icons.h"
 
-IconHandle iconFromICO(std::span<const uint8_t> data, int wanted) {
-    IcoChoice choice = chooseIcoImage(data, wanted);
-    return choice.OK ? const_cast<uint8_t*>(data.data() + choice.Offset) : nullptr;
+IconHandle makeIcon(std::span<const uint8_t> data, const IcoChoice& choice, int) {
+    return const_cast<uint8_t*>(data.data() + choice.Offset);
 }
+
+void freeIcon(IconHandle) {}

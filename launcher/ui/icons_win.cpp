@@ -3,12 +3,12 @@
 
 #include "icons.h"
 
-IconHandle iconFromICO(std::span<const uint8_t> data, int wanted) {
-    IcoChoice choice = chooseIcoImage(data, wanted);
-    if (!choice.OK) {
-        return nullptr;
-    }
+IconHandle makeIcon(std::span<const uint8_t> data, const IcoChoice& choice, int size) {
     return CreateIconFromResourceEx(const_cast<PBYTE>(data.data() + choice.Offset),
-                                    static_cast<DWORD>(choice.Size), TRUE, 0x00030000, wanted,
-                                    wanted, 0);
+                                    static_cast<DWORD>(choice.Size), TRUE, 0x00030000, size, size,
+                                    0);
+}
+
+void freeIcon(IconHandle icon) {
+    DestroyIcon(static_cast<HICON>(icon));
 }

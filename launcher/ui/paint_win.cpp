@@ -3,16 +3,20 @@
 #include "base/win.h"
 
 #include "base/state.h"
+#include "ui/dpi.h"
 #include "ui/frame.h"
 #include "ui/paint_win.h"
+#include "ui/scale.h"
 
-void composeAndCopy(DcHandle target, const View& view, int width, int height) {
-    HDC windowDc = static_cast<HDC>(target);
+void composeAndCopy(const Canvas& target, const View& view, int width, int height) {
+    HDC windowDc = static_cast<HDC>(target.Dc);
     HDC memory = CreateCompatibleDC(windowDc);
     HBITMAP bitmap = CreateCompatibleBitmap(windowDc, width, height);
     HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
 
-    drawFrame(memory, view, width, height);
+    // The frame is drawn in layout units; its background covers every device pixel.
+    const Canvas canvas{memory, target.Dpi};
+    drawFrame(&canvas, view, layoutCover(width, target.Dpi), layoutCover(height, target.Dpi));
 
     BitBlt(windowDc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
     SelectObject(memory, oldBitmap);
@@ -27,6 +31,7 @@ void paint() {
     RECT client;
     GetClientRect(window, &client);
     // The whole client area every time, whatever the update region says.
-    composeAndCopy(windowDc, buildView(), client.right - client.left, client.bottom - client.top);
+    composeAndCopy(Canvas{windowDc, windowDpi(window)}, buildView(), client.right - client.left,
+                   client.bottom - client.top);
     EndPaint(window, &ps);
 }

@@ -1,4 +1,4 @@
-// Host twin of the base primitives: records each call (see primitives_record_host.h).
+// Host twin of the device primitives: records each call (see primitives_record_host.h).
 #include "ui/primitives_record_host.h"
 
 #include <cstdint>
@@ -21,6 +21,11 @@ void record(const DrawCall& call) {
     }
 }
 
+DrawCall callOf(const char* op, const Rect& r) {
+    DrawCall call{op, r.Left, r.Top, r.Right, r.Bottom};
+    return call;
+}
+
 } // namespace
 
 void setDrawHook(DrawHook hook) {
@@ -35,21 +40,24 @@ FontHandle makeFont(int height, int weight) {
 
 void deleteFont(FontHandle) {}
 
-void fillRect(DcHandle, int left, int top, int right, int bottom, Color color) {
-    DrawCall call{"fillRect", left, top, right, bottom};
+void deviceFill(DcHandle, const Rect& r, Color color) {
+    DrawCall call = callOf("fillRect", r);
     call.Fill = color;
     record(call);
 }
 
-void roundBox(DcHandle, int left, int top, int right, int bottom, int corner, Color fill,
-              Color border) {
-    DrawCall call{"roundBox", left, top, right, bottom, corner, fill, border};
+void deviceRoundBox(DcHandle, const Rect& r, int corner, int pen, Color fill, Color border) {
+    DrawCall call = callOf("roundBox", r);
+    call.Corner = corner;
+    call.Fill = fill;
+    call.Border = border;
+    call.Pen = pen;
     record(call);
 }
 
-void drawText(DcHandle, const std::string& text, int left, int top, int right, int bottom,
-              FontHandle font, Color color, unsigned format) {
-    DrawCall call{"drawText", left, top, right, bottom};
+void deviceText(DcHandle, const std::string& text, const Rect& r, FontHandle font, Color color,
+                unsigned format) {
+    DrawCall call = callOf("drawText", r);
     call.Fill = color;
     call.Font = font;
     call.Format = format;
@@ -57,18 +65,21 @@ void drawText(DcHandle, const std::string& text, int left, int top, int right, i
     record(call);
 }
 
-void dot(DcHandle, int cx, int cy, Color color) {
-    DrawCall call{"dot", cx, cy};
+void deviceDot(DcHandle, const Rect& ellipse, Color color) {
+    DrawCall call = callOf("dot", ellipse);
     call.Fill = color;
     record(call);
 }
 
-void crosshair(DcHandle, int cx, int cy) {
-    record(DrawCall{"crosshair", cx, cy});
+void deviceCrosshair(DcHandle, const CrosshairShape& shape) {
+    DrawCall call = callOf("crosshair", shape.Ring);
+    call.Pen = shape.Pen;
+    record(call);
 }
 
-void iconDisc(DcHandle, int left, int top, int right, int bottom, IconHandle icon) {
-    DrawCall call{"iconDisc", left, top, right, bottom};
+void deviceIconDisc(DcHandle, const DiscShape& shape, IconHandle icon) {
+    DrawCall call = callOf("iconDisc", shape.Tile);
     call.Icon = icon;
+    call.Pen = shape.Pen;
     record(call);
 }

@@ -1,5 +1,5 @@
-// Host twin of the base primitives: every call is appended to a log that tests compare with
-// what a page must draw.
+// Host twin of the device primitives: every call is appended to a log that tests compare with
+// what a page must draw. Coordinates are device pixels: at 96 DPI the layout's own numbers.
 #pragma once
 #include <string>
 #include <vector>
@@ -8,7 +8,8 @@
 
 struct DrawCall {
     std::string Op; // "fillRect", "roundBox", "drawText", "dot", "crosshair", "iconDisc"
-    int Left = 0, Top = 0, Right = 0, Bottom = 0; // for dot/crosshair: Left, Top = centre
+    // The call's rectangle: for dot the ellipse, for crosshair the ring, for iconDisc the tile.
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
     int Corner = 0;
     Color Fill = 0;   // fillRect, roundBox fill, dot colour, drawText colour
     Color Border = 0; // roundBox border
@@ -16,6 +17,7 @@ struct DrawCall {
     unsigned Format = 0;
     std::string Text;
     IconHandle Icon = nullptr;
+    int Pen = 0; // roundBox, crosshair and iconDisc: the pen width
 };
 
 std::vector<DrawCall>& drawLog();

@@ -1,12 +1,19 @@
-// GDI twin of the base primitives. Every pen and brush is made and deleted inside the call,
-// and whatever a call selects into the device context is selected back out before it returns.
+// GDI twin of the device primitives: shapes arrive in device pixels. Every pen and brush is
+// made and deleted inside the call, and whatever a call selects into the device context is
+// selected back out before it returns.
 #include "base/win.h"
 
 #include "ui/primitives.h"
 
 namespace {
 
-HDC hdc(DcHandle dc) { return static_cast<HDC>(dc); }
+HDC hdc(DcHandle dc) { return static_cast<HDC>(dc->Dc); }
+
+// A border pen. One pixel wide it is the plain solid pen; wider (at a higher DPI) it is drawn
+// inside the frame, so a box still covers exactly its rectangle and never its neighbour's.
+HPEN borderPen(int width, Color color) {
+    return CreatePen(width > 1 ? PS_INSIDEFRAME : PS_SOLID, width, color);
+}
 
 } // namespace
 
@@ -20,29 +27,28 @@ void deleteFont(FontHandle font) {
     DeleteObject(static_cast<HFONT>(font));
 }
 
-void fillRect(DcHandle dc, int left, int top, int right, int bottom, Color color) {
-    RECT rect{left, top, right, bottom};
+void deviceFill(DcHandle dc, const Rect& r, Color color) {
+    RECT rect{r.Left, r.Top, r.Right, r.Bottom};
     HBRUSH brush = CreateSolidBrush(color);
     FillRect(hdc(dc), &rect, brush);
     DeleteObject(brush);
 }
 
-void roundBox(DcHandle dc, int left, int top, int right, int bottom, int corner, Color fill,
-              Color border) {
+void deviceRoundBox(DcHandle dc, const Rect& r, int corner, int pen, Color fill, Color border) {
     HBRUSH brush = CreateSolidBrush(fill);
-    HPEN pen = CreatePen(PS_SOLID, 1, border);
+    HPEN outline = borderPen(pen, border);
     HGDIOBJ oldBrush = SelectObject(hdc(dc), brush);
-    HGDIOBJ oldPen = SelectObject(hdc(dc), pen);
-    RoundRect(hdc(dc), left, top, right, bottom, corner, corner);
+    HGDIOBJ oldPen = SelectObject(hdc(dc), outline);
+    RoundRect(hdc(dc), r.Left, r.Top, r.Right, r.Bottom, corner, corner);
     SelectObject(hdc(dc), oldBrush);
     SelectObject(hdc(dc), oldPen);
     DeleteObject(brush);
-    DeleteObject(pen);
+    DeleteObject(outline);
 }
 
-void drawText(DcHandle dc, const std::string& text, int left, int top, int right, int bottom,
-              FontHandle font, Color color, unsigned format) {
-    RECT rect{left, top, right, bottom};
+void deviceText(DcHandle dc, const std::string& text, const Rect& r, FontHandle font, Color color,
+                unsigned format) {
+    RECT rect{r.Left, r.Top, r.Right, r.Bottom};
     std::optional<std::u16string> wide = utf16(text);
     SetBkMode(hdc(dc), TRANSPARENT);
     SetTextColor(hdc(dc), color);
@@ -55,30 +61,26 @@ void drawText(DcHandle dc, const std::string& text, int left, int top, int right
     SelectObject(hdc(dc), oldFont);
 }
 
-void dot(DcHandle dc, int cx, int cy, Color color) {
+void deviceDot(DcHandle dc, const Rect& ellipse, Color color) {
     HBRUSH brush = CreateSolidBrush(color);
     HGDIOBJ oldBrush = SelectObject(hdc(dc), brush);
     HGDIOBJ oldPen = SelectObject(hdc(dc), GetStockObject(NULL_PEN));
-    Ellipse(hdc(dc), cx - 5, cy - 5, cx + 5, cy + 5);
+    Ellipse(hdc(dc), ellipse.Left, ellipse.Top, ellipse.Right, ellipse.Bottom);
     SelectObject(hdc(dc), oldPen);
     SelectObject(hdc(dc), oldBrush);
     DeleteObject(brush);
 }
 
-void crosshair(DcHandle dc, int cx, int cy) {
-    HPEN ring = CreatePen(PS_SOLID, 2, colorBlue);
-    HPEN stroke = CreatePen(PS_SOLID, 2, colorOrange);
+void deviceCrosshair(DcHandle dc, const CrosshairShape& shape) {
+    HPEN ring = CreatePen(PS_SOLID, shape.Pen, colorBlue);
+    HPEN stroke = CreatePen(PS_SOLID, shape.Pen, colorOrange);
     HGDIOBJ oldBrush = SelectObject(hdc(dc), GetStockObject(NULL_BRUSH));
     HGDIOBJ oldPen = SelectObject(hdc(dc), ring);
-    Ellipse(hdc(dc), cx - 19, cy - 19, cx + 19, cy + 19);
+    Ellipse(hdc(dc), shape.Ring.Left, shape.Ring.Top, shape.Ring.Right, shape.Ring.Bottom);
     SelectObject(hdc(dc), stroke);
-    const int strokes[4][4] = {{cx, cy - 28, cx, cy - 10},
-                               {cx, cy + 10, cx, cy + 28},
-                               {cx - 28, cy, cx - 10, cy},
-                               {cx + 10, cy, cx + 28, cy}};
-    for (const auto& s : strokes) {
-        MoveToEx(hdc(dc), s[0], s[1], nullptr);
-        LineTo(hdc(dc), s[2], s[3]);
+    for (const Stroke& s : shape.Strokes) {
+        MoveToEx(hdc(dc), s.From.X, s.From.Y, nullptr);
+        LineTo(hdc(dc), s.To.X, s.To.Y);
     }
     SelectObject(hdc(dc), oldPen);
     SelectObject(hdc(dc), oldBrush);
@@ -86,20 +88,19 @@ void crosshair(DcHandle dc, int cx, int cy) {
     DeleteObject(stroke);
 }
 
-void iconDisc(DcHandle dc, int left, int top, int right, int bottom, IconHandle icon) {
+void deviceIconDisc(DcHandle dc, const DiscShape& shape, IconHandle icon) {
     HBRUSH brush = CreateSolidBrush(colorDiscFill);
-    HPEN pen = CreatePen(PS_SOLID, 1, colorDiscRim);
+    HPEN pen = borderPen(shape.Pen, colorDiscRim);
     HGDIOBJ oldBrush = SelectObject(hdc(dc), brush);
     HGDIOBJ oldPen = SelectObject(hdc(dc), pen);
-    Ellipse(hdc(dc), left + tileDiscInset, top + tileDiscInset, right - tileDiscInset,
-            bottom - tileDiscInset);
+    Ellipse(hdc(dc), shape.Disc.Left, shape.Disc.Top, shape.Disc.Right, shape.Disc.Bottom);
     SelectObject(hdc(dc), oldPen);
     SelectObject(hdc(dc), oldBrush);
     DeleteObject(pen);
     DeleteObject(brush);
     if (icon != nullptr) {
-        DrawIconEx(hdc(dc), left + tileIconInset, top + tileIconInset, static_cast<HICON>(icon),
-                   right - left - 2 * tileIconInset, bottom - top - 2 * tileIconInset, 0, nullptr,
-                   DI_NORMAL);
+        DrawIconEx(hdc(dc), shape.Icon.Left, shape.Icon.Top, static_cast<HICON>(icon),
+                   shape.Icon.Right - shape.Icon.Left, shape.Icon.Bottom - shape.Icon.Top, 0,
+                   nullptr, DI_NORMAL);
     }
 }

@@ -1,5 +1,7 @@
-// The six fonts: made once when the window is created.
+// The six fonts: made when the window is created and again when its DPI changes, same face,
+// weight and quality, at the height scaled by the rule every other length follows.
 #include "primitives.h"
+#include "scale.h"
 
 FontHandle fontTitle = nullptr;
 FontHandle fontHeading = nullptr;
@@ -8,13 +10,13 @@ FontHandle fontBodyBold = nullptr;
 FontHandle fontSmall = nullptr;
 FontHandle fontLabel = nullptr;
 
-void createFonts() {
-    fontTitle = makeFont(30, 700);
-    fontHeading = makeFont(22, 600);
-    fontBody = makeFont(14, 400);
-    fontBodyBold = makeFont(14, 600);
-    fontSmall = makeFont(12, 400);
-    fontLabel = makeFont(11, 700);
+void createFonts(int dpi) {
+    fontTitle = makeFont(scaled(30, dpi), 700);
+    fontHeading = makeFont(scaled(22, dpi), 600);
+    fontBody = makeFont(scaled(14, dpi), 400);
+    fontBodyBold = makeFont(scaled(14, dpi), 600);
+    fontSmall = makeFont(scaled(12, dpi), 400);
+    fontLabel = makeFont(scaled(11, dpi), 700);
 }
 
 void cleanupFonts() {

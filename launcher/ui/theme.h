@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/types.h"
+#include "canvas.h" // the drawing target, for every file that draws with this look
 
 // GDI colour value: red in the low byte, then green, then blue.
 using Color = uint32_t;
@@ -36,7 +37,8 @@ inline constexpr unsigned fmtRight = 38;      // DT_RIGHT | DT_VCENTER | DT_SING
 inline constexpr unsigned fmtEllipsis = 32804; // fmtLeft | DT_END_ELLIPSIS
 inline constexpr unsigned fmtCenterEllipsis = 32805; // fmtCenter | DT_END_ELLIPSIS
 
-// Created by createFonts on WM_CREATE; 0 until then or when creation failed.
+// Created by createFonts on WM_CREATE, again when the window's DPI changes; 0 until then or
+// when creation failed. Heights are layout pixels, scaled to the DPI the fonts are made for.
 extern FontHandle fontTitle;
 extern FontHandle fontHeading;
 extern FontHandle fontBody;
@@ -44,5 +46,5 @@ extern FontHandle fontBodyBold;
 extern FontHandle fontSmall;
 extern FontHandle fontLabel;
 
-void createFonts();
+void createFonts(int dpi = 96);
 void cleanupFonts();

@@ -116,7 +116,7 @@ TEST_F(LauncherExe, versionBlockNamesTheProduct) {
     }
 }
 
-TEST_F(LauncherExe, manifestRunsAsInvokerOnWindows7To11WithoutDpiAwareness) {
+TEST_F(LauncherExe, manifestRunsAsInvokerOnWindows7To11) {
     std::span<const uint8_t> bytes = resource(module, MAKEINTRESOURCEW(24), 1);
     std::string manifest(bytes.begin(), bytes.end());
     for (const char* part :
@@ -125,7 +125,35 @@ TEST_F(LauncherExe, manifestRunsAsInvokerOnWindows7To11WithoutDpiAwareness) {
           "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}) {
         EXPECT_NE(manifest.find(part), std::string::npos) << part;
     }
-    EXPECT_EQ(manifest.find("dpiAware"), std::string::npos);
+}
+
+// The element's text with its namespace, or "(missing)".
+std::string element(const std::string& xml, const std::string& name) {
+    size_t open = xml.find("<" + name + " ");
+    size_t start = open == std::string::npos ? open : xml.find('>', open);
+    size_t end = start == std::string::npos ? start : xml.find("</" + name + ">", start);
+    if (end == std::string::npos) {
+        return "(missing)";
+    }
+    return xml.substr(open, end - open);
+}
+
+// Per-monitor DPI aware: Windows 10 1607 and later read dpiAwareness (V2 first, then the first
+// per-monitor mode as a fallback); 8.1 reads dpiAware "true/pm" as per-monitor, 7 as system aware.
+TEST_F(LauncherExe, manifestDeclaresPerMonitorDpiAwareness) {
+    std::span<const uint8_t> bytes = resource(module, MAKEINTRESOURCEW(24), 1);
+    std::string manifest(bytes.begin(), bytes.end());
+    EXPECT_EQ(element(manifest, "dpiAwareness"),
+              "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">"
+              "PerMonitorV2, PerMonitor");
+    EXPECT_EQ(element(manifest, "dpiAware"),
+              "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm");
+    size_t settings = manifest.find("<windowsSettings>");
+    size_t application = manifest.find("<application xmlns=\"urn:schemas-microsoft-com:asm.v3\">");
+    ASSERT_NE(application, std::string::npos);
+    EXPECT_GT(settings, application);
+    EXPECT_GT(manifest.find("<dpiAwareness "), settings);
+    EXPECT_LT(manifest.find("<dpiAwareness "), manifest.find("</windowsSettings>"));
 }
 
 TEST_F(LauncherExe, isAWindowsSubsystemProgram) {

@@ -68,11 +68,12 @@ def ensure_template():
     subprocess.run([str(ROOT / "scripts" / "wine-prefix"), str(TEMPLATE)], check=True)
 
 
-def start_xvfb():
-    """A private virtual display; returns (process, ':N')."""
+def start_xvfb(screen=(1400, 900)):
+    """A private virtual display of screen = (width, height); returns (process, ':N')."""
     read, write = os.pipe()
     proc = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1400x900x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{screen[0]}x{screen[1]}x24",
+         "-nolisten", "tcp"],
         pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write)
     number = b""
@@ -159,8 +160,10 @@ class App:
 class Session:
     """A private Wine prefix (copied from the template), a display and the stand-ins."""
 
-    def __init__(self, name, display=None):
+    def __init__(self, name, display=None, screen=(1400, 900)):
+        """screen: the size of the session's own virtual display (a scaled window needs more)."""
         self.name = name
+        self.screen = screen
         self.dir = E2E / name
         self.prefix = self.dir / "prefix"
         self.display = display or os.environ.get("KAVRIN_E2E_DISPLAY")
@@ -173,7 +176,7 @@ class Session:
         self.dir.mkdir(parents=True)
         subprocess.run(["cp", "-a", str(TEMPLATE), str(self.prefix)], check=True)
         if not self.display:
-            self.xvfb, self.display = start_xvfb()
+            self.xvfb, self.display = start_xvfb(self.screen)
         self.env = wine_env(self.prefix, self.display)
         subprocess.run(["wineserver", "-p"], env=self.env, check=True)
         # Start the prefix's services now, with no pipe of ours: a service that inherited a

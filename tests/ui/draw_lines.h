@@ -87,12 +87,14 @@ inline std::string render(const DrawCall& c) {
         return "text " + rect(c.Left, c.Top, c.Right, c.Bottom) + " " + fontName(c.Font) + " " +
                colorName(c.Fill) + " " + std::to_string(c.Format) + " " + c.Text;
     }
+    // A dot and the logo are recorded by their ellipse and ring; a line shows the centre.
     if (c.Op == "dot") {
-        return "dot " + std::to_string(c.Left) + " " + std::to_string(c.Top) + " " +
-               colorName(c.Fill);
+        return "dot " + std::to_string((c.Left + c.Right) / 2) + " " +
+               std::to_string((c.Top + c.Bottom) / 2) + " " + colorName(c.Fill);
     }
     if (c.Op == "crosshair") {
-        return "crosshair " + std::to_string(c.Left) + " " + std::to_string(c.Top);
+        return "crosshair " + std::to_string((c.Left + c.Right) / 2) + " " +
+               std::to_string((c.Top + c.Bottom) / 2);
     }
     if (c.Op == "iconDisc") {
         return "disc " + rect(c.Left, c.Top, c.Right, c.Bottom) + " " + iconName(c.Icon);

@@ -3,27 +3,31 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "../support/gdi_count_win.h"
 #include "ui/icons.h"
 #include "ui/primitives.h"
+#include "ui/scale.h"
 
 namespace {
 
 constexpr int canvasWidth = 400;
 constexpr int canvasHeight = 120;
 
-struct Canvas {
+// A memory bitmap to draw into, and the drawing target over it at a DPI.
+struct Bitmap {
     HDC Dc = nullptr;
-    HBITMAP Bitmap = nullptr;
+    HBITMAP Handle = nullptr;
     HGDIOBJ OldBitmap = nullptr;
     uint32_t* Pixels = nullptr;
+    Canvas Target;
 };
 
-Canvas makeCanvas(Color background) {
-    Canvas c;
+Bitmap makeCanvas(Color background, int dpi = 96) {
+    Bitmap c;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = canvasWidth;
@@ -33,22 +37,23 @@ Canvas makeCanvas(Color background) {
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     c.Dc = CreateCompatibleDC(nullptr);
-    c.Bitmap = CreateDIBSection(c.Dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    c.OldBitmap = SelectObject(c.Dc, c.Bitmap);
+    c.Handle = CreateDIBSection(c.Dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    c.OldBitmap = SelectObject(c.Dc, c.Handle);
     c.Pixels = static_cast<uint32_t*>(bits);
-    fillRect(c.Dc, 0, 0, canvasWidth, canvasHeight, background);
+    c.Target = Canvas{c.Dc, dpi};
+    deviceFill(&c.Target, {0, 0, canvasWidth, canvasHeight}, background);
     GdiFlush();
     return c;
 }
 
-void freeCanvas(Canvas& c) {
+void freeCanvas(Bitmap& c) {
     SelectObject(c.Dc, c.OldBitmap);
-    DeleteObject(c.Bitmap);
+    DeleteObject(c.Handle);
     DeleteDC(c.Dc);
 }
 
 // DIB pixels are 0x00RRGGBB; GDI colours are 0x00BBGGRR.
-Color pixel(const Canvas& c, int x, int y) {
+Color pixel(const Bitmap& c, int x, int y) {
     GdiFlush();
     uint32_t p = c.Pixels[y * canvasWidth + x];
     return rgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
@@ -56,13 +61,13 @@ Color pixel(const Canvas& c, int x, int y) {
 
 
 HICON solidIcon(Color color) {
-    Canvas c = makeCanvas(color);
+    Bitmap c = makeCanvas(color);
     SelectObject(c.Dc, c.OldBitmap);
     HBITMAP mask = CreateBitmap(canvasWidth, canvasHeight, 1, 1, nullptr);
-    ICONINFO info{TRUE, 0, 0, mask, c.Bitmap};
+    ICONINFO info{TRUE, 0, 0, mask, c.Handle};
     HICON icon = CreateIconIndirect(&info);
     DeleteObject(mask);
-    DeleteObject(c.Bitmap);
+    DeleteObject(c.Handle);
     DeleteDC(c.Dc);
     return icon;
 }
@@ -81,34 +86,37 @@ TEST_F(DrawTest, gdiObjectCountIsObservable) {
 }
 
 TEST_F(DrawTest, everyPrimitiveRestoresTheContextAndFreesWhatItMade) {
-    const std::pair<const char*, std::function<void(HDC)>> calls[] = {
-        {"fillRect", [](HDC dc) { fillRect(dc, 1, 1, 50, 50, colorBlue); }},
-        {"roundBox", [](HDC dc) { roundBox(dc, 1, 1, 90, 50, 12, colorCard, colorBorder); }},
-        {"drawText", [](HDC dc) { drawText(dc, "Kavrin · Ďalšie", 1, 1, 200, 30, fontLabel, colorText, fmtLeft); }},
-        {"dot", [](HDC dc) { dot(dc, 20, 20, colorGreen); }},
-        {"crosshair", [](HDC dc) { crosshair(dc, 58, 50); }},
-        {"button", [](HDC dc) { button(dc, 31, 10, 279, 53, "PREHĽAD", true, colorBlue); }},
-        {"drawGameIcon", [](HDC dc) { drawGameIcon(dc, 10, 10, 56, 56, gameCS2, true, colorOrange); }},
-        {"gameCard", [](HDC dc) { gameCard(dc, 31, 10, 279, 70, "Counter-Strike 1.6", "7 Kavrin serverov", gameCS16, false, colorBlue); }},
+    const std::pair<const char*, std::function<void(DcHandle)>> calls[] = {
+        {"fillRect", [](DcHandle dc) { fillRect(dc, 1, 1, 50, 50, colorBlue); }},
+        {"roundBox", [](DcHandle dc) { roundBox(dc, 1, 1, 90, 50, 12, colorCard, colorBorder); }},
+        {"drawText", [](DcHandle dc) { drawText(dc, "Kavrin · Ďalšie", 1, 1, 200, 30, fontLabel, colorText, fmtLeft); }},
+        {"dot", [](DcHandle dc) { dot(dc, 20, 20, colorGreen); }},
+        {"crosshair", [](DcHandle dc) { crosshair(dc, 58, 50); }},
+        {"button", [](DcHandle dc) { button(dc, 31, 10, 279, 53, "PREHĽAD", true, colorBlue); }},
+        {"drawGameIcon", [](DcHandle dc) { drawGameIcon(dc, 10, 10, 56, 56, gameCS2, true, colorOrange); }},
+        {"gameCard", [](DcHandle dc) { gameCard(dc, 31, 10, 279, 70, "Counter-Strike 1.6", "7 Kavrin serverov", gameCS16, false, colorBlue); }},
     };
-    Canvas c = makeCanvas(colorBg);
-    HGDIOBJ pen = GetCurrentObject(c.Dc, OBJ_PEN);
-    HGDIOBJ brush = GetCurrentObject(c.Dc, OBJ_BRUSH);
-    HGDIOBJ font = GetCurrentObject(c.Dc, OBJ_FONT);
-    for (const auto& [name, call] : calls) {
-        long before = gdiObjects();
-        call(c.Dc);
-        EXPECT_EQ(gdiObjects(), before) << name;
-        EXPECT_EQ(GetCurrentObject(c.Dc, OBJ_PEN), pen) << name;
-        EXPECT_EQ(GetCurrentObject(c.Dc, OBJ_BRUSH), brush) << name;
-        EXPECT_EQ(GetCurrentObject(c.Dc, OBJ_FONT), font) << name;
+    // At 144 DPI the borders are 2-pixel inside-frame pens: made and freed the same way.
+    for (int dpi : {96, 144}) {
+        Bitmap c = makeCanvas(colorBg, dpi);
+        HGDIOBJ pen = GetCurrentObject(c.Dc, OBJ_PEN);
+        HGDIOBJ brush = GetCurrentObject(c.Dc, OBJ_BRUSH);
+        HGDIOBJ font = GetCurrentObject(c.Dc, OBJ_FONT);
+        for (const auto& [name, call] : calls) {
+            long before = gdiObjects();
+            call(&c.Target);
+            EXPECT_EQ(gdiObjects(), before) << name << " at " << dpi;
+            EXPECT_EQ(GetCurrentObject(c.Dc, OBJ_PEN), pen) << name << " at " << dpi;
+            EXPECT_EQ(GetCurrentObject(c.Dc, OBJ_BRUSH), brush) << name << " at " << dpi;
+            EXPECT_EQ(GetCurrentObject(c.Dc, OBJ_FONT), font) << name << " at " << dpi;
+        }
+        freeCanvas(c);
     }
-    freeCanvas(c);
 }
 
 TEST_F(DrawTest, dotHasNoOutline) {
-    Canvas c = makeCanvas(colorBg);
-    dot(c.Dc, 50, 50, colorRed);
+    Bitmap c = makeCanvas(colorBg);
+    dot(&c.Target, 50, 50, colorRed);
     // The whole inner shape, edge pixels included, carries the one colour.
     for (int y = 46; y <= 53; ++y) {
         for (int x = 46; x <= 53; ++x) {
@@ -122,16 +130,16 @@ TEST_F(DrawTest, dotHasNoOutline) {
 }
 
 TEST_F(DrawTest, drawTextLeavesTransparentModeAndItsColour) {
-    Canvas c = makeCanvas(colorBg);
+    Bitmap c = makeCanvas(colorBg);
     SetBkMode(c.Dc, OPAQUE);
     SetTextColor(c.Dc, colorRed);
-    drawText(c.Dc, "HRY", 0, 0, 100, 30, fontLabel, colorOrange, fmtLeft);
+    drawText(&c.Target, "HRY", 0, 0, 100, 30, fontLabel, colorOrange, fmtLeft);
     EXPECT_EQ(GetBkMode(c.Dc), TRANSPARENT);
     EXPECT_EQ(GetTextColor(c.Dc), colorOrange);
     freeCanvas(c);
 }
 
-bool samePixels(const Canvas& a, const Canvas& b, int height) {
+bool samePixels(const Bitmap& a, const Bitmap& b, int height) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < canvasWidth; ++x)
             if (pixel(a, x, y) != pixel(b, x, y)) return false;
@@ -141,15 +149,15 @@ bool samePixels(const Canvas& a, const Canvas& b, int height) {
 TEST_F(DrawTest, ellipsisFormatEndsALongTextInAnEllipsis) {
     const std::wstring wide = L"Slovenský klient, Kavrin TAB a sedem LIVE komunitných serverov.";
     const std::string text = "Slovenský klient, Kavrin TAB a sedem LIVE komunitných serverov.";
-    Canvas drawn = makeCanvas(colorBg);
-    drawText(drawn.Dc, text, 0, 0, 150, 30, fontBody, colorText, fmtEllipsis);
+    Bitmap drawn = makeCanvas(colorBg);
+    drawText(&drawn.Target, text, 0, 0, 150, 30, fontBody, colorText, fmtEllipsis);
 
     // The drawing must equal some shorter prefix of the text followed by the ellipsis that
     // DrawTextW uses (three periods), on one line.
     size_t matchedLength = 0;
     for (size_t n = wide.size() - 1; n > 0 && matchedLength == 0; --n) {
         std::wstring candidate = wide.substr(0, n) + L"...";
-        Canvas reference = makeCanvas(colorBg);
+        Bitmap reference = makeCanvas(colorBg);
         SetBkMode(reference.Dc, TRANSPARENT);
         SetTextColor(reference.Dc, colorText);
         HGDIOBJ old = SelectObject(reference.Dc, static_cast<HFONT>(fontBody));
@@ -163,18 +171,18 @@ TEST_F(DrawTest, ellipsisFormatEndsALongTextInAnEllipsis) {
     EXPECT_LT(matchedLength, wide.size());
 
     // Format 36 instead clips the full text at the rectangle's edge.
-    Canvas clipped = makeCanvas(colorBg);
-    drawText(clipped.Dc, text, 0, 0, 150, 30, fontBody, colorText, fmtLeft);
+    Bitmap clipped = makeCanvas(colorBg);
+    drawText(&clipped.Target, text, 0, 0, 150, 30, fontBody, colorText, fmtLeft);
     EXPECT_FALSE(samePixels(drawn, clipped, 30));
     freeCanvas(clipped);
     freeCanvas(drawn);
 }
 
 TEST_F(DrawTest, ampersandIsDrawnNotTakenAsAPrefix) {
-    Canvas withAmp = makeCanvas(colorBg);
-    Canvas doubled = makeCanvas(colorBg);
-    drawText(withAmp.Dc, "de_&x", 0, 0, 200, 30, fontBody, colorText, fmtLeft);
-    drawText(doubled.Dc, "de_x", 0, 0, 200, 30, fontBody, colorText, fmtLeft);
+    Bitmap withAmp = makeCanvas(colorBg);
+    Bitmap doubled = makeCanvas(colorBg);
+    drawText(&withAmp.Target, "de_&x", 0, 0, 200, 30, fontBody, colorText, fmtLeft);
+    drawText(&doubled.Target, "de_x", 0, 0, 200, 30, fontBody, colorText, fmtLeft);
     int differing = 0;
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 200; ++x) differing += pixel(withAmp, x, y) != pixel(doubled, x, y);
@@ -189,8 +197,8 @@ TEST_F(DrawTest, gameIconPicksTheIconByGameAndSurvivesAMissingOne) {
     iconCS2 = solidIcon(colorGreen);
     const std::pair<Game, Color> cases[] = {{gameCS16, colorRed}, {gameCS2, colorGreen}};
     for (auto [game, expected] : cases) {
-        Canvas c = makeCanvas(colorBg);
-        drawGameIcon(c.Dc, 10, 10, 56, 56, game, false, colorBlue);
+        Bitmap c = makeCanvas(colorBg);
+        drawGameIcon(&c.Target, 10, 10, 56, 56, game, false, colorBlue);
         EXPECT_EQ(pixel(c, 33, 33), expected) << static_cast<int>(game);
         EXPECT_EQ(pixel(c, 15, 33), colorDiscRim) << "disc rim inset 5"; // left edge of the disc
         freeCanvas(c);
@@ -199,8 +207,8 @@ TEST_F(DrawTest, gameIconPicksTheIconByGameAndSurvivesAMissingOne) {
     DestroyIcon(static_cast<HICON>(iconCS2));
     iconCS16 = nullptr;
     iconCS2 = nullptr;
-    Canvas c = makeCanvas(colorBg);
-    drawGameIcon(c.Dc, 10, 10, 56, 56, gameCS2, true, colorOrange);
+    Bitmap c = makeCanvas(colorBg);
+    drawGameIcon(&c.Target, 10, 10, 56, 56, gameCS2, true, colorOrange);
     EXPECT_EQ(pixel(c, 33, 33), colorDiscFill);
     EXPECT_EQ(pixel(c, 10, 33), colorOrange); // the tile keeps its accent border
     EXPECT_EQ(pixel(c, 13, 33), colorCardHi); // selected fill between border and disc
@@ -210,13 +218,110 @@ TEST_F(DrawTest, gameIconPicksTheIconByGameAndSurvivesAMissingOne) {
 }
 
 TEST_F(DrawTest, crosshairLeavesItsCentreEmpty) {
-    Canvas c = makeCanvas(colorBg);
-    crosshair(c.Dc, 58, 50);
+    Bitmap c = makeCanvas(colorBg);
+    crosshair(&c.Target, 58, 50);
     EXPECT_EQ(pixel(c, 58, 50), colorBg);
     EXPECT_EQ(pixel(c, 58, 50 - 25), colorOrange); // upper stroke, outside the ring
     EXPECT_EQ(pixel(c, 58 + 25, 50), colorOrange);
     EXPECT_EQ(pixel(c, 58 - 13, 50 - 13), colorBlue); // on the ring (radius ~19 at 45°)
     freeCanvas(c);
+}
+
+// --- at a higher DPI ---
+
+// The bounding box of the pixels of one colour, and how many there are.
+struct Ink {
+    int Left = canvasWidth, Top = canvasHeight, Right = -1, Bottom = -1;
+    int Count = 0;
+};
+
+Ink inkOf(const Bitmap& c, Color color) {
+    Ink ink;
+    for (int y = 0; y < canvasHeight; ++y) {
+        for (int x = 0; x < canvasWidth; ++x) {
+            if (pixel(c, x, y) != color) continue;
+            ink.Left = std::min(ink.Left, x);
+            ink.Right = std::max(ink.Right, x);
+            ink.Top = std::min(ink.Top, y);
+            ink.Bottom = std::max(ink.Bottom, y);
+            ++ink.Count;
+        }
+    }
+    return ink;
+}
+
+// Two fills that touch at 96 DPI cover exactly their scaled pixels: no gap, no overlap.
+TEST_F(DrawTest, fillsCoverExactlyTheirScaledPixels) {
+    for (int dpi : {120, 144, 168, 192}) {
+        SCOPED_TRACE(dpi);
+        Bitmap c = makeCanvas(colorBg, dpi);
+        fillRect(&c.Target, 7, 3, 21, 9, colorRed);
+        fillRect(&c.Target, 21, 3, 30, 9, colorGreen);
+        const Rect red = scaledRect({7, 3, 21, 9}, dpi);
+        const Rect green = scaledRect({21, 3, 30, 9}, dpi);
+        Ink r = inkOf(c, colorRed), g = inkOf(c, colorGreen);
+        EXPECT_EQ(r.Count, (red.Right - red.Left) * (red.Bottom - red.Top));
+        EXPECT_EQ(g.Count, (green.Right - green.Left) * (green.Bottom - green.Top));
+        EXPECT_EQ(r.Left, red.Left);
+        EXPECT_EQ(r.Top, red.Top);
+        EXPECT_EQ(r.Right + 1, g.Left); // touching
+        EXPECT_EQ(g.Right + 1, green.Right);
+        EXPECT_EQ(g.Bottom + 1, green.Bottom);
+        freeCanvas(c);
+    }
+}
+
+// A box's 1-pixel border scales to whole device pixels of the pure border colour, inside the
+// box's scaled rectangle: 1 pixel at 120 DPI, 2 at 144 and 192.
+TEST_F(DrawTest, borderStaysCrispAndInsideItsBox) {
+    const std::pair<int, int> cases[] = {{96, 1}, {120, 1}, {144, 2}, {192, 2}};
+    for (auto [dpi, width] : cases) {
+        SCOPED_TRACE(dpi);
+        Bitmap c = makeCanvas(colorBg, dpi);
+        roundBox(&c.Target, 10, 10, 110, 50, 10, colorCard, colorBorder);
+        const Rect box = scaledRect({10, 10, 110, 50}, dpi);
+        const int midX = (box.Left + box.Right) / 2, midY = (box.Top + box.Bottom) / 2;
+        for (int k = 0; k < width; ++k) {
+            EXPECT_EQ(pixel(c, box.Left + k, midY), colorBorder) << "left " << k;
+            EXPECT_EQ(pixel(c, box.Right - 1 - k, midY), colorBorder) << "right " << k;
+            EXPECT_EQ(pixel(c, midX, box.Top + k), colorBorder) << "top " << k;
+            EXPECT_EQ(pixel(c, midX, box.Bottom - 1 - k), colorBorder) << "bottom " << k;
+        }
+        EXPECT_EQ(pixel(c, box.Left + width, midY), colorCard);
+        EXPECT_EQ(pixel(c, box.Right - 1 - width, midY), colorCard);
+        EXPECT_EQ(pixel(c, midX, box.Top + width), colorCard);
+        EXPECT_EQ(pixel(c, midX, box.Bottom - 1 - width), colorCard);
+        EXPECT_EQ(pixel(c, box.Left - 1, midY), colorBg);
+        EXPECT_EQ(pixel(c, box.Right, midY), colorBg);
+        EXPECT_EQ(pixel(c, midX, box.Top - 1), colorBg);
+        EXPECT_EQ(pixel(c, midX, box.Bottom), colorBg);
+        freeCanvas(c);
+    }
+}
+
+// Text drawn with the fonts made for 144 DPI stands 1.5 times as tall as at 96 DPI.
+TEST_F(DrawTest, textIsDrawnAtTheScaledHeight) {
+    auto inkHeight = [](int dpi) {
+        cleanupFonts();
+        createFonts(dpi);
+        Bitmap c = makeCanvas(colorBg, dpi);
+        drawText(&c.Target, "HÁH", 0, 0, 200, 60, fontTitle, colorText, fmtLeft);
+        Ink ink = inkOf(c, colorText);
+        LOGFONTW font{};
+        GetObjectW(static_cast<HFONT>(fontTitle), sizeof font, &font);
+        EXPECT_EQ(font.lfHeight, -scaled(30, dpi)) << dpi;
+        EXPECT_EQ(font.lfWeight, 700);
+        EXPECT_EQ(font.lfQuality, CLEARTYPE_QUALITY);
+        EXPECT_STREQ(font.lfFaceName, L"Segoe UI");
+        freeCanvas(c);
+        return ink.Bottom - ink.Top + 1;
+    };
+    int at96 = inkHeight(96);
+    int at144 = inkHeight(144);
+    cleanupFonts();
+    createFonts();
+    ASSERT_GT(at96, 15);
+    EXPECT_NEAR(at144, at96 * 1.5, 2.0) << at96 << " px at 96 DPI";
 }
 
 } // namespace

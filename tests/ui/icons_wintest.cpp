@@ -141,15 +141,35 @@ TEST(IconFromICO, brokenFilesGiveNoIcon) {
     }
 }
 
-TEST(IconFromICO, loadIconsFillsAllFourHandles) {
-    loadIcons();
-    for (IconHandle icon : {iconAppLarge, iconAppSmall, iconCS16, iconCS2}) {
-        EXPECT_NE(icon, nullptr);
+// The class icons come at the sizes asked for (the system's icon sizes at the display's DPI).
+TEST(IconFromICO, loadIconsMakesTheClassIconsAtTheAskedSizes) {
+    const std::pair<int, int> sizes[] = {{32, 16}, {48, 24}, {64, 32}};
+    for (auto [large, small] : sizes) {
+        loadIcons(large, small);
+        ASSERT_NE(iconAppLarge, nullptr);
+        ASSERT_NE(iconAppSmall, nullptr);
+        EXPECT_EQ(readIcon(static_cast<HICON>(iconAppLarge)).Width, large);
+        EXPECT_EQ(readIcon(static_cast<HICON>(iconAppSmall)).Width, small);
+        DestroyIcon(static_cast<HICON>(iconAppLarge));
+        DestroyIcon(static_cast<HICON>(iconAppSmall));
     }
-    EXPECT_EQ(readIcon(static_cast<HICON>(iconAppLarge)).Width, 256);
-    EXPECT_EQ(readIcon(static_cast<HICON>(iconAppSmall)).Width, 32);
-    EXPECT_EQ(readIcon(static_cast<HICON>(iconCS16)).Width, 64);
-    EXPECT_EQ(readIcon(static_cast<HICON>(iconCS2)).Width, 64);
+    iconAppLarge = iconAppSmall = nullptr;
+}
+
+// The tiles' icons are the image nearest to the 64-pixel icon scaled to the DPI, at that
+// image's own size (ties go to the smaller, earlier image): at 96 DPI the 64-pixel images.
+TEST(IconFromICO, tileIconsAreTheImageNearestTheScaledSizeAtItsOwnSize) {
+    const std::pair<int, int> cases[] = {{96, 64}, {120, 64}, {144, 64}, {168, 128}, {192, 128}};
+    for (auto [dpi, width] : cases) {
+        SCOPED_TRACE(dpi);
+        loadTileIcons(dpi);
+        for (IconHandle icon : {iconCS16, iconCS2}) {
+            ASSERT_NE(icon, nullptr);
+            IconPixels pixels = readIcon(static_cast<HICON>(icon));
+            EXPECT_EQ(pixels.Width, width);
+            EXPECT_EQ(pixels.Height, width);
+        }
+    }
 }
 
 } // namespace
