@@ -99,11 +99,15 @@ def test_hostile_game_and_update_servers_side_by_side():
         assert dots(shot, 7) == CS16_ROWS, dots(shot, 7)
 
         took = {}
+        seen_checking = False
         pages = ["overview", "servers"]
         for k, (name, _) in enumerate(UPDATE_CASES):
             before = manifest_checks(log)
             app.click(*UPDATE_BUTTON, settle=0)
             started = time.monotonic()
+            # The slow cases show another label while they run: proof that the one taken as
+            # failed is not the checking label.
+            seen_checking |= button_pixels(app.screenshot(f"hostile-checking-{k}")) != failed
             # While the check struggles: a page switch, and on the servers page a refresh,
             # which meets the floods and late replies again.
             page = pages[k % 2]
@@ -118,6 +122,8 @@ def test_hostile_game_and_update_servers_side_by_side():
             assert button_pixels(done) == failed, f"{name}: no failed label after {took[name]:.1f} s"
             assert manifest_checks(log) == before + 1, f"{name}: the click started no check"
             alive(app)
+
+        assert seen_checking, "the failed label never changed during a check"
 
         # Rows after all those refreshes: still the one control online, on both games' pages.
         shot = switch_page(app, "servers", "hostile-servers-end")
