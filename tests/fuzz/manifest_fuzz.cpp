@@ -60,9 +60,10 @@ void checkURLGate(std::string_view url) {
         require(!safe, "only https:// addresses free of white space and controls are safe");
     }
     if (!safe) return;
-    std::string_view rest = url.substr(8);
-    require(!rest.empty() && rest[0] != '/' && rest[0] != '?' && rest[0] != '#' && rest[0] != ':',
-            "a safe address names a host");
+    // The host follows the user information ("user:password@"), if any, up to the path.
+    std::string_view authority = url.substr(8, url.find_first_of("/?#", 8) - 8);
+    std::string_view host = authority.substr(authority.rfind('@') + 1);
+    require(!host.empty() && host[0] != ':', "a safe address names a host");
 }
 
 void checkFailed(const UpdateSnapshot& verdict, const char* what) {
