@@ -15,7 +15,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string validBody =
+// A plain literal: a detached check still reading it while the test program exits never meets
+// a destroyed string.
+constexpr const char* validBody =
     R"({"product":"Kavrin","latest_version":"1.9.0","download_url":"https://localhost:8443/na-stiahnutie"})";
 
 std::string bodyWith(const std::string& latest, const std::string& download) {
