@@ -16,7 +16,9 @@
 
 #include "base/texts.h"
 #include "ui/accessible.h"
+#include "ui/dpi.h"
 #include "ui/focus.h"
+#include "ui/scale.h"
 #include "ui/view.h"
 
 namespace {
@@ -70,8 +72,10 @@ void setChild(VARIANT* out, long child) {
     out->lVal = child;
 }
 
-// Layout rectangles are client pixels until the window scales its drawing.
-RECT screenRect(HWND window, const Rect& r) {
+// A layout rectangle where the window draws it on the screen: scaled to its DPI, then moved
+// by the client area's origin.
+RECT screenRect(HWND window, const Rect& layout) {
+    const Rect r = scaledRect(layout, windowDpi(window));
     POINT corners[2] = {{r.Left, r.Top}, {r.Right, r.Bottom}};
     MapWindowPoints(window, nullptr, corners, 2);
     return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
@@ -301,7 +305,8 @@ HRESULT STDMETHODCALLTYPE hitTest(IAccessible* This, LONG x, LONG y, VARIANT* fo
     ScreenToClient(self(This)->Window, &p);
     GetClientRect(self(This)->Window, &client);
     if (!PtInRect(&client, p)) return S_FALSE;
-    setChild(found, accessibleChildAt(children(), p.x, p.y));
+    const Point at = toLayoutPoint(p.x, p.y, windowDpi(self(This)->Window));
+    setChild(found, accessibleChildAt(children(), at.X, at.Y));
     return S_OK;
 }
 

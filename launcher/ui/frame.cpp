@@ -3,6 +3,7 @@
 
 #include "base/settings.h"
 #include "base/texts.h"
+#include "ui/focus.h"
 #include "ui/games.h"
 #include "ui/number_texts.h"
 #include "ui/pages.h"
@@ -67,6 +68,17 @@ void drawGameStatus(DcHandle dc, const View& view) {
            fmtLeft);
 }
 
+// Drawn last, over the target's own panel: the text colour stands out on every fill around a
+// target in both games' themes.
+void drawFocusMark(DcHandle dc, const View& view) {
+    std::vector<ClickTarget> order = focusOrder(view);
+    if (!view.FocusCues || view.FocusIndex < 0 || static_cast<size_t>(view.FocusIndex) >= order.size()) {
+        return;
+    }
+    const Rect r = focusRing(order[static_cast<size_t>(view.FocusIndex)].Area);
+    ring(dc, r.Left, r.Top, r.Right, r.Bottom, focusRingCorner, colorText);
+}
+
 } // namespace
 
 void drawFrame(DcHandle dc, const View& view, int width, int height) {
@@ -74,6 +86,7 @@ void drawFrame(DcHandle dc, const View& view, int width, int height) {
     drawHeader(dc, view);
     drawSidebar(dc, view);
     drawPage(dc, view);
+    drawFocusMark(dc, view);
 }
 
 void drawHeader(DcHandle dc, const View& view) {

@@ -37,6 +37,15 @@ inline constexpr int tileIconInset = 7; // the game icon inside an icon tile
 constexpr Rect gameCardTile(const Rect& c) { return {c.Left + 10, c.Top + 8, c.Left + 56, c.Top + 54}; }
 constexpr Rect gameCardTitle(const Rect& c) { return {c.Left + 68, c.Top + 9, c.Right - 8, c.Top + 34}; }
 constexpr Rect gameCardSubtitle(const Rect& c) { return {c.Left + 68, c.Top + 33, c.Right - 8, c.Top + 56}; }
+// The keyboard focus mark: a ring focusRingWidth wide whose outer edge lies focusRingGap outside
+// the target, one pixel of the surround showing between them. It reaches 3 pixels into the
+// 10-pixel space between neighbouring targets and stays inside the target's own panel.
+inline constexpr int focusRingGap = 3;
+inline constexpr int focusRingWidth = 2;
+inline constexpr int focusRingCorner = 16;
+constexpr Rect focusRing(const Rect& t) {
+    return {t.Left - focusRingGap, t.Top - focusRingGap, t.Right + focusRingGap, t.Bottom + focusRingGap};
+}
 
 // --- header ---
 inline constexpr Rect headerBand{0, 0, clientArea.Right, 104};

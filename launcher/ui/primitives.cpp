@@ -65,6 +65,12 @@ void iconDisc(DcHandle dc, int left, int top, int right, int bottom, IconHandle 
     deviceIconDisc(dc, shape, icon);
 }
 
+void ring(DcHandle dc, int left, int top, int right, int bottom, int corner, Color color) {
+    int dpi = canvasDpi(dc);
+    deviceRing(dc, scaledRect({left, top, right, bottom}, dpi), scaled(corner, dpi),
+               penWidth(focusRingWidth, dpi), color);
+}
+
 void button(DcHandle dc, int left, int top, int right, int bottom, const std::string& label,
             bool active, Color accent, unsigned format) {
     Color fill = active ? accent : colorCard;

@@ -41,6 +41,7 @@ void deviceText(DcHandle dc, const std::string& text, const Rect& r, FontHandle 
 void deviceDot(DcHandle dc, const Rect& ellipse, Color color);
 void deviceCrosshair(DcHandle dc, const CrosshairShape& shape);
 void deviceIconDisc(DcHandle dc, const DiscShape& shape, IconHandle icon);
+void deviceRing(DcHandle dc, const Rect& r, int corner, int pen, Color color);
 
 // --- portable, in layout units ---
 void fillRect(DcHandle dc, int left, int top, int right, int bottom, Color color);
@@ -55,6 +56,9 @@ void crosshair(DcHandle dc, int cx, int cy);
 // The near-white disc of a game tile, and the icon (if not null), inset by the layout's
 // tileDiscInset and tileIconInset.
 void iconDisc(DcHandle dc, int left, int top, int right, int bottom, IconHandle icon);
+// The focus mark: a rounded outline focusRingWidth (scaled) wide inside the rectangle, nothing
+// filled.
+void ring(DcHandle dc, int left, int top, int right, int bottom, int corner, Color color);
 // The label is centred; a label that may not fit (outside data) passes fmtCenterEllipsis.
 void button(DcHandle dc, int left, int top, int right, int bottom, const std::string& label,
             bool active, Color accent, unsigned format = fmtCenter);

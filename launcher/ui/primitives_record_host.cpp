@@ -83,3 +83,11 @@ void deviceIconDisc(DcHandle, const DiscShape& shape, IconHandle icon) {
     call.Pen = shape.Pen;
     record(call);
 }
+
+void deviceRing(DcHandle, const Rect& r, int corner, int pen, Color color) {
+    DrawCall call = callOf("ring", r);
+    call.Corner = corner;
+    call.Border = color;
+    call.Pen = pen;
+    record(call);
+}

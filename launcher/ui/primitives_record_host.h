@@ -7,17 +7,17 @@
 #include "ui/theme.h"
 
 struct DrawCall {
-    std::string Op; // "fillRect", "roundBox", "drawText", "dot", "crosshair", "iconDisc"
+    std::string Op; // "fillRect", "roundBox", "drawText", "dot", "crosshair", "iconDisc", "ring"
     // The call's rectangle: for dot the ellipse, for crosshair the ring, for iconDisc the tile.
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
     int Corner = 0;
     Color Fill = 0;   // fillRect, roundBox fill, dot colour, drawText colour
-    Color Border = 0; // roundBox border
+    Color Border = 0; // roundBox border, ring colour
     FontHandle Font = nullptr;
     unsigned Format = 0;
     std::string Text;
     IconHandle Icon = nullptr;
-    int Pen = 0; // roundBox, crosshair and iconDisc: the pen width
+    int Pen = 0; // roundBox, crosshair, iconDisc and ring: the pen width
 };
 
 std::vector<DrawCall>& drawLog();

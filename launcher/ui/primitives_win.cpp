@@ -104,3 +104,14 @@ void deviceIconDisc(DcHandle dc, const DiscShape& shape, IconHandle icon) {
                    nullptr, DI_NORMAL);
     }
 }
+
+void deviceRing(DcHandle dc, const Rect& r, int corner, int pen, Color color) {
+    // Inside the frame at every width: the ring keeps to the rectangle the layout gives it.
+    HPEN outline = CreatePen(PS_INSIDEFRAME, pen, color);
+    HGDIOBJ oldBrush = SelectObject(hdc(dc), GetStockObject(NULL_BRUSH));
+    HGDIOBJ oldPen = SelectObject(hdc(dc), outline);
+    RoundRect(hdc(dc), r.Left, r.Top, r.Right, r.Bottom, corner, corner);
+    SelectObject(hdc(dc), oldPen);
+    SelectObject(hdc(dc), oldBrush);
+    DeleteObject(outline);
+}

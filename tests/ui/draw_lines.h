@@ -6,6 +6,7 @@
 //   dot X Y colour
 //   crosshair X Y
 //   disc L T R B cs16|cs2|none
+//   ring L T R B rCORNER colour wPEN
 #pragma once
 #include <gtest/gtest.h>
 
@@ -95,6 +96,10 @@ inline std::string render(const DrawCall& c) {
     if (c.Op == "crosshair") {
         return "crosshair " + std::to_string((c.Left + c.Right) / 2) + " " +
                std::to_string((c.Top + c.Bottom) / 2);
+    }
+    if (c.Op == "ring") {
+        return "ring " + rect(c.Left, c.Top, c.Right, c.Bottom) + " r" + std::to_string(c.Corner) +
+               " " + colorName(c.Border) + " w" + std::to_string(c.Pen);
     }
     if (c.Op == "iconDisc") {
         return "disc " + rect(c.Left, c.Top, c.Right, c.Bottom) + " " + iconName(c.Icon);

@@ -8,6 +8,7 @@
 #include "ui/announce_host.h"
 #include "ui/click.h"
 #include "ui/focus.h"
+#include "ui/frame.h"
 
 namespace {
 
@@ -234,6 +235,27 @@ TEST_F(WindowKeys, aGameChangeMovesALostFocusToTheFirstTarget) {
     performShownTarget({K::RepairTAB, -1});
     EXPECT_EQ(takeShellOpens().size(), 0u);
     EXPECT_EQ(selectedGame, gameCS2) << "a target no longer shown does nothing";
+}
+
+// The mark: a ring just outside the focused target, drawn last and only with the cues on.
+TEST_F(DrawTest, focusMarkIsARingOutsideTheTargetOnlyWithCues) {
+    View view = viewOf({.SelectedGame = cs16, .ActivePage = sv});
+    drawFrame(nullptr, view, 1180, 760);
+    Lines plain = take();
+    view.FocusIndex = 7; // refresh
+    drawFrame(nullptr, view, 1180, 760);
+    EXPECT_EQ(take(), plain) << "a focus without cues draws today's frame";
+    view.FocusCues = true;
+    drawFrame(nullptr, view, 1180, 760);
+    Lines marked = take();
+    ASSERT_EQ(marked.size(), plain.size() + 1);
+    EXPECT_EQ(marked.back(), "ring 927 140 1141 187 r16 text w2");
+    view.FocusIndex = 0; // the CS 1.6 card: its ring stays clear of the CS2 card below
+    drawFrame(nullptr, view, 1180, 760);
+    EXPECT_EQ(take().back(), "ring 28 163 282 229 r16 text w2");
+    const Canvas large{nullptr, 144}; // the mark scales with the display, as the frame does
+    drawFrame(&large, view, 1770, 1140);
+    EXPECT_EQ(take().back(), "ring 42 245 423 344 r24 text w3");
 }
 
 } // namespace
