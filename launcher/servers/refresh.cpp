@@ -1,7 +1,7 @@
 // Status refresh: every catalogue server queried at once, the table replaced in one step.
 #include "refresh.h"
 
-#include <latch>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -15,17 +15,26 @@ namespace {
 // One refresh's own table and wait counter. Shared by the coordinator and its workers, so
 // it is freed only when the last of them lets go: no thread ever touches a dead one, also
 // while the process exits, and nothing piles up from refresh to refresh.
+// The counter is a mutex and a condition variable, not std::latch: mingw's GCC 12 builds
+// std::latch on an atomic wait without a futex, whose waiter can miss the last count_down
+// for good (GCC bug 106183); under Wine that left a refresh running for ever.
 struct RefreshRun {
     std::vector<ServerStatus> Results;
-    std::latch Pending;
+    std::mutex Lock;
+    std::condition_variable AllDone;
+    size_t Pending;
 
-    explicit RefreshRun(size_t count) : Results(count), Pending(static_cast<std::ptrdiff_t>(count)) {}
+    explicit RefreshRun(size_t count) : Results(count), Pending(count) {}
 };
 
 void runWorker(std::shared_ptr<RefreshRun> run, size_t index) {
     Server server = servers[index];
-    run->Results[index] = queryServer(server);
-    run->Pending.count_down();
+    ServerStatus status = queryServer(server);
+    std::lock_guard lock(run->Lock);
+    run->Results[index] = std::move(status);
+    if (--run->Pending == 0) {
+        run->AllDone.notify_one();
+    }
 }
 
 void runCoordinator() {
@@ -33,7 +42,10 @@ void runCoordinator() {
     for (size_t i = 0; i < servers.size(); ++i) {
         std::thread(runWorker, run, i).detach();
     }
-    run->Pending.wait();
+    {
+        std::unique_lock lock(run->Lock);
+        run->AllDone.wait(lock, [&run] { return run->Pending == 0; });
+    }
     {
         std::unique_lock lock(statusLock);
         statuses = run->Results;
