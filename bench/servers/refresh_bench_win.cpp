@@ -2,13 +2,14 @@
 // native one. Prints one time sample in microseconds per line and a last line "# online N of M".
 //   refresh_bench ROUNDS          full refresh rounds of the catalogue: from startRefresh until
 //                                 the UI thread receives msgRefreshDone, as the launcher's window does
-//   refresh_bench threads ROUNDS  the floor of a round here: start 8 threads, wait on a latch
+//   refresh_bench threads ROUNDS  the floor of a round here: start 8 threads, wait for them
 #include <windows.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cwchar>
-#include <latch>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -43,14 +44,25 @@ int64_t microsSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
 }
 
+// The same wait as the refresh's (a mutex and a condition variable; see servers/refresh.cpp).
+// Static, so a thread still leaving the mutex never outlives it.
+std::mutex floorLock;
+std::condition_variable floorDone;
+size_t floorPending = 0;
+
 int benchThreads(int rounds) {
     for (int round = -3; round < rounds; ++round) {
         Clock::time_point start = Clock::now();
-        std::latch pending(static_cast<std::ptrdiff_t>(servers.size()));
+        std::unique_lock held(floorLock);
+        floorPending = servers.size();
         for (size_t i = 0; i < servers.size(); ++i) {
-            std::thread([&pending] { pending.count_down(); }).detach();
+            std::thread([] {
+                std::lock_guard counted(floorLock);
+                if (--floorPending == 0) floorDone.notify_one();
+            }).detach();
         }
-        pending.wait();
+        floorDone.wait(held, [] { return floorPending == 0; });
+        held.unlock();
         int64_t us = microsSince(start);
         if (round >= 0) std::printf("%lld\n", static_cast<long long>(us));
     }

@@ -20,6 +20,8 @@ FIGURES = ("private", "handles", "threads", "gdi")
 # What "flat" allows: private memory may move by a few pages of heap bookkeeping; the counts may
 # not move at all (each is the least of several readings, so a refresh in flight does not count).
 ALLOWED = {"private": 512 * 1024, "handles": 0, "threads": 0, "gdi": 0}
+# A refresh ends within a second whatever the servers do; this long without one is a hang.
+STALL_SECONDS = 20
 
 
 class Soak:
@@ -112,8 +114,16 @@ def main():
         rows = [("start", soak.figures(), base)]
         show(*rows[-1])
         started = time.monotonic()
-        while soak.refreshes() < base + want_refreshes:
+        last, moved = base, time.monotonic()
+        while last < base + want_refreshes:
             time.sleep(0.5)
+            now = soak.refreshes()
+            if now != last:
+                last, moved = now, time.monotonic()
+            elif time.monotonic() - moved > STALL_SECONDS:
+                show("refreshes STALLED", soak.figures(), now)
+                print("  no refresh reached the stand-in for %d s: a refresh never ended" % STALL_SECONDS)
+                return 1
         rows.append(("after %d refreshes" % want_refreshes, soak.figures(), soak.refreshes()))
         show(*rows[-1])
         print("  (%d refreshes took %.1f s)" % (want_refreshes, time.monotonic() - started))
