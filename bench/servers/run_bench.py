@@ -115,7 +115,7 @@ def run(exe, modules, rounds, wine):
     row("start 8 threads + wait on a latch", floor, "no query")
     if wine:
         floor, _ = samples(wine.command("threads", rounds), wine.env)
-        row("the same, Windows exe, Wine", floor, "no query")
+        row("8 threads + wait, Windows exe, Wine", floor, "no query")
     print("\nall-silent refresh (8 silent servers):")
     with Standin("silent"):
         silent, note = samples([exe, "refresh", "5"])
