@@ -57,6 +57,16 @@ void onDpiChanged(WPARAM wParam, LPARAM lParam) {
     invalidate();
 }
 
+// Asked before WM_DPICHANGED: the window for the new DPI is the one whose client area is the
+// layout scaled exactly, not the old window multiplied (which can be a pixel off).
+LRESULT onGetDpiScaledSize(WPARAM wParam, LPARAM lParam) {
+    const WindowSize size = windowSizeFor(styleForSizing, static_cast<int>(wParam));
+    SIZE* proposed = reinterpret_cast<SIZE*>(lParam);
+    proposed->cx = size.Width;
+    proposed->cy = size.Height;
+    return TRUE;
+}
+
 // The press is captured, so its release arrives wherever the pointer is let go.
 void onButtonDown(LPARAM lParam) {
     DoubleClickLimits limits{GetDoubleClickTime(), GetSystemMetrics(SM_CXDOUBLECLK),
@@ -151,6 +161,8 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_LBUTTONUP:
         onButtonUp(lParam);
         return 0;
+    case WM_GETDPISCALEDSIZE:
+        return onGetDpiScaledSize(wParam, lParam);
     case WM_DPICHANGED:
         onDpiChanged(wParam, lParam);
         return 0;
