@@ -119,9 +119,17 @@ class App:
     def screenshot(self, name):
         SHOTS.mkdir(parents=True, exist_ok=True)
         path = SHOTS / f"{name}.png"
-        subprocess.run(["import", "-window", self.window, str(path)], check=True,
-                       env=self.session.env)
-        return Shot(path)
+        # Wine may replace the X window of a window it resizes at start (a new DPI): then
+        # import waits or fails on the old id, and the window is looked up again.
+        for attempt in range(3):
+            try:
+                subprocess.run(["import", "-window", self.window, str(path)], check=True,
+                               env=self.session.env, timeout=15)
+                return Shot(path)
+            except (subprocess.CalledProcessError, subprocess.TimeoutExpired):
+                if attempt == 2:
+                    raise
+                self.window = self.session.find_window(WINDOW_TITLE, timeout=5) or self.window
 
     def click(self, x, y, settle=0.4):
         subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y),
@@ -241,7 +249,13 @@ class Session:
                                    capture_output=True, text=True, env=self.env).stdout.split()
             if found:
                 time.sleep(0.3)  # first paint
-                return App(self, proc, found[-1])
+                # The same window a moment later: not one Wine is about to replace.
+                again = subprocess.run(["xdotool", "search", "--name", f"^{WINDOW_TITLE}$"],
+                                       capture_output=True, text=True,
+                                       env=self.env).stdout.split()
+                if again and again[-1] == found[-1]:
+                    return App(self, proc, found[-1])
+                continue
             if proc.poll() is not None:
                 raise RuntimeError(f"launcher exited with {proc.returncode}")
             time.sleep(0.1)
