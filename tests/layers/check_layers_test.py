@@ -1,17 +1,15 @@
 #!/usr/bin/env python3
 """The layering check finds each kind of fault in a small tree, and none in the real one."""
 
-import importlib.machinery
-import importlib.util
+import runpy
 import tempfile
 import unittest
 from pathlib import Path
+from types import SimpleNamespace
 
 ROOT = Path(__file__).resolve().parents[2]
-loader = importlib.machinery.SourceFileLoader("check_layers", str(ROOT / "scripts" / "check-layers"))
-spec = importlib.util.spec_from_loader("check_layers", loader)
-check_layers = importlib.util.module_from_spec(spec)
-loader.exec_module(check_layers)
+# The script has no .py suffix: run its file for its functions, its main() left uncalled.
+check_layers = SimpleNamespace(**runpy.run_path(str(ROOT / "scripts" / "check-layers")))
 
 # A tree that keeps every rule: each layer includes only below itself.
 CLEAN = {

@@ -3,22 +3,20 @@
 packs the same exe into the same zip whatever the files' times, the umask and the folder."""
 
 import hashlib
-import importlib.machinery
-import importlib.util
 import os
 import struct
 import subprocess
+import runpy
 import tempfile
 import unittest
 import zipfile
 from pathlib import Path
+from types import SimpleNamespace
 
 ROOT = Path(__file__).resolve().parents[2]
 PACK = ROOT / "scripts" / "release-pack"
-loader = importlib.machinery.SourceFileLoader("release_pack", str(PACK))
-spec = importlib.util.spec_from_loader("release_pack", loader)
-release_pack = importlib.util.module_from_spec(spec)
-loader.exec_module(release_pack)
+# The script has no .py suffix: run its file for its functions, its main() left uncalled.
+release_pack = SimpleNamespace(**runpy.run_path(str(PACK)))
 
 EPOCH = 1797415200  # 2026-12-16 10:00:00 UTC
 
