@@ -18,8 +18,8 @@ FocusState windowFocus; // UI thread only
 
 // Readers hear of a focus only when it lands on another child: a page change that keeps the
 // focus on its button says nothing twice.
-void announceIfMoved() {
-    int child = accessibleChildId(accessibleChildren(buildView()), windowFocus.Focused);
+void announceIfMoved(const View& view) {
+    int child = accessibleChildId(accessibleChildren(view), windowFocus.Focused);
     if (child != windowFocus.AnnouncedChild && child != 0) {
         announceFocus(child);
     }
@@ -27,14 +27,19 @@ void announceIfMoved() {
 }
 
 void moveFocus(bool backwards) {
-    windowFocus.Focused = movedFocus(focusOrder(buildView()), windowFocus.Focused, backwards);
+    View view = buildView();
+    windowFocus.Focused = movedFocus(focusOrder(view), windowFocus.Focused, backwards);
     windowFocus.Cues = true;
     invalidate();
-    announceIfMoved();
+    announceIfMoved(view);
 }
 
-bool shown(const ClickAction& target) {
-    return focusIndex(focusOrder(buildView()), target) >= 0;
+bool shownIn(const View& view, const ClickAction& target) {
+    return focusIndex(focusOrder(view), target) >= 0;
+}
+
+void announceContentOf(const View& view) {
+    announceContent(static_cast<int>(accessibleChildren(view).size()));
 }
 
 } // namespace
@@ -127,33 +132,36 @@ void focusOnPress(const ClickAction& target) {
     }
     if (target.Kind != ClickKind::None) {
         windowFocus.Focused = target;
-        announceIfMoved();
+        announceIfMoved(buildView());
     }
 }
 
+// One view for the whole step: the focus it keeps and what readers are told agree.
 void keepFocusShown() {
-    windowFocus.Focused = keptFocus(focusOrder(buildView()), windowFocus.Focused);
-    announceContentChanged();
-    announceIfMoved();
+    View view = buildView();
+    windowFocus.Focused = keptFocus(focusOrder(view), windowFocus.Focused);
+    announceContentOf(view);
+    announceIfMoved(view);
 }
 
 void announceContentChanged() {
-    announceContent(static_cast<int>(accessibleChildren(buildView()).size()));
+    announceContentOf(buildView());
 }
 
 void focusTarget(const ClickAction& target) {
-    if (!shown(target)) {
+    View view = buildView();
+    if (!shownIn(view, target)) {
         return;
     }
     windowFocus.Focused = target;
     if (windowFocus.Cues) {
         invalidate();
     }
-    announceIfMoved();
+    announceIfMoved(view);
 }
 
 void performShownTarget(const ClickAction& target) {
-    if (shown(target)) {
+    if (shownIn(buildView(), target)) {
         performClick(target);
     }
 }
