@@ -109,6 +109,10 @@ def main():
           % (build / "KavrinGameLauncher.exe"))
     try:
         soak.start()
+        counted = soak.probe("selftest", check=False)
+        if counted.returncode != 0:  # a count that does not follow made and freed objects proves nothing
+            print("  the probe's counts do not follow objects it makes and frees: %s" % counted.stdout.strip())
+            return 1
         time.sleep(5)  # the first refresh, Steam detection and the update check are done
         base = soak.refreshes()
         rows = [("start", soak.figures(), base)]

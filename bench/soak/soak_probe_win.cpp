@@ -4,7 +4,7 @@
 //                           threads of a refresh in flight do not count:
 //                           private=BYTES handles=N threads=N gdi=N sources=...
 //   soak_probe paint N      N synchronous repaints of the whole window; prints the time taken
-//   soak_probe selftest     checks the GDI table count against objects made and freed here
+//   soak_probe selftest     checks the GDI and handle counts against objects made and freed here
 #include <windows.h>
 #include <psapi.h>
 #include <tlhelp32.h>
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -79,6 +80,43 @@ bool systemEntryOf(DWORD pid, SYSTEM_PROCESS_INFORMATION& found) {
     }
 }
 
+// The system's handle list (SystemExtendedHandleInformation): one entry per open handle, so
+// the count of a process's entries is exact. Wine's process list gives the size of the
+// process's handle table instead, which only ever doubles.
+struct HandleEntryEx {
+    void* Object;
+    ULONG_PTR UniqueProcessId;
+    ULONG_PTR HandleValue;
+    ULONG GrantedAccess;
+    USHORT CreatorBackTraceIndex;
+    USHORT ObjectTypeIndex;
+    ULONG HandleAttributes;
+    ULONG Reserved;
+};
+struct HandleListEx {
+    ULONG_PTR NumberOfHandles;
+    ULONG_PTR Reserved;
+    HandleEntryEx Handles[1];
+};
+constexpr auto systemExtendedHandleInformation = static_cast<SYSTEM_INFORMATION_CLASS>(64);
+
+long long handlesListed(DWORD pid) {
+    std::vector<unsigned char> area(1 << 20);
+    ULONG needed = 0;
+    while (NtQuerySystemInformation(systemExtendedHandleInformation, area.data(),
+                                    static_cast<ULONG>(area.size()), &needed) != 0) {
+        if (area.size() >= (64u << 20)) return -1;
+        area.resize(std::max<size_t>(area.size() * 2, needed));
+    }
+    const auto* list = reinterpret_cast<const HandleListEx*>(area.data());
+    size_t room = (area.size() - offsetof(HandleListEx, Handles)) / sizeof(HandleEntryEx);
+    long long count = 0;
+    for (size_t i = 0; i < std::min<size_t>(list->NumberOfHandles, room); ++i) {
+        if (list->Handles[i].UniqueProcessId == pid) ++count;
+    }
+    return count;
+}
+
 struct Figures {
     long long Private = 0;
     long long Handles = 0;
@@ -91,7 +129,8 @@ struct Figures {
 // from where Wine does keep it, and Sources says so:
 //   private: PrivateUsage is 0; PagefileUsage (the same commit figure on Windows) carries the
 //            process's anonymous resident memory (Linux RssAnon).
-//   handles: GetProcessHandleCount gives 0; the system's process list has the count.
+//   handles: GetProcessHandleCount gives 0; the process's entries in the system's handle list
+//            are counted (the process list's figure, a table size, is the last resort).
 //   gdi:     GetGuiResources gives 0; the process's GDI handle table is counted instead.
 bool readFigures(DWORD pid, Figures& out) {
     HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
@@ -104,12 +143,15 @@ bool readFigures(DWORD pid, Figures& out) {
     SYSTEM_PROCESS_INFORMATION listed{};
     systemEntryOf(pid, listed);
     out.Private = static_cast<long long>(memory.PrivateUsage != 0 ? memory.PrivateUsage : memory.PagefileUsage);
-    out.Handles = handles != 0 ? handles : listed.HandleCount;
+    long long inList = handles != 0 ? -1 : handlesListed(pid);
+    out.Handles = handles != 0 ? handles : inList > 0 ? inList : listed.HandleCount;
     out.Threads = threadsOf(pid);
     DWORD gui = GetGuiResources(process, GR_GDIOBJECTS);
     out.Gdi = gui != 0 ? gui : gdiFromTable(process);
     out.Sources = std::string(memory.PrivateUsage != 0 ? "private:PrivateUsage" : "private:PagefileUsage") +
-                  (handles != 0 ? ",handles:GetProcessHandleCount" : ",handles:process-list") +
+                  (handles != 0  ? ",handles:GetProcessHandleCount"
+                   : inList > 0 ? ",handles:handle-list"
+                                : ",handles:process-list") +
                   ",threads:toolhelp" + (gui != 0 ? ",gdi:GetGuiResources" : ",gdi:handle-table");
     CloseHandle(process);
     return true;
@@ -149,7 +191,7 @@ int paint(HWND window, int count) {
     return 0;
 }
 
-// The table count must follow objects made and freed here one for one.
+// Both counts must follow objects made and freed here one for one.
 int selftest() {
     long before = gdiFromTable(GetCurrentProcess());
     std::vector<HBRUSH> made;
@@ -159,7 +201,18 @@ int selftest() {
     long after = gdiFromTable(GetCurrentProcess());
     std::printf("getguiresources=%lu table_before=%ld with_100_brushes=%ld after=%ld\n",
                 GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before, during, after);
-    return during == before + 100 && after == before ? 0 : 1;
+    DWORD self = GetCurrentProcessId();
+    long long handlesBefore = handlesListed(self);
+    std::vector<HANDLE> events;
+    for (int i = 0; i < 100; ++i) events.push_back(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+    long long handlesDuring = handlesListed(self);
+    for (HANDLE event : events) CloseHandle(event);
+    long long handlesAfter = handlesListed(self);
+    std::printf("handles_before=%lld with_100_events=%lld after=%lld\n", handlesBefore, handlesDuring,
+                handlesAfter);
+    bool gdiFollows = during == before + 100 && after == before;
+    bool handlesFollow = handlesDuring == handlesBefore + 100 && handlesAfter == handlesBefore;
+    return gdiFollows && handlesFollow ? 0 : 1;
 }
 
 } // namespace
