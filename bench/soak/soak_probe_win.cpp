@@ -60,15 +60,21 @@ long threadsOf(DWORD pid) {
     return count;
 }
 
-// The system's process list: its handle count, thread count and private pages per process.
-bool systemEntryOf(DWORD pid, SYSTEM_PROCESS_INFORMATION& found) {
+// One system information class, in a buffer grown until it fits (empty past 64 MiB).
+std::vector<unsigned char> systemInformation(SYSTEM_INFORMATION_CLASS kind) {
     std::vector<unsigned char> area(1 << 20);
     ULONG needed = 0;
-    while (NtQuerySystemInformation(SystemProcessInformation, area.data(), static_cast<ULONG>(area.size()),
-                                    &needed) != 0) {
-        if (area.size() >= (64u << 20)) return false;
-        area.resize(area.size() * 2);
+    while (NtQuerySystemInformation(kind, area.data(), static_cast<ULONG>(area.size()), &needed) != 0) {
+        if (area.size() >= (64u << 20)) return {};
+        area.resize(std::max<size_t>(area.size() * 2, needed));
     }
+    return area;
+}
+
+// The system's process list: its handle count, thread count and private pages per process.
+bool systemEntryOf(DWORD pid, SYSTEM_PROCESS_INFORMATION& found) {
+    std::vector<unsigned char> area = systemInformation(SystemProcessInformation);
+    if (area.empty()) return false;
     for (size_t at = 0;;) {
         auto* entry = reinterpret_cast<SYSTEM_PROCESS_INFORMATION*>(area.data() + at);
         if (reinterpret_cast<ULONG_PTR>(entry->UniqueProcessId) == pid) {
@@ -101,13 +107,8 @@ struct HandleListEx {
 constexpr auto systemExtendedHandleInformation = static_cast<SYSTEM_INFORMATION_CLASS>(64);
 
 long long handlesListed(DWORD pid) {
-    std::vector<unsigned char> area(1 << 20);
-    ULONG needed = 0;
-    while (NtQuerySystemInformation(systemExtendedHandleInformation, area.data(),
-                                    static_cast<ULONG>(area.size()), &needed) != 0) {
-        if (area.size() >= (64u << 20)) return -1;
-        area.resize(std::max<size_t>(area.size() * 2, needed));
-    }
+    std::vector<unsigned char> area = systemInformation(systemExtendedHandleInformation);
+    if (area.empty()) return -1;
     const auto* list = reinterpret_cast<const HandleListEx*>(area.data());
     size_t room = (area.size() - offsetof(HandleListEx, Handles)) / sizeof(HandleEntryEx);
     long long count = 0;

@@ -76,7 +76,7 @@ void drawFocusMark(DcHandle dc, const View& view) {
         return;
     }
     const Rect r = focusRing(order[static_cast<size_t>(view.FocusIndex)].Area);
-    ring(dc, r.Left, r.Top, r.Right, r.Bottom, focusRingCorner, colorText);
+    ring(dc, r.Left, r.Top, r.Right, r.Bottom, focusRingCorner, focusRingWidth, colorText);
 }
 
 } // namespace

@@ -65,10 +65,9 @@ void iconDisc(DcHandle dc, int left, int top, int right, int bottom, IconHandle 
     deviceIconDisc(dc, shape, icon);
 }
 
-void ring(DcHandle dc, int left, int top, int right, int bottom, int corner, Color color) {
+void ring(DcHandle dc, int left, int top, int right, int bottom, int corner, int width, Color color) {
     int dpi = canvasDpi(dc);
-    deviceRing(dc, scaledRect({left, top, right, bottom}, dpi), scaled(corner, dpi),
-               penWidth(focusRingWidth, dpi), color);
+    deviceRing(dc, scaledRect({left, top, right, bottom}, dpi), scaled(corner, dpi), penWidth(width, dpi), color);
 }
 
 void button(DcHandle dc, int left, int top, int right, int bottom, const std::string& label,

@@ -56,9 +56,8 @@ void crosshair(DcHandle dc, int cx, int cy);
 // The near-white disc of a game tile, and the icon (if not null), inset by the layout's
 // tileDiscInset and tileIconInset.
 void iconDisc(DcHandle dc, int left, int top, int right, int bottom, IconHandle icon);
-// The focus mark: a rounded outline focusRingWidth (scaled) wide inside the rectangle, nothing
-// filled.
-void ring(DcHandle dc, int left, int top, int right, int bottom, int corner, Color color);
+// A rounded outline WIDTH (scaled) wide inside the rectangle, nothing filled: the focus mark.
+void ring(DcHandle dc, int left, int top, int right, int bottom, int corner, int width, Color color);
 // The label is centred; a label that may not fit (outside data) passes fmtCenterEllipsis.
 void button(DcHandle dc, int left, int top, int right, int bottom, const std::string& label,
             bool active, Color accent, unsigned format = fmtCenter);

@@ -92,7 +92,7 @@ TEST_F(DrawTest, everyPrimitiveRestoresTheContextAndFreesWhatItMade) {
         {"drawText", [](DcHandle dc) { drawText(dc, "Kavrin · Ďalšie", 1, 1, 200, 30, fontLabel, colorText, fmtLeft); }},
         {"dot", [](DcHandle dc) { dot(dc, 20, 20, colorGreen); }},
         {"crosshair", [](DcHandle dc) { crosshair(dc, 58, 50); }},
-        {"ring", [](DcHandle dc) { ring(dc, 28, 10, 282, 76, 16, colorText); }},
+        {"ring", [](DcHandle dc) { ring(dc, 28, 10, 282, 76, 16, 2, colorText); }},
         {"button", [](DcHandle dc) { button(dc, 31, 10, 279, 53, "PREHĽAD", true, colorBlue); }},
         {"drawGameIcon", [](DcHandle dc) { drawGameIcon(dc, 10, 10, 56, 56, gameCS2, true, colorOrange); }},
         {"gameCard", [](DcHandle dc) { gameCard(dc, 31, 10, 279, 70, "Counter-Strike 1.6", "7 Kavrin serverov", gameCS16, false, colorBlue); }},
@@ -134,7 +134,7 @@ TEST_F(DrawTest, dotHasNoOutline) {
 TEST_F(DrawTest, ringIsAnOutlineInsideItsRectangle) {
     for (int dpi : {96, 144}) {
         Bitmap c = makeCanvas(colorPanel, dpi);
-        ring(&c.Target, 10, 10, 110, 60, 16, colorText);
+        ring(&c.Target, 10, 10, 110, 60, 16, 2, colorText);
         const int left = 10 * dpi / 96, width = 2 * dpi / 96, middle = 35 * dpi / 96;
         EXPECT_EQ(pixel(c, left - 1, middle), colorPanel) << "outside, at " << dpi;
         for (int x = left; x < left + width; ++x) {
