@@ -2,7 +2,7 @@
 // the same size into the same window, at 96 DPI (1180 × 760) and at 144 DPI (1770 × 1140, 2.25×
 // the pixels), and the process's GDI objects before and after 10,000 paints. Run through
 // scripts/bench-paint (Wine + a virtual display).
-#include <windows.h>
+#include "base/win.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,11 +13,11 @@
 #include "../../tests/support/gdi_count_win.h"
 #include "base/state.h"
 #include "servers/catalogue.h"
-#include "ui/dpi.h"
-#include "ui/frame.h"
-#include "ui/paint_win.h"
-#include "ui/scale.h"
-#include "ui/view.h"
+#include "ui/draw/dpi_win.h"
+#include "ui/draw/frame.h"
+#include "ui/draw/paint_win.h"
+#include "ui/view/scale.h"
+#include "ui/view/view.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ View benchView(Page page) {
     std::vector<ServerStatus> table(servers.size());
     for (size_t i = 0; i < table.size(); ++i) {
         bool online = i % 3 != 2;
-        table[i] = ServerStatus{true, online, online ? "de_dust2" : "—", online ? 12 : 0,
+        table[i] = ServerStatus{online ? serverOnline : serverOffline, online ? "de_dust2" : "—", online ? 12 : 0,
                                 online ? 32 : 0, online ? 7 : 0};
     }
     return makeView(gameCS16, page, {"C:\\Steam", "C:\\HL", "C:\\CS2"}, {}, false, table);
@@ -54,10 +54,10 @@ View benchView(Page page) {
 
 // One DPI's figures for both pages; the fonts and tile icons are made for that DPI first.
 void benchDpi(HDC target, int dpi) {
-    useDpi(dpi);
+    PaintKit kit = makePaintKit(dpi);
     const Rect client = scaledRect(clientArea, dpi);
     const int width = client.Right, height = client.Bottom;
-    const Canvas window{target, dpi};
+    const Canvas window{deviceContextOf(target), &kit};
     for (Page page : {pageOverview, pageServers}) {
         // Each pass builds its view, as paint does.
         auto paints = timeRuns(500, [&] { composeAndCopy(window, benchView(page), width, height); });
@@ -67,7 +67,7 @@ void benchDpi(HDC target, int dpi) {
         auto blits = timeRuns(500, [&] { BitBlt(target, 0, 0, width, height, source, 0, 0, SRCCOPY); });
         // Where the time goes: the drawing alone, into a memory bitmap made beforehand.
         View view = benchView(page);
-        const Canvas memory{source, dpi};
+        const Canvas memory{deviceContextOf(source), &kit};
         auto composeOnly = timeRuns(500, [&] {
             drawFrame(&memory, view, clientArea.Right, clientArea.Bottom);
         });
@@ -83,6 +83,7 @@ void benchDpi(HDC target, int dpi) {
         printf("  of which drawing the frame into a ready memory bitmap: median %.0f us\n",
                percentile(composeOnly, 0.5));
     }
+    freePaintKit(kit);
 }
 
 } // namespace
@@ -98,17 +99,18 @@ int wmain() {
     HWND window = CreateWindowW(L"KavrinPaintBench", L"bench", WS_POPUP | WS_VISIBLE, 0, 0,
                                 largest.Right, largest.Bottom, nullptr, nullptr, wc.hInstance,
                                 nullptr);
-    hwndMain.store(window);
+    hwndMain.store(windowHandleOf(window));
     HDC target = GetDC(window);
 
     for (int dpi : {96, 144}) benchDpi(target, dpi);
 
-    useDpi(96);
-    const Canvas at96{target, 96};
+    PaintKit kit = makePaintKit(96);
+    const Canvas at96{deviceContextOf(target), &kit};
     long before = gdiObjects();
     for (int i = 0; i < 10000; ++i) composeAndCopy(at96, benchView(pageServers), 1180, 760);
     long after = gdiObjects();
     printf("GDI objects before 10,000 paints: %ld, after: %ld (goal: equal)\n", before, after);
+    freePaintKit(kit);
     ReleaseDC(window, target);
     return before == after ? 0 : 1;
 }

@@ -22,6 +22,7 @@
 #include "base/state.h"
 #include "servers/a2s.h"
 #include "servers/catalogue.h"
+#include "servers/status_table.h"
 #include "servers/refresh.h"
 
 namespace {
@@ -48,7 +49,7 @@ int benchRefresh(int rounds) {
     std::shared_lock lock(statusLock);
     int online = 0;
     for (const ServerStatus& s : statuses) {
-        online += s.Online ? 1 : 0;
+        online += s.State == serverOnline ? 1 : 0;
     }
     std::printf("# online %d of %zu\n", online, statuses.size());
     return 0;

@@ -3,7 +3,7 @@
 //   refresh_bench ROUNDS          full refresh rounds of the catalogue: from startRefresh until
 //                                 the UI thread receives msgRefreshDone, as the launcher's window does
 //   refresh_bench threads ROUNDS  the floor of a round here: start 8 threads, wait for them
-#include <windows.h>
+#include "base/win.h"
 
 #include <chrono>
 #include <cstdio>
@@ -15,6 +15,7 @@
 
 #include "base/state.h"
 #include "servers/catalogue.h"
+#include "servers/status_table.h"
 #include "servers/refresh.h"
 
 namespace {
@@ -80,7 +81,7 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "usage: refresh_bench ROUNDS | threads ROUNDS\n");
         return 2;
     }
-    hwndMain.store(window);
+    hwndMain.store(windowHandleOf(window));
     for (int round = -3; round < rounds; ++round) { // three warm-up rounds
         Clock::time_point start = Clock::now();
         startRefresh();
@@ -90,7 +91,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     std::vector<ServerStatus> table = copyStatuses();
     int online = 0;
-    for (const ServerStatus& s : table) online += s.Online ? 1 : 0;
+    for (const ServerStatus& s : table) online += s.State == serverOnline ? 1 : 0;
     std::printf("# online %d of %zu\n", online, table.size());
     return 0;
 }

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "base/texts.h"
-#include "ui/accessible.h"
-#include "ui/dpi.h"
-#include "ui/focus.h"
-#include "ui/scale.h"
-#include "ui/view.h"
+#include "ui/a11y/reader.h"
+#include "ui/input/actions.h"
+#include "ui/input/focus.h"
+#include "ui/input/window_view.h"
+#include "ui/view/scale.h"
 
 namespace {
 
@@ -27,12 +27,14 @@ struct ClientAccessible {
     const IAccessibleVtbl* Vtbl; // first: a pointer to the record is the interface pointer
     LONG Refs;
     HWND Window;
+    WindowState* State;
+    const PaintKit* Kit;   // the scale the window is drawn at
     IAccessible* Standard; // the system's object for the same client area; may be null
 };
 
 ClientAccessible* self(IAccessible* a) { return reinterpret_cast<ClientAccessible*>(a); }
 
-std::vector<AccessibleChild> children() { return accessibleChildren(buildView()); }
+Elements children(IAccessible* a) { return readerChildren(elements(buildView(*self(a)->State))); }
 
 // A child id from a VARIANT: 0 for the client itself, -1 for one that does not exist.
 long childOf(const VARIANT& v, size_t count) {
@@ -41,12 +43,12 @@ long childOf(const VARIANT& v, size_t count) {
     return v.lVal >= 1 && static_cast<size_t>(v.lVal) <= count ? v.lVal : -1;
 }
 
-const AccessibleChild& at(const std::vector<AccessibleChild>& list, long child) {
+const Element& at(const Elements& list, long child) {
     return list[static_cast<size_t>(child - 1)];
 }
 
-bool isButton(const std::vector<AccessibleChild>& list, long child) {
-    return child > 0 && at(list, child).Role == AccessibleRole::PushButton;
+bool isButton(const Elements& list, long child) {
+    return child > 0 && at(list, child).Role == ElementRole::Button;
 }
 
 BSTR bstr(const std::string& text) {
@@ -74,10 +76,10 @@ void setChild(VARIANT* out, long child) {
 
 // A layout rectangle where the window draws it on the screen: scaled to its DPI, then moved
 // by the client area's origin.
-RECT screenRect(HWND window, const Rect& layout) {
-    const Rect r = scaledRect(layout, windowDpi(window));
+RECT screenRect(const ClientAccessible& object, const Rect& layout) {
+    const Rect r = scaledRect(layout, object.Kit->Dpi);
     POINT corners[2] = {{r.Left, r.Top}, {r.Right, r.Bottom}};
-    MapWindowPoints(window, nullptr, corners, 2);
+    MapWindowPoints(object.Window, nullptr, corners, 2);
     return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
 }
 
@@ -134,20 +136,20 @@ HRESULT STDMETHODCALLTYPE getParent(IAccessible* This, IDispatch** parent) {
     return S_FALSE;
 }
 
-HRESULT STDMETHODCALLTYPE getChildCount(IAccessible*, LONG* count) {
-    *count = static_cast<LONG>(children().size());
+HRESULT STDMETHODCALLTYPE getChildCount(IAccessible* This, LONG* count) {
+    *count = static_cast<LONG>(children(This).size());
     return S_OK;
 }
 
-HRESULT STDMETHODCALLTYPE getChild(IAccessible*, VARIANT id, IDispatch** child) {
+HRESULT STDMETHODCALLTYPE getChild(IAccessible* This, VARIANT id, IDispatch** child) {
     *child = nullptr;
-    return childOf(id, children().size()) > 0 ? S_FALSE : E_INVALIDARG;
+    return childOf(id, children(This).size()) > 0 ? S_FALSE : E_INVALIDARG;
 }
 
 // The standard object answers for the client itself, own for a child.
 template <typename Own, typename Standard>
 HRESULT answer(IAccessible* This, VARIANT id, Own own, Standard standard) {
-    std::vector<AccessibleChild> list = children();
+    Elements list = children(This);
     long child = childOf(id, list.size());
     if (child < 0) return E_INVALIDARG;
     if (child == 0) {
@@ -159,27 +161,27 @@ HRESULT answer(IAccessible* This, VARIANT id, Own own, Standard standard) {
 HRESULT STDMETHODCALLTYPE getName(IAccessible* This, VARIANT id, BSTR* name) {
     *name = nullptr;
     return answer(
-        This, id, [&](const AccessibleChild& c) { return text(name, c.Name); },
+        This, id, [&](const Element& c) { return text(name, c.Name); },
         [&](IAccessible* s) { return IAccessible_get_accName(s, id, name); });
 }
 
 HRESULT STDMETHODCALLTYPE getValue(IAccessible* This, VARIANT id, BSTR* value) {
     *value = nullptr;
     return answer(
-        This, id, [&](const AccessibleChild&) { return none(value); },
+        This, id, [&](const Element&) { return none(value); },
         [&](IAccessible* s) { return IAccessible_get_accValue(s, id, value); });
 }
 
 HRESULT STDMETHODCALLTYPE getDescription(IAccessible* This, VARIANT id, BSTR* description) {
     *description = nullptr;
     return answer(
-        This, id, [&](const AccessibleChild&) { return none(description); },
+        This, id, [&](const Element&) { return none(description); },
         [&](IAccessible* s) { return IAccessible_get_accDescription(s, id, description); });
 }
 
 HRESULT STDMETHODCALLTYPE getRole(IAccessible* This, VARIANT id, VARIANT* role) {
     VariantInit(role);
-    std::vector<AccessibleChild> list = children();
+    Elements list = children(This);
     long child = childOf(id, list.size());
     if (child < 0) return E_INVALIDARG;
     role->vt = VT_I4;
@@ -193,9 +195,9 @@ HRESULT STDMETHODCALLTYPE getState(IAccessible* This, VARIANT id, VARIANT* state
     VariantInit(state);
     return answer(
         This, id,
-        [&](const AccessibleChild& c) {
+        [&](const Element& c) {
             state->vt = VT_I4;
-            state->lVal = c.Role == AccessibleRole::PushButton
+            state->lVal = c.Role == ElementRole::Button
                               ? STATE_SYSTEM_FOCUSABLE | (c.Focused ? STATE_SYSTEM_FOCUSED : 0)
                               : STATE_SYSTEM_READONLY;
             return S_OK;
@@ -217,12 +219,9 @@ HRESULT STDMETHODCALLTYPE getKeyboardShortcut(IAccessible*, VARIANT, BSTR* short
 }
 
 HRESULT STDMETHODCALLTYPE getFocus(IAccessible* This, VARIANT* focus) {
-    std::vector<AccessibleChild> list = children();
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].Focused) {
-            setChild(focus, static_cast<long>(i) + 1);
-            return S_OK;
-        }
+    if (const int child = focusedChildId(children(This)); child > 0) {
+        setChild(focus, child);
+        return S_OK;
     }
     if (GetFocus() == self(This)->Window) {
         setChild(focus, CHILDID_SELF);
@@ -241,8 +240,8 @@ HRESULT STDMETHODCALLTYPE getDefaultAction(IAccessible* This, VARIANT id, BSTR* 
     *action = nullptr;
     return answer(
         This, id,
-        [&](const AccessibleChild& c) {
-            return c.Role == AccessibleRole::PushButton ? text(action, textPressAction)
+        [&](const Element& c) {
+            return c.Role == ElementRole::Button ? text(action, textPressAction)
                                                         : none(action);
         },
         [&](IAccessible* s) { return IAccessible_get_accDefaultAction(s, id, action); });
@@ -251,11 +250,11 @@ HRESULT STDMETHODCALLTYPE getDefaultAction(IAccessible* This, VARIANT id, BSTR* 
 HRESULT STDMETHODCALLTYPE select(IAccessible* This, LONG flags, VARIANT id) {
     return answer(
         This, id,
-        [&](const AccessibleChild& c) {
-            if (c.Role != AccessibleRole::PushButton || flags != SELFLAG_TAKEFOCUS) {
+        [&](const Element& c) {
+            if (c.Role != ElementRole::Button || flags != SELFLAG_TAKEFOCUS) {
                 return DISP_E_MEMBERNOTFOUND;
             }
-            focusTarget(c.Action);
+            focusTarget(*self(This)->State, c.Does);
             return S_OK;
         },
         [&](IAccessible* s) { return IAccessible_accSelect(s, flags, id); });
@@ -266,8 +265,8 @@ HRESULT STDMETHODCALLTYPE location(IAccessible* This, LONG* left, LONG* top, LON
     *left = *top = *width = *height = 0;
     return answer(
         This, id,
-        [&](const AccessibleChild& c) {
-            RECT r = screenRect(self(This)->Window, c.Area);
+        [&](const Element& c) {
+            RECT r = screenRect(*self(This), c.Area);
             *left = r.left;
             *top = r.top;
             *width = r.right - r.left;
@@ -279,7 +278,7 @@ HRESULT STDMETHODCALLTYPE location(IAccessible* This, LONG* left, LONG* top, LON
 
 HRESULT STDMETHODCALLTYPE navigate(IAccessible* This, LONG direction, VARIANT start, VARIANT* end) {
     VariantInit(end);
-    std::vector<AccessibleChild> list = children();
+    Elements list = children(This);
     long child = childOf(start, list.size());
     long count = static_cast<long>(list.size());
     if (child < 0) return E_INVALIDARG;
@@ -305,19 +304,19 @@ HRESULT STDMETHODCALLTYPE hitTest(IAccessible* This, LONG x, LONG y, VARIANT* fo
     ScreenToClient(self(This)->Window, &p);
     GetClientRect(self(This)->Window, &client);
     if (!PtInRect(&client, p)) return S_FALSE;
-    const Point at = toLayoutPoint(p.x, p.y, windowDpi(self(This)->Window));
-    setChild(found, accessibleChildAt(children(), at.X, at.Y));
+    const Point at = toLayoutPoint(p.x, p.y, self(This)->Kit->Dpi);
+    setChild(found, childAt(children(This), at.X, at.Y));
     return S_OK;
 }
 
 // Posted, not performed here: an action may open a modal box, and the reader's call must not
 // wait for it.
 HRESULT STDMETHODCALLTYPE doDefaultAction(IAccessible* This, VARIANT id) {
-    std::vector<AccessibleChild> list = children();
+    Elements list = children(This);
     long child = childOf(id, list.size());
     if (child < 0) return E_INVALIDARG;
     if (!isButton(list, child)) return DISP_E_MEMBERNOTFOUND;
-    const ClickAction& action = at(list, child).Action;
+    const Action& action = at(list, child).Does;
     PostMessageW(self(This)->Window, msgAccessibleAction, static_cast<WPARAM>(action.Kind),
                  static_cast<LPARAM>(action.Index));
     return S_OK;
@@ -340,8 +339,8 @@ const IAccessibleVtbl clientVtbl = {
     doDefaultAction, putName,       putValue,
 };
 
-IAccessible* newClientAccessible(HWND window) {
-    auto* object = new (std::nothrow) ClientAccessible{&clientVtbl, 1, window, nullptr};
+IAccessible* newClientAccessible(HWND window, WindowState& state, const PaintKit& kit) {
+    auto* object = new (std::nothrow) ClientAccessible{&clientVtbl, 1, window, &state, &kit, nullptr};
     if (!object) return nullptr;
     CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
                               reinterpret_cast<void**>(&object->Standard));
@@ -358,18 +357,19 @@ void leaveApartment() {
     CoUninitialize();
 }
 
-LRESULT answerGetObject(HWND window, WPARAM wParam, LPARAM lParam) {
+LRESULT answerGetObject(HWND window, WindowState& state, const PaintKit& kit, WPARAM wParam,
+                        LPARAM lParam) {
     // The object id arrives in the low 32 bits; on 64-bit Windows the rest may be zero.
     if (static_cast<LONG>(lParam) != OBJID_CLIENT) {
         return DefWindowProcW(window, WM_GETOBJECT, wParam, lParam);
     }
-    IAccessible* object = newClientAccessible(window);
+    IAccessible* object = newClientAccessible(window, state, kit);
     if (!object) return 0;
     LRESULT result = LresultFromObject(IID_IAccessible, wParam, reinterpret_cast<IUnknown*>(object));
     IAccessible_Release(object); // the result holds a reference of its own
     return result;
 }
 
-void performAccessibleAction(WPARAM wParam, LPARAM lParam) {
-    performShownTarget({static_cast<ClickKind>(wParam), static_cast<int64_t>(lParam)});
+void performAccessibleAction(WindowState& state, WPARAM wParam, LPARAM lParam) {
+    performShownAction(state, {static_cast<ActionKind>(wParam), static_cast<int64_t>(lParam)});
 }

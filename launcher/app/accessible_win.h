@@ -2,6 +2,8 @@
 // a reader's default action back to the message loop.
 #pragma once
 #include "base/win.h"
+#include "ui/draw/canvas.h"
+#include "ui/input/window_state.h"
 
 // Posted by accDoDefaultAction: wParam the ClickKind, lParam the index. The action runs from the
 // message loop, so a reader's call returns at once even when the action opens a message box.
@@ -13,7 +15,10 @@ bool enterSingleThreadedApartment();
 void leaveApartment();
 
 // WM_GETOBJECT: the client's IAccessible for OBJID_CLIENT; everything else to DefWindowProcW.
-LRESULT answerGetObject(HWND window, WPARAM wParam, LPARAM lParam);
+// The object reads the window's state and the scale it is drawn at for as long as a reader
+// holds it: both must outlive it (they live as long as the process).
+LRESULT answerGetObject(HWND window, WindowState& state, const PaintKit& kit, WPARAM wParam,
+                        LPARAM lParam);
 
 // msgAccessibleAction: the click path, for a target that is still shown.
-void performAccessibleAction(WPARAM wParam, LPARAM lParam);
+void performAccessibleAction(WindowState& state, WPARAM wParam, LPARAM lParam);

@@ -7,14 +7,18 @@
 #include "base/texts.h"
 #include "servers/refresh.h"
 #include "steam/detect.h"
-#include "ui/click.h"
-#include "ui/dpi.h"
-#include "ui/focus.h"
-#include "ui/frame.h"
-#include "ui/icons.h"
-#include "ui/layout.h"
-#include "ui/scale.h"
-#include "ui/theme.h"
+#include "ui/draw/canvas.h"
+#include "ui/draw/dpi_win.h"
+#include "ui/draw/icons.h"
+#include "ui/draw/paint_win.h"
+#include "ui/input/actions.h"
+#include "ui/input/focus.h"
+#include "ui/input/keys.h"
+#include "ui/input/pointer.h"
+#include "ui/input/window_view.h"
+#include "ui/view/elements.h"
+#include "ui/view/layout.h"
+#include "ui/view/scale.h"
 #include "update/update.h"
 
 namespace {
@@ -26,11 +30,23 @@ constexpr DWORD styleAtCreation = styleForSizing | WS_VISIBLE;           // 0x10
 HCURSOR cursorArrow = nullptr;
 HCURSOR cursorHand = nullptr;
 
-HWND mainWindow() { return static_cast<HWND>(hwndMain.load()); }
+// The window's own state and the fonts and icons it is drawn with: UI thread only.
+WindowState windowState;
+PaintKit paintKit;
+
+HWND mainWindow() { return hwndOf(hwndMain.load()); }
+
+// The fonts and tile icons for a new scale; the old ones go once the new ones exist.
+void usePaintKit(int dpi) {
+    PaintKit old = paintKit;
+    paintKit = makePaintKit(dpi);
+    freePaintKit(old);
+}
 
 void onCreate(HWND hwnd) {
-    hwndMain.store(hwnd); // before any background task can want it
-    useDpi(windowDpi(hwnd));
+    hwndMain.store(windowHandleOf(hwnd)); // before any background task can want it
+    windowState.Window = windowHandleOf(hwnd);
+    usePaintKit(windowDpi(hwnd));
     SetTimer(mainWindow(), refreshTimerID, refreshPeriodMS, nullptr);
     startRefresh();
     startDetectSteam();
@@ -41,15 +57,16 @@ void onCreate(HWND hwnd) {
 int pointX(LPARAM lParam) { return static_cast<int16_t>(LOWORD(lParam)); }
 int pointY(LPARAM lParam) { return static_cast<int16_t>(HIWORD(lParam)); }
 
-// The mouse's device pixel in the layout units that hit testing reads.
-Point layoutPoint(LPARAM lParam) {
-    return toLayoutPoint(pointX(lParam), pointY(lParam), windowDpi(mainWindow()));
+// The mouse's device pixel in the layout units that hit testing reads, at the scale the window
+// is drawn at.
+Point layoutPoint(int x, int y) {
+    return toLayoutPoint(x, y, paintKit.Dpi);
 }
 
 // The window moved to a monitor of another scale: new fonts and icons, the size Windows
 // suggests for the new DPI, and a repaint.
 void onDpiChanged(WPARAM wParam, LPARAM lParam) {
-    useDpi(HIWORD(wParam));
+    usePaintKit(HIWORD(wParam));
     const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
     SetWindowPos(mainWindow(), nullptr, suggested->left, suggested->top,
                  suggested->right - suggested->left, suggested->bottom - suggested->top,
@@ -71,24 +88,24 @@ LRESULT onGetDpiScaledSize(WPARAM wParam, LPARAM lParam) {
 void onButtonDown(LPARAM lParam) {
     DoubleClickLimits limits{GetDoubleClickTime(), GetSystemMetrics(SM_CXDOUBLECLK),
                              GetSystemMetrics(SM_CYDOUBLECLK)};
-    Point at = layoutPoint(lParam);
-    handlePress(at.X, at.Y, static_cast<int64_t>(GetTickCount64()), limits);
+    Point at = layoutPoint(pointX(lParam), pointY(lParam));
+    handlePress(windowState, at.X, at.Y, static_cast<int64_t>(GetTickCount64()), limits);
     SetCapture(mainWindow());
 }
 
 // The action is taken after the capture is let go: it may open a modal box.
 void onButtonUp(LPARAM lParam) {
-    Point at = layoutPoint(lParam);
-    ClickAction action = completeClick(at.X, at.Y);
+    Point at = layoutPoint(pointX(lParam), pointY(lParam));
+    Action action = completeClick(windowState, at.X, at.Y);
     if (GetCapture() == mainWindow()) ReleaseCapture();
-    performClick(action);
+    performAction(windowState, action);
 }
 
 // Keys the launcher does not answer, Alt+F4 among them, go on to the system.
 LRESULT onKeyDown(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     KeyPress key{static_cast<int>(wParam), GetKeyState(VK_SHIFT) < 0, (lParam & (1 << 29)) != 0,
                  (lParam & (1 << 30)) != 0};
-    return handleKey(key) ? 0 : DefWindowProcW(hwnd, message, wParam, lParam);
+    return handleKey(windowState, key) ? 0 : DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 // The hand over every target of the view, the arrow elsewhere in the client area; over the
@@ -100,8 +117,8 @@ LRESULT onSetCursor(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     POINT p{};
     GetCursorPos(&p);
     ScreenToClient(hwnd, &p);
-    Point at = toLayoutPoint(p.x, p.y, windowDpi(hwnd));
-    bool overTarget = hitTest(at.X, at.Y, buildView()).Kind != ClickKind::None;
+    Point at = layoutPoint(p.x, p.y);
+    bool overTarget = hitTest(at.X, at.Y, buildView(windowState)).Kind != ActionKind::None;
     SetCursor(overTarget ? cursorHand : cursorArrow);
     return TRUE;
 }
@@ -109,7 +126,7 @@ LRESULT onSetCursor(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 // A refresh, the detection or the update check changed what the window shows.
 void onBackgroundResult() {
     invalidate();
-    announceContentChanged();
+    announceContentChanged(windowState);
 }
 
 void onToolDone() {
@@ -126,11 +143,11 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         onCreate(hwnd);
         return 0;
     case WM_DESTROY:
-        cleanupFonts();
+        freePaintKit(paintKit);
         PostQuitMessage(0);
         return 0;
     case WM_PAINT:
-        paint();
+        paintWindow(hwnd, buildView(windowState), paintKit);
         return 0;
     case WM_CLOSE:
         // The window is not destroyed: the loop ends and the process with it, without
@@ -146,9 +163,9 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_SYSKEYDOWN:
         return onKeyDown(hwnd, message, wParam, lParam);
     case WM_GETOBJECT:
-        return answerGetObject(hwnd, wParam, lParam);
+        return answerGetObject(hwnd, windowState, paintKit, wParam, lParam);
     case msgAccessibleAction:
-        performAccessibleAction(wParam, lParam);
+        performAccessibleAction(windowState, wParam, lParam);
         return 0;
     case WM_TIMER:
         if (wParam == refreshTimerID) {
@@ -167,7 +184,7 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         onDpiChanged(wParam, lParam);
         return 0;
     case WM_CAPTURECHANGED:
-        cancelClick(); // a press whose release we will not see does nothing
+        cancelClick(windowState); // a press whose release we will not see does nothing
         return 0;
     case msgRefreshDone:
     case msgDetectDone:
@@ -192,39 +209,39 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // The class icons at the sizes the primary display shows them; fonts and tile icons follow
     // the window's own DPI from WM_CREATE on.
     const int startDpi = systemDpi();
-    loadIcons(systemMetricForDpi(SM_CXICON, startDpi), systemMetricForDpi(SM_CXSMICON, startDpi));
+    const AppIcons icons = loadAppIcons(systemMetricForDpi(SM_CXICON, startDpi),
+                                        systemMetricForDpi(SM_CXSMICON, startDpi));
 
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
     wc.style = CS_VREDRAW | CS_HREDRAW;
     wc.lpfnWndProc = wndProc;
     wc.hInstance = instance;
-    wc.hIcon = static_cast<HICON>(iconAppLarge);
+    wc.hIcon = hiconOf(icons.Large);
     wc.hCursor = cursorArrow;
     wc.hbrBackground = nullptr;
     wc.lpszClassName = windowClassName;
-    wc.hIconSm = static_cast<HICON>(iconAppSmall);
+    wc.hIconSm = hiconOf(icons.Small);
     if (RegisterClassExW(&wc) == 0) {
         return 0;
     }
 
     const WindowSize size = windowSizeFor(styleForSizing, startDpi);
     std::optional<std::u16string> title = utf16(textWindowTitle);
-    HWND window = CreateWindowExW(0, windowClassName, wideOrNull(title), styleAtCreation, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, size.Width, size.Height, nullptr, nullptr,
-                                  instance, nullptr);
-    if (window == nullptr) {
+    HWND hwnd = CreateWindowExW(0, windowClassName, wideOrNull(title), styleAtCreation, CW_USEDEFAULT,
+                                CW_USEDEFAULT, size.Width, size.Height, nullptr, nullptr, instance,
+                                nullptr);
+    if (hwnd == nullptr) {
         return 0;
     }
-    if (const int dpi = windowDpi(window); dpi != startDpi) {
+    if (const int dpi = windowDpi(hwnd); dpi != startDpi) {
         // Placed on a monitor of another scale than the primary one.
         const WindowSize fitted = windowSizeFor(styleForSizing, dpi);
-        SetWindowPos(window, nullptr, 0, 0, fitted.Width, fitted.Height,
+        SetWindowPos(hwnd, nullptr, 0, 0, fitted.Width, fitted.Height,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    hwndMain.store(window);
-    ShowWindow(window, SW_SHOW);
-    UpdateWindow(window);
+    ShowWindow(hwnd, SW_SHOW);
+    UpdateWindow(hwnd);
 
     MSG msg;
     while (static_cast<int>(GetMessageW(&msg, nullptr, 0, 0)) > 0) {

@@ -1,12 +1,12 @@
 // Win32 twin of the window side of the shared state.
-#include <windows.h>
+#include "base/win.h"
 
 #include "state.h"
 
 void postWindowMessage(WindowHandle window, unsigned message) {
-    PostMessageW(static_cast<HWND>(window), message, 0, 0);
+    PostMessageW(hwndOf(window), message, 0, 0);
 }
 
 void invalidate() {
-    InvalidateRect(static_cast<HWND>(hwndMain.load()), nullptr, FALSE);
+    InvalidateRect(hwndOf(hwndMain.load()), nullptr, FALSE);
 }

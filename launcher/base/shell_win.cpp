@@ -9,12 +9,12 @@
 int shellOpen(const std::string& target) {
     std::optional<std::u16string> file = utf16(target);
     if (!file) return 0;
-    HINSTANCE result = ShellExecuteW(static_cast<HWND>(hwndMain.load()), L"open", wideOrNull(file),
+    HINSTANCE result = ShellExecuteW(hwndOf(hwndMain.load()), L"open", wideOrNull(file),
                                      nullptr, nullptr, SW_SHOWNORMAL);
     return static_cast<int>(reinterpret_cast<INT_PTR>(result));
 }
 
 void showMessageBox(const std::string& text, const std::string& title) {
-    MessageBoxW(static_cast<HWND>(hwndMain.load()), wideOrNull(utf16(text)), wideOrNull(utf16(title)),
+    MessageBoxW(hwndOf(hwndMain.load()), wideOrNull(utf16(text)), wideOrNull(utf16(title)),
                 MB_OK | MB_ICONINFORMATION);
 }

@@ -5,8 +5,6 @@
 #include <shared_mutex>
 
 std::atomic<WindowHandle> hwndMain{nullptr};
-Game selectedGame = gameCS16;
-Page activePage = pageOverview;
 std::atomic<bool> refreshRunning{false};
 std::atomic<bool> toolRunning{false};
 std::atomic<bool> updateRunning{false};

@@ -10,30 +10,14 @@
 // Set on the UI thread in WM_CREATE before any task starts; read by postUI on any thread.
 extern std::atomic<WindowHandle> hwndMain;
 
-// UI thread only. The tools page exists only for Counter-Strike 1.6: whoever changes either
-// value goes through showGamePage (ui/click.h), which keeps that rule.
-extern Game selectedGame;
-extern Page activePage;
-
 // One run of each kind at a time: set by compare-and-swap, cleared by the finishing task.
 extern std::atomic<bool> refreshRunning;
 extern std::atomic<bool> toolRunning;
 extern std::atomic<bool> updateRunning;
 
-struct DetectedPaths {
-    std::string Steam;
-    std::string CS16;
-    std::string CS2;
-};
-
 struct ToolResult {
     std::string Title;
     std::string Message;
-};
-
-struct UpdateSnapshot {
-    UpdateState State = updateIdle;
-    UpdateManifest Manifest;
 };
 
 void setDetectedPaths(const std::string& steam, const std::string& cs16, const std::string& cs2);

@@ -1,7 +1,7 @@
 // The launcher's own texts, each written once: the window's, its message boxes' and the tool
-// runs' (Slovak). Per-game window texts are in ui/games.h and the tool cards in
-// ui/tool_cards.h, beside the layout they go with; texts with numbers in them are built by
-// ui/number_texts.h.
+// runs' (Slovak). Per-game window texts are in ui/view/games.h and the tool cards in
+// ui/view/tool_cards.h, beside the layout they go with; texts with numbers in them are built by
+// ui/view/number_texts.h.
 #pragma once
 
 // --- the window, and the caption of the launcher's own message boxes ---

@@ -5,10 +5,16 @@
 
 #include "base/settings.h" // refreshPeriodMS: a build setting
 
-// Opaque Win32 handles; only app/ and the *_win.cpp files know what they point to.
-using WindowHandle = void*;
-using FontHandle = void*;
-using IconHandle = void*;
+// Opaque Win32 handles: pointers to types that are never defined, so a font cannot be passed
+// where a window is meant. Only app/ and the *_win.cpp files convert them (base/win.h).
+struct OpaqueWindow;
+struct OpaqueFont;
+struct OpaqueIcon;
+struct OpaqueDeviceContext;
+using WindowHandle = OpaqueWindow*;
+using FontHandle = OpaqueFont*;
+using IconHandle = OpaqueIcon*;
+using DeviceContext = OpaqueDeviceContext*;
 
 // The enumerators are brought into scope (using enum) so code reads gameCS16, pageTools,
 // updateFailed, while a Game can never be passed where a Page or an index is meant.
@@ -53,4 +59,17 @@ struct UpdateManifest {
     bool Signed = false;
 
     bool operator==(const UpdateManifest&) const = default;
+};
+
+// The folders detection found; empty where nothing was found.
+struct DetectedPaths {
+    std::string Steam;
+    std::string CS16;
+    std::string CS2;
+};
+
+// The update check's state and the manifest it holds.
+struct UpdateSnapshot {
+    UpdateState State = updateIdle;
+    UpdateManifest Manifest;
 };

@@ -47,5 +47,5 @@ A2SInfo parseA2S(std::span<const uint8_t> data);
 std::string cleanMap(std::string_view text);
 
 // Asks one server for its state. Blocks for at most the connect limit plus the deadline;
-// never fails: every way out yields a complete ServerStatus with Queried true.
+// never fails: every way out yields a complete ServerStatus, online or offline.
 ServerStatus queryServer(Server server);

@@ -46,7 +46,7 @@ int64_t exchange(UdpSocket& sock, std::span<uint8_t> area, Clock::time_point& st
 } // namespace
 
 ServerStatus queryServer(Server server) {
-    ServerStatus result{true, false, offlineMap, 0, 0, 0};
+    ServerStatus result{serverOffline, offlineMap, 0, 0, 0};
     UdpSocket sock;
     if (!udpConnect(sock, server.IP, server.Port, queryConnectLimit)) {
         return result;
@@ -67,7 +67,7 @@ ServerStatus queryServer(Server server) {
     result.PingMS = pingBetween(start, end);
     A2SInfo info = parseA2S(std::span<const uint8_t>(area.data(), static_cast<size_t>(length)));
     if (info.OK) {
-        result.Online = true;
+        result.State = serverOnline;
         result.Map = std::move(info.Map);
         result.Players = info.Players;
         result.Max = info.Max;

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "base/settings.h"
+#include "status_table.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ StatusSummary statusSummary(Game game, const std::vector<ServerStatus>& table) {
     int64_t pingCount = 0;
     for (size_t i = 0; i < servers.size() && i < table.size(); ++i) {
         const ServerStatus& st = table[i];
-        if (servers[i].Game != game || !st.Online) {
+        if (servers[i].Game != game || st.State != serverOnline) {
             continue;
         }
         ++summary.Online;

@@ -1,7 +1,7 @@
-// The compiled-in server catalogue and the status table that each refresh replaces.
+// The compiled-in server catalogue, a server's last status, and per-game views of them. The
+// table of statuses that each refresh replaces is servers/status_table.h.
 #pragma once
 #include <cstdint>
-#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -16,9 +16,16 @@ struct Server {
     ::Game Game = gameCS16; // qualified: the field shares the type's name
 };
 
+// What the last query of a server found; one value, so no code can see "offline but not asked".
+enum class ServerState {
+    serverNotQueried = 0, // no refresh has finished yet
+    serverOnline = 1,
+    serverOffline = 2,    // asked, and no usable reply
+};
+using enum ServerState;
+
 struct ServerStatus {
-    bool Queried = false;
-    bool Online = false;
+    ServerState State = serverNotQueried;
     std::string Map;
     int64_t Players = 0;
     int64_t Max = 0;
@@ -39,16 +46,8 @@ struct StatusSummary {
 // Immutable; read without a lock from any thread. Never destroyed.
 extern const std::vector<Server>& servers;
 
-// One entry per catalogue entry; written only by the refresh coordinator under the write
-// lock, read by the pages under the read lock. Never destroyed.
-extern std::vector<ServerStatus>& statuses;
-extern std::shared_mutex& statusLock;
-
 // Catalogue positions of one game, in catalogue order. No lock.
 std::vector<int64_t> serverIndices(Game game);
-
-// A copy of the whole status table, taken under the read lock: one refresh's results.
-std::vector<ServerStatus> copyStatuses();
 
 // Online servers of one game in table (one status per catalogue entry): count, players, max,
 // integer average ping.

@@ -9,6 +9,7 @@
 #include "a2s.h"
 #include "base/state.h"
 #include "catalogue.h"
+#include "status_table.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "base/texts.h"
 #include "servers/catalogue.h"
 
-void launchSelectedGame() {
-    openURI("steam://rungameid/" + std::to_string(steamAppID(selectedGame)));
+void launchGame(Game game) {
+    openURI("steam://rungameid/" + std::to_string(steamAppID(game)));
 }
 
 // The host name, not the numeric address: Steam shows what it is handed.

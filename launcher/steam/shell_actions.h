@@ -2,7 +2,10 @@
 #pragma once
 #include <cstdint>
 
-void launchSelectedGame();
+#include "base/types.h"
+
+// Hands the game's Steam launch address to the shell.
+void launchGame(Game game);
 // index: a catalogue position; one outside the catalogue is ignored.
 void connectServer(int64_t index);
 void openCS16Folder();

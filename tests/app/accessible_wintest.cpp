@@ -12,22 +12,24 @@
 #include <vector>
 
 #include "base/state.h"
-#include "ui/accessible.h"
-#include "ui/click.h"
-#include "ui/focus.h"
-#include "ui/view.h"
+#include "ui/a11y/reader.h"
+#include "ui/input/window_view.h"
 
 namespace {
 
 constexpr int windowLeft = 100;
 constexpr int windowTop = 60;
 
+// The test window's own state, and the scale it is drawn at (96 DPI: layout units on screen).
+WindowState testState;
+const PaintKit testKit;
+
 LRESULT CALLBACK testWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_GETOBJECT:
-        return answerGetObject(hwnd, wParam, lParam);
+        return answerGetObject(hwnd, testState, testKit, wParam, lParam);
     case msgAccessibleAction:
-        performAccessibleAction(wParam, lParam);
+        performAccessibleAction(testState, wParam, lParam);
         return 0;
     default:
         return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -75,9 +77,9 @@ struct ClientAccessibleTest : testing::Test {
         Window = CreateWindowExW(0, wc.lpszClassName, L"test", WS_POPUP, windowLeft, windowTop,
                                  1180, 760, nullptr, nullptr, wc.hInstance, nullptr);
         ASSERT_NE(Window, nullptr);
-        hwndMain.store(Window);
-        showGamePage(gameCS16, pageOverview);
-        resetFocus();
+        hwndMain.store(windowHandleOf(Window));
+        testState = WindowState{};
+        testState.Window = windowHandleOf(Window);
         ASSERT_EQ(AccessibleObjectFromWindow(Window, static_cast<DWORD>(OBJID_CLIENT),
                                              IID_IAccessible, reinterpret_cast<void**>(&Client)),
                   S_OK);
@@ -86,8 +88,6 @@ struct ClientAccessibleTest : testing::Test {
 
     void TearDown() override {
         if (Client) Client->Release();
-        showGamePage(gameCS16, pageOverview);
-        resetFocus();
         hwndMain.store(nullptr);
         DestroyWindow(Window);
         pumpMessages();
@@ -108,21 +108,21 @@ struct ClientAccessibleTest : testing::Test {
 };
 
 TEST_F(ClientAccessibleTest, childrenCarryTheViewsNamesRolesAndScreenRectangles) {
-    std::vector<AccessibleChild> expected = accessibleChildren(buildView());
+    const Elements expected = readerChildren(elements(buildView(testState)));
     LONG count = 0;
     ASSERT_EQ(Client->get_accChildCount(&count), S_OK);
     ASSERT_EQ(static_cast<size_t>(count), expected.size());
     ASSERT_GT(count, 20);
     for (long id = 1; id <= count; ++id) {
-        const AccessibleChild& c = expected[static_cast<size_t>(id - 1)];
+        const Element& c = expected[static_cast<size_t>(id - 1)];
         SCOPED_TRACE(c.Name);
         BSTR name = nullptr;
         ASSERT_EQ(Client->get_accName(child(id), &name), S_OK);
         EXPECT_EQ(taken(name), wide(c.Name));
         VARIANT role;
         ASSERT_EQ(Client->get_accRole(child(id), &role), S_OK);
-        EXPECT_EQ(role.lVal, c.Role == AccessibleRole::PushButton ? ROLE_SYSTEM_PUSHBUTTON
-                                                                 : ROLE_SYSTEM_STATICTEXT);
+        EXPECT_EQ(role.lVal, c.Role == ElementRole::Button ? ROLE_SYSTEM_PUSHBUTTON
+                                                           : ROLE_SYSTEM_STATICTEXT);
         LONG left = 0, top = 0, width = 0, height = 0;
         ASSERT_EQ(Client->accLocation(&left, &top, &width, &height, child(id)), S_OK);
         EXPECT_EQ(left, windowLeft + c.Area.Left);
@@ -131,7 +131,7 @@ TEST_F(ClientAccessibleTest, childrenCarryTheViewsNamesRolesAndScreenRectangles)
         EXPECT_EQ(height, c.Area.Bottom - c.Area.Top);
         BSTR action = nullptr;
         Client->get_accDefaultAction(child(id), &action);
-        EXPECT_EQ(taken(action), c.Role == AccessibleRole::PushButton ? L"Stlačiť" : L"(null)");
+        EXPECT_EQ(taken(action), c.Role == ElementRole::Button ? L"Stlačiť" : L"(null)");
     }
     EXPECT_NE(idOf(L"PRIPOJIŤ, Kavrin Public"), 0) << "Slovak letters arrive intact";
     VARIANT self;
@@ -148,18 +148,19 @@ TEST_F(ClientAccessibleTest, defaultActionTakesTheClickPathFromTheMessageLoop) {
     long servers = idOf(wide("HERNÉ SERVERY  ·  7"));
     ASSERT_NE(servers, 0);
     ASSERT_EQ(Client->accDoDefaultAction(child(servers)), S_OK);
-    EXPECT_EQ(activePage, pageOverview) << "posted: the reader's call returns first";
+    EXPECT_EQ(testState.ActivePage, pageOverview) << "posted: the reader's call returns first";
     pumpMessages();
-    EXPECT_EQ(activePage, pageServers);
+    EXPECT_EQ(testState.ActivePage, pageServers);
     long refresh = idOf(L"OBNOVIŤ STAV SERVEROV");
     EXPECT_NE(refresh, 0) << "the children follow the page";
     EXPECT_EQ(Client->accDoDefaultAction(child(1)), DISP_E_MEMBERNOTFOUND)
         << "static text has no action";
     long cs2 = idOf(L"Counter-Strike 2");
+    ASSERT_NE(cs2, 0);
     ASSERT_EQ(Client->accDoDefaultAction(child(cs2)), S_OK);
     pumpMessages();
-    EXPECT_EQ(selectedGame, gameCS2);
-    EXPECT_EQ(activePage, pageOverview);
+    EXPECT_EQ(testState.SelectedGame, gameCS2);
+    EXPECT_EQ(testState.ActivePage, pageOverview);
 }
 
 TEST_F(ClientAccessibleTest, focusAndHitTestNameChildren) {
@@ -174,14 +175,20 @@ TEST_F(ClientAccessibleTest, focusAndHitTestNameChildren) {
     ASSERT_EQ(Client->get_accState(child(card), &state), S_OK);
     EXPECT_EQ(state.lVal, STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED);
 
+    const long connect = idOf(L"PRIPOJIŤ, Kavrin Public");
+    ASSERT_NE(connect, 0);
     VARIANT hit;
     ASSERT_EQ(Client->accHitTest(windowLeft + 1000, windowTop + 490, &hit), S_OK);
-    EXPECT_EQ(hit.lVal, idOf(L"PRIPOJIŤ, Kavrin Public"));
+    EXPECT_EQ(hit.vt, VT_I4);
+    EXPECT_EQ(hit.lVal, connect);
     ASSERT_EQ(Client->accHitTest(windowLeft + 500, windowTop + 490, &hit), S_OK);
+    ASSERT_EQ(hit.vt, VT_I4);
+    ASSERT_NE(hit.lVal, CHILDID_SELF);
     BSTR row = nullptr;
     Client->get_accName(hit, &row);
     EXPECT_EQ(taken(row).rfind(L"Kavrin Public, ", 0), 0u) << "the row around the button";
     ASSERT_EQ(Client->accHitTest(windowLeft + 600, windowTop + 150, &hit), S_OK);
+    EXPECT_EQ(hit.vt, VT_I4);
     EXPECT_EQ(hit.lVal, CHILDID_SELF);
     EXPECT_EQ(Client->accHitTest(windowLeft - 5, windowTop + 150, &hit), S_FALSE);
 }

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "fuzz_support.h"
-#include "ui/icons.h"
+#include "ui/draw/icons.h"
 
 namespace {
 

@@ -19,11 +19,19 @@ CLEAN = {
     "servers/catalogue.h": '#include "base/types.h"\n',
     "steam/actions.cpp": '#include "servers/catalogue.h"\n#include "actions.h"\n',
     "steam/actions.h": "#pragma once\n",
-    "ui/view.cpp": '#include "servers/catalogue.h"\n// copies statuses under statusLock\n'
-                   "std::shared_lock lock(statusLock);\n",
-    "ui/frame.cpp": '#include "ui/view.h"\n// drawn from the view, never from statuses\n',
-    "ui/view.h": '#include "base/types.h"\n',
-    "app/main_win.cpp": '#include "ui/frame.h"\n#include <windows.h>\n',
+    "servers/status_table.h": '#include "catalogue.h"\n',
+    "base/state.h": '#include "types.h"\n',
+    "ui/view/view.h": '#include "base/types.h"\n#include "servers/catalogue.h"\n',
+    "ui/view/view.cpp": '#include "view.h"\n',
+    "ui/draw/frame.cpp": '#include "ui/view/view.h"\n',
+    "ui/draw/frame.h": '#include "ui/view/view.h"\n',
+    "ui/draw/paint_win.h": '#include "base/win.h"\n',
+    "ui/a11y/reader.cpp": '#include "ui/view/view.h"\n',
+    "ui/input/window_view.cpp": '#include "base/state.h"\n#include "servers/status_table.h"\n'
+                                '#include "ui/view/view.h"\n',
+    "ui/input/keys.cpp": '#include "ui/a11y/reader.h"\n#include "ui/draw/frame.h"\n',
+    "ui/a11y/reader.h": "#pragma once\n",
+    "app/main_win.cpp": '#include "ui/draw/frame.h"\n#include <windows.h>\n',
 }
 
 
@@ -43,17 +51,31 @@ class CheckLayers(unittest.TestCase):
 
     def test_each_fault_is_found(self):
         cases = {
-            "upward include": ({"base/state.cpp": '#include "ui/view.h"\n'}, "may not include"),
-            "middle floor into ui": ({"tools/run.cpp": '#include "ui/frame.h"\n'}, "may not include"),
+            "upward include": ({"base/state.cpp": '#include "ui/view/view.h"\n'},
+                               "base/ may not include from ui/ above it"),
+            "middle floor into ui": ({"tools/run.cpp": '#include "ui/draw/frame.h"\n'},
+                                     "tools/ may not include from ui/ above it"),
             "cycle between two folders": ({"servers/refresh.cpp": '#include "steam/actions.h"\n'},
                                           "include cycle"),
             "windows.h in a portable file": ({"servers/query.cpp": "#include <windows.h>\n"},
                                              "belongs in app/"),
             "win.h in a portable file": ({"steam/detect.cpp": '#include "base/win.h"\n'},
                                          "belongs in app/"),
-            "drawing reads the status table": ({"ui/overview.cpp": "auto s = statuses[0];\n"},
-                                               "only ui/view.cpp"),
-            "drawing takes a lock": ({"ui/frame.cpp": "std::lock_guard g(m);\n"}, "only ui/view.cpp"),
+            "drawing reads the status table": (
+                {"ui/draw/overview.cpp": '#include "servers/status_table.h"\n'},
+                "only ui/input/ reads the shared state"),
+            "a reader's text reads the run flags": (
+                {"ui/a11y/reader.cpp": '#include "base/state.h"\n'},
+                "only ui/input/ reads the shared state"),
+            "the view reaches up into drawing": ({"ui/view/view.cpp": '#include "ui/draw/frame.h"\n'},
+                                                 "ui/view/ may not include from ui/draw/ above it"),
+            "drawing reaches up into input": (
+                {"ui/draw/frame.cpp": '#include "ui/input/window_view.h"\n'}, "above it"),
+            "rooms on one floor": ({"ui/draw/frame.cpp": '#include "ui/a11y/reader.h"\n'},
+                                   "ui/draw/ may not include from ui/a11y/ beside it"),
+            "a ui file in no room": ({"ui/loose.cpp": "\n"}, "no room of ui/"),
+            "a file include cycle": ({"steam/actions.h": '#include "actions.cpp"\n'},
+                                     "file include cycle: steam/actions"),
             "file outside every floor": ({"misc/x.cpp": "\n"}, "no known floor"),
         }
         for name, (changes, expected) in cases.items():

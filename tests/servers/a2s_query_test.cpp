@@ -28,11 +28,11 @@ struct LiveCase {
 };
 
 ServerStatus up(const std::string& map, int64_t players, int64_t max, int64_t minPing = 1) {
-    return ServerStatus{true, true, map, players, max, minPing};
+    return ServerStatus{serverOnline, map, players, max, minPing};
 }
 
 ServerStatus down(int64_t minPing) {
-    return ServerStatus{true, false, dash, 0, 0, minPing};
+    return ServerStatus{serverOffline, dash, 0, 0, minPing};
 }
 
 struct Outcome {
@@ -142,8 +142,8 @@ TEST(QueryServer, challengedServerShowsOneRoundTripAsPing) {
     std::vector<Outcome> outcomes = queryAll(standin.Ports);
     const ServerStatus& challenged = outcomes[0].Status;
     const ServerStatus& direct = outcomes[1].Status;
-    ASSERT_TRUE(challenged.Online);
-    ASSERT_TRUE(direct.Online);
+    ASSERT_EQ(challenged.State, serverOnline);
+    ASSERT_EQ(direct.State, serverOnline);
     EXPECT_GE(outcomes[0].Elapsed.count(), 400); // two exchanges of 200 ms did happen
     EXPECT_GE(challenged.PingMS, 200);
     EXPECT_LT(std::abs(challenged.PingMS - direct.PingMS), 30)
@@ -179,7 +179,7 @@ TEST(QueryServer, failuresWithoutAReplyAreAllZero) {
     for (const Case& c : cases) {
         Clock::time_point start = Clock::now();
         ServerStatus got = queryServer(Server{"x", "X", c.IP, "localhost", c.Port, gameCS16});
-        EXPECT_EQ(got, (ServerStatus{true, false, dash, 0, 0, 0})) << c.Name;
+        EXPECT_EQ(got, (ServerStatus{serverOffline, dash, 0, 0, 0})) << c.Name;
         EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(950)) << c.Name;
     }
 }

@@ -23,12 +23,12 @@ struct WinCase {
 
 // Must match the specs in run_wintest.py, position for position.
 const std::vector<WinCase> cases = {
-    {"source", {true, true, "de_dust2", 12, 32, 1}, false},
-    {"challenge then source", {true, true, "de_mirage", 5, 10, 1}, false},
-    {"goldsource", {true, true, "cs_italy", 3, 20, 1}, false},
-    {"silent", {true, false, dash, 0, 0, 0}, true},
-    {"oversized reply is dropped", {true, false, dash, 0, 0, 0}, false},
-    {"slow challenge twice hits the one deadline", {true, false, dash, 0, 0, 0}, true},
+    {"source", {serverOnline, "de_dust2", 12, 32, 1}, false},
+    {"challenge then source", {serverOnline, "de_mirage", 5, 10, 1}, false},
+    {"goldsource", {serverOnline, "cs_italy", 3, 20, 1}, false},
+    {"silent", {serverOffline, dash, 0, 0, 0}, true},
+    {"oversized reply is dropped", {serverOffline, dash, 0, 0, 0}, false},
+    {"slow challenge twice hits the one deadline", {serverOffline, dash, 0, 0, 0}, true},
 };
 
 std::vector<int64_t> standinPorts() {
@@ -75,7 +75,7 @@ TEST(QueryServerWin, againstTheStandin) {
 
 TEST(QueryServerWin, badAddressFailsAtTheConnectStep) {
     ServerStatus s = queryServer(Server{"x", "X", "not-an-address", "localhost", 27015, gameCS16});
-    EXPECT_EQ(s, (ServerStatus{true, false, dash, 0, 0, 0}));
+    EXPECT_EQ(s, (ServerStatus{serverOffline, dash, 0, 0, 0}));
 }
 
 } // namespace

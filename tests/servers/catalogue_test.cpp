@@ -4,6 +4,7 @@
 #include "base/settings.h"
 #include "base/types.h"
 #include "servers/catalogue.h"
+#include "servers/status_table.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "base/state.h"
 #include "servers/a2s.h"
 #include "servers/refresh.h"
+#include "servers/status_table.h"
 #include "standin.h"
 
 namespace {
@@ -78,10 +79,10 @@ TEST_F(RefreshTest, everyEntryIsStoredAtItsPosition) {
     std::vector<ServerStatus> got = readStatuses();
     ASSERT_EQ(got.size(), 8u);
     const std::vector<ServerStatus> expected = {
-        {true, true, "de_dust2", 18, 32, 1},   {true, true, "de_nuke", 3, 20, 1},
-        {true, true, "de_inferno", 255, 255, 1}, {true, true, "awp_india", 4, 16, 1},
-        {true, false, dash, 0, 0, 0},          {true, false, dash, 0, 0, 1},
-        {true, false, dash, 0, 0, 1},          {true, true, "de_mirage", 64, 64, 1},
+        {serverOnline, "de_dust2", 18, 32, 1},     {serverOnline, "de_nuke", 3, 20, 1},
+        {serverOnline, "de_inferno", 255, 255, 1}, {serverOnline, "awp_india", 4, 16, 1},
+        {serverOffline, dash, 0, 0, 0},            {serverOffline, dash, 0, 0, 1},
+        {serverOffline, dash, 0, 0, 1},            {serverOnline, "de_mirage", 64, 64, 1},
     };
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_GE(got[i].PingMS, expected[i].PingMS) << "entry " << i;
@@ -104,7 +105,7 @@ TEST_F(RefreshTest, secondStartWhileRunningIsDropped) {
     Standin standin;
     ASSERT_TRUE(startStandin(standin, catalogueSpecs(std::vector<std::string>(8, "delayed delay=300 players=7")),
                              bindWait));
-    const std::vector<ServerStatus> previous(8, ServerStatus{true, false, "previous", 1, 2, 3});
+    const std::vector<ServerStatus> previous(8, ServerStatus{serverOffline, "previous", 1, 2, 3});
     setStatuses(previous);
     takeInvalidateCount();
     startRefresh();
@@ -118,7 +119,7 @@ TEST_F(RefreshTest, secondStartWhileRunningIsDropped) {
 
     EXPECT_EQ(waitForMessage(), std::vector<unsigned>{msgRefreshDone});
     for (const ServerStatus& s : readStatuses()) {
-        EXPECT_TRUE(s.Online);
+        EXPECT_EQ(s.State, serverOnline);
         EXPECT_EQ(s.Players, 7);
         EXPECT_GE(s.PingMS, 300);
     }
@@ -148,7 +149,7 @@ TEST_F(RefreshTest, readersSeeWholeRefreshesNeverAMix) {
         while (!stop.load()) {
             std::vector<ServerStatus> seen = readStatuses();
             for (const ServerStatus& s : seen) {
-                if (s.Players != seen[0].Players || s.Online != seen[0].Online) {
+                if (s.Players != seen[0].Players || s.State != seen[0].State) {
                     ++mixed;
                     break;
                 }
@@ -181,7 +182,7 @@ TEST_F(RefreshTest, allSilentEndsAfterOneDeadline) {
     EXPECT_LT(elapsed.count(), 2500); // parallel: one deadline, not eight
     EXPECT_FALSE(refreshRunning.load());
     for (const ServerStatus& s : readStatuses()) {
-        EXPECT_EQ(s, (ServerStatus{true, false, dash, 0, 0, 0}));
+        EXPECT_EQ(s, (ServerStatus{serverOffline, dash, 0, 0, 0}));
     }
 }
 

@@ -184,7 +184,7 @@ TEST_F(SteamStandIn, theThreadStoresThePathsThenPostsToTheWindow) {
                                   nullptr, windowClass.hInstance, nullptr);
     ASSERT_NE(window, nullptr);
     setDetectedPaths("", "", "");
-    hwndMain.store(window);
+    hwndMain.store(windowHandleOf(window));
     startDetectSteam();
     MSG message{};
     DWORD deadline = GetTickCount() + 10000;

@@ -21,17 +21,14 @@ struct ShellActionsTest : ::testing::Test {
         takeMessageBoxes();
     }
     void TearDown() override {
-        selectedGame = gameCS16;
         setShellOpenResult(42);
         setDetectedPaths("", "", "");
     }
 };
 
-TEST_F(ShellActionsTest, launchHandsTheSelectedGamesURI) {
-    selectedGame = gameCS16;
-    launchSelectedGame();
-    selectedGame = gameCS2;
-    launchSelectedGame();
+TEST_F(ShellActionsTest, launchHandsTheGamesURI) {
+    launchGame(gameCS16);
+    launchGame(gameCS2);
     EXPECT_EQ(takeShellOpens(),
               (std::vector<std::string>{"steam://rungameid/10", "steam://rungameid/730"}));
     EXPECT_TRUE(takeMessageBoxes().empty());

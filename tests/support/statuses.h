@@ -6,10 +6,10 @@
 #include "servers/catalogue.h"
 
 inline ServerStatus online(const std::string& map, int64_t players, int64_t max, int64_t ping) {
-    return ServerStatus{true, true, map, players, max, ping};
+    return ServerStatus{serverOnline, map, players, max, ping};
 }
 
 // What a query that got no usable reply stores: the map shows "—", the ping may be set.
 inline ServerStatus offline(int64_t ping = 0) {
-    return ServerStatus{true, false, "\xE2\x80\x94", 0, 0, ping};
+    return ServerStatus{serverOffline, "\xE2\x80\x94", 0, 0, ping};
 }

@@ -1,0 +1,10 @@
+// What assistive technology is told, as Windows' WinEvents for the client area's object of
+// window (twins: NotifyWinEvent in announce_win.cpp, a recorder in announce_host.cpp).
+#pragma once
+#include "base/types.h"
+
+// EVENT_OBJECT_FOCUS for the child with this id (1-based; 0 is the client itself).
+void announceFocus(WindowHandle window, int childId);
+// EVENT_OBJECT_REORDER for the client and EVENT_OBJECT_NAMECHANGE for each of its childCount
+// children: a new page or new statuses.
+void announceContent(WindowHandle window, int childCount);

@@ -1,0 +1,24 @@
+// Host twin of the WinEvents: records them for tests.
+#include "ui/a11y/announce_host.h"
+
+#include "ui/a11y/announce.h"
+
+namespace {
+
+std::vector<std::string>& announced = *new std::vector<std::string>;
+
+} // namespace
+
+void announceFocus(WindowHandle, int childId) {
+    announced.push_back("focus " + std::to_string(childId));
+}
+
+void announceContent(WindowHandle, int childCount) {
+    announced.push_back("content " + std::to_string(childCount));
+}
+
+std::vector<std::string> takeAnnounced() {
+    std::vector<std::string> taken;
+    taken.swap(announced);
+    return taken;
+}

@@ -1,0 +1,117 @@
+// GDI twin of the device primitives: shapes arrive in device pixels. Every pen and brush is
+// made and deleted inside the call, and whatever a call selects into the device context is
+// selected back out before it returns.
+#include "base/win.h"
+
+#include "ui/draw/primitives.h"
+
+namespace {
+
+HDC hdc(DcHandle dc) { return hdcOf(dc->Dc); }
+
+// A border pen. One pixel wide it is the plain solid pen; wider (at a higher DPI) it is drawn
+// inside the frame, so a box still covers exactly its rectangle and never its neighbour's.
+HPEN borderPen(int width, Color color) {
+    return CreatePen(width > 1 ? PS_INSIDEFRAME : PS_SOLID, width, color);
+}
+
+} // namespace
+
+FontHandle makeFont(int height, int weight) {
+    return fontHandleOf(CreateFontW(-height, 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET,
+                                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                                    DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI"));
+}
+
+void deleteFont(FontHandle font) {
+    DeleteObject(hfontOf(font));
+}
+
+void deviceFill(DcHandle dc, const Rect& r, Color color) {
+    RECT rect{r.Left, r.Top, r.Right, r.Bottom};
+    HBRUSH brush = CreateSolidBrush(color);
+    FillRect(hdc(dc), &rect, brush);
+    DeleteObject(brush);
+}
+
+void deviceRoundBox(DcHandle dc, const Rect& r, int corner, int pen, Color fill, Color border) {
+    HBRUSH brush = CreateSolidBrush(fill);
+    HPEN outline = borderPen(pen, border);
+    HGDIOBJ oldBrush = SelectObject(hdc(dc), brush);
+    HGDIOBJ oldPen = SelectObject(hdc(dc), outline);
+    RoundRect(hdc(dc), r.Left, r.Top, r.Right, r.Bottom, corner, corner);
+    SelectObject(hdc(dc), oldBrush);
+    SelectObject(hdc(dc), oldPen);
+    DeleteObject(brush);
+    DeleteObject(outline);
+}
+
+void deviceText(DcHandle dc, const std::string& text, const Rect& r, FontHandle font, Color color,
+                unsigned format) {
+    RECT rect{r.Left, r.Top, r.Right, r.Bottom};
+    std::optional<std::u16string> wide = utf16(text);
+    SetBkMode(hdc(dc), TRANSPARENT);
+    SetTextColor(hdc(dc), color);
+    HGDIOBJ oldFont = SelectObject(hdc(dc), hfontOf(font));
+    if (wide) {
+        // DT_NOPREFIX: texts come from servers too, and "&" must not turn into an underline.
+        DrawTextW(hdc(dc), wideOrNull(wide), static_cast<int>(wide->size()), &rect,
+                  format | DT_NOPREFIX);
+    }
+    SelectObject(hdc(dc), oldFont);
+}
+
+void deviceDot(DcHandle dc, const Rect& ellipse, Color color) {
+    HBRUSH brush = CreateSolidBrush(color);
+    HGDIOBJ oldBrush = SelectObject(hdc(dc), brush);
+    HGDIOBJ oldPen = SelectObject(hdc(dc), GetStockObject(NULL_PEN));
+    Ellipse(hdc(dc), ellipse.Left, ellipse.Top, ellipse.Right, ellipse.Bottom);
+    SelectObject(hdc(dc), oldPen);
+    SelectObject(hdc(dc), oldBrush);
+    DeleteObject(brush);
+}
+
+void deviceCrosshair(DcHandle dc, const CrosshairShape& shape) {
+    HPEN ring = CreatePen(PS_SOLID, shape.Pen, colorBlue);
+    HPEN stroke = CreatePen(PS_SOLID, shape.Pen, colorOrange);
+    HGDIOBJ oldBrush = SelectObject(hdc(dc), GetStockObject(NULL_BRUSH));
+    HGDIOBJ oldPen = SelectObject(hdc(dc), ring);
+    Ellipse(hdc(dc), shape.Ring.Left, shape.Ring.Top, shape.Ring.Right, shape.Ring.Bottom);
+    SelectObject(hdc(dc), stroke);
+    for (const Stroke& s : shape.Strokes) {
+        MoveToEx(hdc(dc), s.From.X, s.From.Y, nullptr);
+        LineTo(hdc(dc), s.To.X, s.To.Y);
+    }
+    SelectObject(hdc(dc), oldPen);
+    SelectObject(hdc(dc), oldBrush);
+    DeleteObject(ring);
+    DeleteObject(stroke);
+}
+
+void deviceIconDisc(DcHandle dc, const DiscShape& shape, IconHandle icon) {
+    HBRUSH brush = CreateSolidBrush(colorDiscFill);
+    HPEN pen = borderPen(shape.Pen, colorDiscRim);
+    HGDIOBJ oldBrush = SelectObject(hdc(dc), brush);
+    HGDIOBJ oldPen = SelectObject(hdc(dc), pen);
+    Ellipse(hdc(dc), shape.Disc.Left, shape.Disc.Top, shape.Disc.Right, shape.Disc.Bottom);
+    SelectObject(hdc(dc), oldPen);
+    SelectObject(hdc(dc), oldBrush);
+    DeleteObject(pen);
+    DeleteObject(brush);
+    if (icon != nullptr) {
+        DrawIconEx(hdc(dc), shape.Icon.Left, shape.Icon.Top, hiconOf(icon),
+                   shape.Icon.Right - shape.Icon.Left, shape.Icon.Bottom - shape.Icon.Top, 0,
+                   nullptr, DI_NORMAL);
+    }
+}
+
+void deviceRing(DcHandle dc, const Rect& r, int corner, int pen, Color color) {
+    // Inside the frame at every width: the ring keeps to the rectangle the layout gives it.
+    HPEN outline = CreatePen(PS_INSIDEFRAME, pen, color);
+    HGDIOBJ oldBrush = SelectObject(hdc(dc), GetStockObject(NULL_BRUSH));
+    HGDIOBJ oldPen = SelectObject(hdc(dc), outline);
+    RoundRect(hdc(dc), r.Left, r.Top, r.Right, r.Bottom, corner, corner);
+    SelectObject(hdc(dc), oldPen);
+    SelectObject(hdc(dc), oldBrush);
+    DeleteObject(outline);
+}

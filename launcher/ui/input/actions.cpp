@@ -1,0 +1,76 @@
+// The window's actions.
+#include "ui/input/actions.h"
+
+#include "base/settings.h"
+#include "base/shell.h"
+#include "base/state.h"
+#include "servers/refresh.h"
+#include "steam/shell_actions.h"
+#include "tools/tool_runner.h"
+#include "ui/input/focus.h"
+#include "ui/input/window_view.h"
+#include "ui/view/elements.h"
+#include "update/update.h"
+
+void showGamePage(WindowState& state, Game game, Page page) {
+    state.SelectedGame = game;
+    state.ActivePage = pageFor(game, page);
+    // Page and game changes are the only ones repainted here; background work repaints itself.
+    invalidate();
+    keepFocusShown(state);
+}
+
+void performAction(WindowState& state, const Action& action) {
+    switch (action.Kind) {
+    case ActionKind::SelectCS16:
+        showGamePage(state, gameCS16, pageOverview);
+        break;
+    case ActionKind::SelectCS2:
+        showGamePage(state, gameCS2, pageOverview);
+        break;
+    case ActionKind::ShowOverview:
+        showGamePage(state, state.SelectedGame, pageOverview);
+        break;
+    case ActionKind::ShowServers:
+        showGamePage(state, state.SelectedGame, pageServers);
+        break;
+    case ActionKind::ShowTools:
+        showGamePage(state, state.SelectedGame, pageTools);
+        break;
+    case ActionKind::OpenSite:
+        openURI(siteRootURL);
+        break;
+    case ActionKind::UpdateClick:
+        handleUpdateClick();
+        break;
+    case ActionKind::Launch:
+        launchGame(state.SelectedGame);
+        break;
+    case ActionKind::Connect:
+        connectServer(action.Index);
+        break;
+    case ActionKind::Refresh:
+        startRefresh();
+        break;
+    case ActionKind::RepairTAB:
+        repairTAB();
+        break;
+    case ActionKind::CheckClient:
+        checkClient();
+        break;
+    case ActionKind::OpenFolder:
+        openCS16Folder();
+        break;
+    case ActionKind::OpenDownloads:
+        openURI(downloadsPageURL);
+        break;
+    case ActionKind::None:
+        break;
+    }
+}
+
+void performShownAction(WindowState& state, const Action& action) {
+    if (isShownButton(elements(buildView(state)), action)) {
+        performAction(state, action);
+    }
+}

@@ -1,0 +1,69 @@
+// The window's focus, and what readers hear of it.
+#include "ui/input/focus.h"
+
+#include "base/state.h"
+#include "ui/a11y/announce.h"
+#include "ui/a11y/reader.h"
+#include "ui/input/window_view.h"
+#include "ui/view/focus_order.h"
+
+namespace {
+
+// Readers hear of a focus only when it lands on another child: a page change that keeps the
+// focus on its button says nothing twice.
+void announceIfMoved(WindowState& state, const Elements& list) {
+    int child = childIdOf(readerChildren(list), state.Focused);
+    if (child != state.AnnouncedChild && child != 0) {
+        announceFocus(state.Window, child);
+    }
+    state.AnnouncedChild = child;
+}
+
+void announceContentOf(const WindowState& state, const Elements& list) {
+    announceContent(state.Window, static_cast<int>(readerChildren(list).size()));
+}
+
+} // namespace
+
+void moveFocus(WindowState& state, bool backwards) {
+    const Elements list = elements(buildView(state));
+    state.Focused = movedFocus(focusOrder(list), state.Focused, backwards);
+    state.Cues = true;
+    invalidate();
+    announceIfMoved(state, list);
+}
+
+void focusOnPress(WindowState& state, const Action& target) {
+    if (state.Cues) {
+        state.Cues = false;
+        invalidate();
+    }
+    if (target.Kind != ActionKind::None) {
+        state.Focused = target;
+        announceIfMoved(state, elements(buildView(state)));
+    }
+}
+
+// One element list for the whole step: the focus it keeps and what readers are told agree.
+void keepFocusShown(WindowState& state) {
+    const Elements list = elements(buildView(state));
+    state.Focused = keptFocus(focusOrder(list), state.Focused);
+    announceContentOf(state, list);
+    announceIfMoved(state, list);
+}
+
+void announceContentChanged(const WindowState& state) {
+    announceContentOf(state, elements(buildView(state)));
+}
+
+void focusTarget(WindowState& state, const Action& target) {
+    const Elements list = elements(buildView(state));
+    if (!isShownButton(list, target)) {
+        return;
+    }
+    state.Focused = target;
+    if (state.Cues) {
+        invalidate();
+    }
+    announceIfMoved(state, list);
+}

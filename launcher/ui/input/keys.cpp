@@ -1,0 +1,42 @@
+// The key table and the window's keys.
+#include "ui/input/keys.h"
+
+#include "ui/input/actions.h"
+#include "ui/input/focus.h"
+
+KeyCommand keyCommand(const KeyPress& key) {
+    if (key.Alt) {
+        return KeyCommand::None;
+    }
+    switch (key.VirtualKey) {
+    case keyTab:
+        return key.Shift ? KeyCommand::Previous : KeyCommand::Next;
+    case keyReturn:
+    case keySpace:
+        return key.Repeat ? KeyCommand::None : KeyCommand::Activate;
+    case keyF5:
+        return key.Repeat ? KeyCommand::None : KeyCommand::Refresh;
+    default:
+        return KeyCommand::None;
+    }
+}
+
+bool handleKey(WindowState& state, const KeyPress& key) {
+    switch (keyCommand(key)) {
+    case KeyCommand::Next:
+        moveFocus(state, false);
+        return true;
+    case KeyCommand::Previous:
+        moveFocus(state, true);
+        return true;
+    case KeyCommand::Activate:
+        performShownAction(state, state.Focused);
+        return true;
+    case KeyCommand::Refresh:
+        performAction(state, {ActionKind::Refresh, -1});
+        return true;
+    case KeyCommand::None:
+        break;
+    }
+    return false;
+}

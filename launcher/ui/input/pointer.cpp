@@ -1,0 +1,25 @@
+// The window's mouse clicks.
+#include "ui/input/pointer.h"
+
+#include "ui/input/actions.h"
+#include "ui/input/focus.h"
+#include "ui/input/window_view.h"
+#include "ui/view/elements.h"
+
+void handlePress(WindowState& state, int x, int y, int64_t timeMS, const DoubleClickLimits& limits) {
+    Action target = hitTest(x, y, buildView(state));
+    focusOnPress(state, target);
+    pressOn(state.Clicks, target, x, y, timeMS, limits);
+}
+
+Action completeClick(WindowState& state, int x, int y) {
+    return releaseOn(state.Clicks, hitTest(x, y, buildView(state)));
+}
+
+void cancelClick(WindowState& state) {
+    cancelPress(state.Clicks);
+}
+
+void handleClick(WindowState& state, int x, int y) {
+    performAction(state, completeClick(state, x, y));
+}

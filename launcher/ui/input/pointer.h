@@ -1,0 +1,15 @@
+// The window's left mouse button: a press and its release, hit-tested against the view of the
+// moment (WM_LBUTTONDOWN / WM_LBUTTONUP). UI thread.
+#pragma once
+#include <cstdint>
+
+#include "ui/input/window_state.h"
+
+// A press at layout point (x, y): the focus follows it, the tracker records it.
+void handlePress(WindowState& state, int x, int y, int64_t timeMS, const DoubleClickLimits& limits);
+// A release at (x, y): the action it completes (ActionKind::None when it completes none).
+Action completeClick(WindowState& state, int x, int y);
+// The press is lost (capture taken away).
+void cancelClick(WindowState& state);
+// A release at (x, y): completeClick, then its action.
+void handleClick(WindowState& state, int x, int y);

@@ -1,0 +1,18 @@
+// The window's own state: one record, owned by the UI thread (app/ holds the one instance and
+// hands it to every call that reads or changes it). Background work never sees it.
+#pragma once
+#include "base/types.h"
+#include "ui/input/click_tracker.h"
+#include "ui/view/action.h"
+
+struct WindowState {
+    WindowHandle Window = nullptr; // where readers' events go
+    // The tools page exists only for Counter-Strike 1.6: both change only through showGamePage
+    // (ui/input/actions.h), which keeps that rule.
+    Game SelectedGame = gameCS16;
+    Page ActivePage = pageOverview;
+    Action Focused;         // ActionKind::None: no target has the keyboard focus
+    bool Cues = false;      // the focus mark is drawn: after keyboard use, until a mouse press
+    int AnnouncedChild = 0; // the child readers were last told has the focus
+    ClickTracker Clicks;    // the left button's press
+};

@@ -1,0 +1,66 @@
+// The state-dependent texts of the window.
+#include "ui/view/content.h"
+
+#include "base/settings.h"
+#include "base/texts.h"
+#include "ui/view/number_texts.h"
+#include "update/version.h"
+
+std::string updateLabel(const View& view) {
+    std::string version = std::string("v") + appVersion;
+    switch (view.Update) {
+    case updateChecking:
+        return textUpdateChecking;
+    case updateUpToDate:
+        return version + textUpdateUpToDate;
+    case updateAvailable:
+        return textUpdateAvailable + std::string(shownVersion(view.LatestVersion));
+    case updateFailed:
+        return version + textUpdateFailed;
+    case updateIdle:
+        break;
+    }
+    return version + textUpdateIdle;
+}
+
+std::array<StatCard, statCardCount> statCards(const View& view) {
+    const StatusSummary& summary = view.Summary;
+    return {{
+        {textStatServersLabel, countPairText(summary.Online, static_cast<int64_t>(view.Rows.size())),
+         textStatServersNote},
+        {textStatPlayersLabel, countPairText(summary.Players, summary.Max), textStatPlayersNote},
+        {textStatPingLabel, averagePingText(summary.AveragePing), textStatPingNote},
+    }};
+}
+
+RowColumns rowColumns(const ServerStatus& status) {
+    switch (status.State) {
+    case serverOnline:
+        return {status.Map, countPairText(status.Players, status.Max), pingText(status.PingMS)};
+    case serverOffline:
+        return {textRowOffline, textNone, textNone};
+    case serverNotQueried:
+        break;
+    }
+    return {textRowChecking, textNone, textNone};
+}
+
+std::string compactLine(const ServerStatus& status) {
+    switch (status.State) {
+    case serverOnline:
+        return compactOnlineText(status.Map, status.Players, status.Max, status.PingMS);
+    case serverOffline:
+        return textRowOfflineLine;
+    case serverNotQueried:
+        break;
+    }
+    return textRowCheckingLine;
+}
+
+std::string footerText(const View& view) {
+    return view.Refreshing ? textRefreshRunning : textRefreshIdle;
+}
+
+bool gameFound(const View& view) {
+    return !(view.SelectedGame == gameCS16 ? view.Paths.CS16 : view.Paths.CS2).empty();
+}

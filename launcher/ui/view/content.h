@@ -1,0 +1,36 @@
+// What the window's content says for a view: the texts that depend on state, each decided once
+// and used by the drawing and by what a screen reader hears alike.
+#pragma once
+#include <array>
+#include <string>
+
+#include "ui/view/layout.h"
+#include "ui/view/view.h"
+
+// The sidebar's update button label for the view's update state.
+std::string updateLabel(const View& view);
+
+// A statistics card of the overview: its label, value and note.
+struct StatCard {
+    const char* Label;
+    std::string Value;
+    const char* Note;
+};
+std::array<StatCard, statCardCount> statCards(const View& view);
+
+// A detailed row's map, players and ping columns for a status.
+struct RowColumns {
+    std::string Map;
+    std::string Players;
+    std::string Ping;
+};
+RowColumns rowColumns(const ServerStatus& status);
+
+// A compact (overview) row's one status line.
+std::string compactLine(const ServerStatus& status);
+
+// The footer's notice: a refresh running, or the automatic refresh.
+std::string footerText(const View& view);
+
+// Whether the view's game was found: the sidebar's status line.
+bool gameFound(const View& view);

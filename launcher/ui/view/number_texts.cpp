@@ -1,0 +1,34 @@
+// The window's texts that carry numbers.
+#include "ui/view/number_texts.h"
+
+#include "base/texts.h"
+
+std::string appBadgeText(Game game) {
+    return "STEAM APP " + std::to_string(steamAppID(game));
+}
+
+std::string serversMenuLabel(int64_t count) {
+    return "HERNÉ SERVERY  ·  " + std::to_string(count);
+}
+
+std::string countPairText(int64_t first, int64_t second) {
+    return std::to_string(first) + " / " + std::to_string(second);
+}
+
+std::string pingText(int64_t pingMS) {
+    return std::to_string(pingMS) + " ms";
+}
+
+std::string averagePingText(int64_t pingMS) {
+    return pingMS > 0 ? pingText(pingMS) : textNone;
+}
+
+std::string addressText(const std::string& host, int64_t port) {
+    return host + ":" + std::to_string(port);
+}
+
+std::string compactOnlineText(const std::string& map, int64_t players, int64_t max,
+                              int64_t pingMS) {
+    return map + " · " + std::to_string(players) + "/" + std::to_string(max) + " hráčov · " +
+           pingText(pingMS);
+}

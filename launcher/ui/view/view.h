@@ -1,0 +1,38 @@
+// The view: everything one paint, one click or one question of a screen reader needs to know,
+// copied once. Everything in ui/view is a pure function of it: the element list, the texts,
+// the focus order. Nothing that draws or answers a reader takes a lock or reads shared state.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "action.h"
+#include "base/types.h"
+#include "servers/catalogue.h"
+
+struct View {
+    Game SelectedGame = gameCS16;
+    Page ActivePage = pageOverview;
+    DetectedPaths Paths;
+    UpdateState Update = updateIdle;
+    std::string LatestVersion; // the manifest's, for the update button's label
+    bool Refreshing = false;   // read once: the footer's text and colour must agree
+    // The selected game's servers in catalogue order: their catalogue positions, and a copy of
+    // their statuses from one refresh.
+    std::vector<int64_t> Rows;
+    std::vector<ServerStatus> Statuses;
+    StatusSummary Summary;
+    // The keyboard focus (ActionKind::None: none), and whether its mark is drawn (after
+    // keyboard navigation only, as Windows' keyboard cues).
+    Action Focus;
+    bool FocusCues = false;
+};
+
+// The page that is shown for a game: Counter-Strike 2 has no tools page, so asking for it
+// shows the overview.
+Page pageFor(Game game, Page page);
+
+// A view of game and page (the page rule applied) from the given state; table holds one status
+// per catalogue entry. No focus.
+View makeView(Game game, Page page, const DetectedPaths& paths, const UpdateSnapshot& update,
+              bool refreshing, const std::vector<ServerStatus>& table);
