@@ -40,46 +40,43 @@ bool leadInfo(uint8_t lead, int& length, uint8_t& lo, uint8_t& hi, uint32_t& bit
 
 } // namespace
 
+Utf8Char decodeUtf8(std::string_view text) {
+    if (text.empty()) {
+        return {0, 0, false};
+    }
+    uint8_t lead = static_cast<uint8_t>(text[0]);
+    if (lead < 0x80) {
+        return {lead, 1, true};
+    }
+    int length = 0;
+    uint8_t lo = 0, hi = 0;
+    uint32_t cp = 0;
+    if (!leadInfo(lead, length, lo, hi, cp)) {
+        return {replacement, 1, false};
+    }
+    size_t j = 1;
+    for (int k = 1; k < length; ++k, ++j) {
+        uint8_t b = j < text.size() ? static_cast<uint8_t>(text[j]) : 0;
+        uint8_t min = k == 1 ? lo : 0x80;
+        uint8_t max = k == 1 ? hi : 0xBF;
+        if (j >= text.size() || b < min || b > max) {
+            return {replacement, j, false}; // the maximal subpart: what a valid sequence began
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    return {cp, j, true};
+}
+
 std::optional<std::u16string> utf16(std::string_view text) {
     if (text.find('\0') != std::string_view::npos) {
         return std::nullopt;
     }
     std::u16string out;
     out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        uint8_t lead = static_cast<uint8_t>(text[i]);
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        }
-        int length = 0;
-        uint8_t lo = 0, hi = 0;
-        uint32_t cp = 0;
-        if (!leadInfo(lead, length, lo, hi, cp)) {
-            out.push_back(replacement);
-            ++i;
-            continue;
-        }
-        size_t j = i + 1;
-        bool complete = true;
-        for (int k = 1; k < length; ++k, ++j) {
-            uint8_t b = j < text.size() ? static_cast<uint8_t>(text[j]) : 0;
-            uint8_t min = k == 1 ? lo : 0x80;
-            uint8_t max = k == 1 ? hi : 0xBF;
-            if (j >= text.size() || b < min || b > max) {
-                complete = false;
-                break;
-            }
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        if (complete) {
-            appendCodePoint(out, cp);
-        } else {
-            out.push_back(replacement);
-        }
-        i = j;
+    while (!text.empty()) {
+        Utf8Char c = decodeUtf8(text);
+        appendCodePoint(out, c.CodePoint);
+        text.remove_prefix(c.Length);
     }
     return out;
 }

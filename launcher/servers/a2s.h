@@ -42,8 +42,8 @@ struct A2SInfo {
 // bounds-checked byte reader, so a reply cut anywhere is simply not OK.
 A2SInfo parseA2S(std::span<const uint8_t> data);
 
-// NULs removed, Unicode white space trimmed at both ends, "—" when nothing remains, then
-// at most 24 bytes (a UTF-8 sequence may be cut; the screen then shows U+FFFD for it).
+// The map as the window shows it and readers hear it: cleaned as all outside text is
+// (base/outside_text.h), at most 24 bytes; "—" when nothing visible is left.
 std::string cleanMap(std::string_view text);
 
 // Asks one server for its state. Blocks for at most the connect limit plus the deadline;

@@ -2,7 +2,7 @@
 #include "a2s.h"
 
 #include "base/byte_reader.h"
-#include "base/white_space.h"
+#include "base/outside_text.h"
 
 #include <algorithm>
 #include <array>
@@ -79,15 +79,5 @@ A2SInfo parseA2S(std::span<const uint8_t> data) {
 }
 
 std::string cleanMap(std::string_view text) {
-    std::string kept;
-    for (char c : text) {
-        if (c != '\0') {
-            kept.push_back(c);
-        }
-    }
-    std::string_view rest = trimWhiteSpace(kept);
-    if (rest.empty()) {
-        return std::string(offlineMap);
-    }
-    return std::string(rest.substr(0, mapLimit));
+    return cleanOutsideText(text, mapLimit);
 }

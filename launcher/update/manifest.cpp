@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/outside_text.h"
 #include "base/white_space.h"
 
 namespace {
@@ -118,10 +119,14 @@ bool isSafeDownloadURL(std::string_view url) {
         return false;
     }
     // At every byte, not only at character starts: the shell turns invalid UTF-8 into U+FFFD
-    // and reads a space or control that follows a stray byte as what it is.
+    // and reads a space or control that follows a stray byte as what it is. An invisible
+    // character (a bidirectional control, a zero width) would make the address read as another.
     for (size_t i = 0; i < url.size(); ++i) {
         std::string_view rest = url.substr(i);
-        if (controlAtStart(rest) > 0 || whiteSpaceAtStart(rest) > 0) return false;
+        if (controlAtStart(rest) > 0 || whiteSpaceAtStart(rest) > 0 ||
+            defaultIgnorableAtStart(rest) > 0) {
+            return false;
+        }
     }
     std::string_view authority = url.substr(scheme.size());
     authority = authority.substr(0, authority.find_first_of("/?#"));

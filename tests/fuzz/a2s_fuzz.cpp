@@ -1,5 +1,5 @@
-// Fuzz target: the A2S_INFO reply reader, the challenge test and the map cleaning, each
-// against a plain-indexing model of the two reply layouts.
+// Fuzz target: the A2S_INFO reply reader and the challenge test against a plain-indexing model
+// of the two reply layouts, and the map cleaning against the promises of outside text.
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,20 +43,13 @@ std::optional<ModelReply> modelReply(std::string_view d) {
                       static_cast<uint8_t>(d[pos + playersAt + 1])};
 }
 
-// NULs out, white space trimmed, "—" for nothing, then at most 24 bytes.
-std::string cleanMapModel(std::string_view text) {
-    std::string kept;
-    for (char c : text) {
-        if (c != '\0') kept += c;
-    }
-    std::string_view trimmed = trimModel(kept);
-    return trimmed.empty() ? std::string(dash) : std::string(trimmed.substr(0, 24));
-}
-
 void checkMap(const std::string& map) {
     require(!map.empty() && map.size() <= 24, "a map is 1 to 24 bytes");
-    require(map.find('\0') == std::string::npos, "no NUL reaches the drawing");
+    require(!holdsControlModel(map), "no control character reaches the drawing");
+    require(!holdsBidiControlModel(map), "no bidirectional control reaches the drawing");
+    require(validUtf8Model(map), "a map is whole UTF-8 characters");
     require(utf16(map).has_value(), "the drawing can convert every map");
+    require(cleanMap(map) == map, "cleaning a cleaned map changes nothing");
 }
 
 } // namespace
@@ -78,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require(info.Players >= 0 && info.Players <= 255 && info.Max >= 0 && info.Max <= 255,
                 "the counts are 0-255");
         require(info.Players == model->Players && info.Max == model->Max, "the counts are the model's");
-        require(info.Map == cleanMapModel(model->Map), "the map is the model's, cleaned");
+        require(info.Map == cleanMap(model->Map), "the map is the model's bytes, cleaned");
         checkMap(info.Map);
 
         // Bytes after the last field (a newer server's extra fields) change nothing.
@@ -88,7 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     std::string cleaned = cleanMap(text);
-    require(cleaned == cleanMapModel(text), "cleanMap matches its model");
     checkMap(cleaned);
+    // What is left of a text that holds nothing to remove and fits is the text itself, trimmed.
+    std::string_view trimmed = trimModel(text);
+    if (!trimmed.empty() && trimmed.size() <= 24 && validUtf8Model(trimmed) &&
+        !holdsControlModel(trimmed) && !holdsBidiControlModel(trimmed) && cleaned != dash) {
+        require(cleaned == trimmed, "a clean map that fits is kept as it is");
+    }
     return 0;
 }

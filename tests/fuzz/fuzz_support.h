@@ -84,3 +84,38 @@ inline bool holdsControlModel(std::string_view text) {
     }
     return false;
 }
+
+// Whether text is well-formed UTF-8 (shortest forms, no surrogates, at most U+10FFFF), written
+// from the encoding's table, not from the launcher's decoder.
+inline bool validUtf8Model(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        auto b = [&](size_t k) { return static_cast<uint8_t>(text[i + k]); };
+        uint8_t lead = b(0);
+        size_t n = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+        if (n == 0 || i + n > text.size()) return false;
+        for (size_t k = 1; k < n; ++k) {
+            if ((b(k) & 0xC0) != 0x80) return false;
+        }
+        if ((lead == 0xE0 && b(1) < 0xA0) || (lead == 0xED && b(1) > 0x9F) ||
+            (lead == 0xF0 && b(1) < 0x90) || (lead == 0xF4 && b(1) > 0x8F)) {
+            return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
+// Unicode's Bidi_Control characters as UTF-8: U+061C, U+200E, U+200F, U+202A-U+202E,
+// U+2066-U+2069.
+inline bool holdsBidiControlModel(std::string_view text) {
+    static const std::string_view controls[] = {
+        "\xD8\x9C",     "\xE2\x80\x8E", "\xE2\x80\x8F", "\xE2\x80\xAA", "\xE2\x80\xAB",
+        "\xE2\x80\xAC", "\xE2\x80\xAD", "\xE2\x80\xAE", "\xE2\x81\xA6", "\xE2\x81\xA7",
+        "\xE2\x81\xA8", "\xE2\x81\xA9"};
+    for (std::string_view c : controls) {
+        if (text.find(c) != std::string_view::npos) return true;
+    }
+    return false;
+}

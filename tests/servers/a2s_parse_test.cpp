@@ -101,24 +101,24 @@ TEST(ParseA2S, recordedRepliesGiveTheirMapAndCountsAndCutOnesFail) {
          raw({0xFF, 0xFF, 0xFF, 0xFF, 0x49, 17}) + str("n") + str("de_") + str("dust") + str("cstrike") +
              str("Counter-Strike") + fiveAfter,
          {"de_", 'u', 'n', true}},
-        // 23 letters then "č" (C4 8D) at bytes 23 and 24: the cut keeps the lead byte alone.
+        // 23 letters then "č" (C4 8D) at bytes 23 and 24: the cut ends before the letter.
         {"two-byte character across byte 24", source(std::string(23, 'a') + "\xC4\x8D", fiveAfter),
-         {std::string(23, 'a') + "\xC4", 12, 32, true}},
+         {std::string(23, 'a'), 12, 32, true}},
     };
     for (const ParseCase& c : cases) {
         EXPECT_EQ(parseA2S(c.Data), c.Expected) << c.Name;
     }
 }
 
-// The cut UTF-8 sequence reaches the screen as one U+FFFD at the end of the name.
-TEST(ParseA2S, cutCharacterShowsAsReplacement) {
+// The 24-byte cut ends before a letter it would split: no U+FFFD reaches the screen.
+TEST(ParseA2S, cutNeverSplitsACharacter) {
     A2SInfo info = parseA2S(source(std::string(23, 'a') + "\xC4\x8D", fiveAfter));
     std::optional<std::u16string> shown = utf16(info.Map);
     ASSERT_TRUE(shown.has_value());
-    EXPECT_EQ(*shown, std::u16string(23, u'a') + u"\uFFFD");
+    EXPECT_EQ(*shown, std::u16string(23, u'a'));
 }
 
-TEST(CleanMap, nulsGoWhiteSpaceIsTrimmedThenCutAt24Bytes) {
+TEST(CleanMap, controlsGoWhiteSpaceIsTrimmedThenCutAt24Bytes) {
     struct Case {
         std::string In;
         std::string Out;
@@ -133,12 +133,32 @@ TEST(CleanMap, nulsGoWhiteSpaceIsTrimmedThenCutAt24Bytes) {
         {"de dust", "de dust"},                                 // inner space kept
         {"\xE2\x80\x8B" "de_x\xE2\x80\x8B", "\xE2\x80\x8B" "de_x\xE2\x80\x8B"}, // U+200B is no white space
         {"\xE1\xA0\x8E" "de_x", "\xE1\xA0\x8E" "de_x"},         // nor is U+180E
-        {"\x85" "de_x\xA0", "\x85" "de_x\xA0"},                 // lone Latin-1 bytes are not UTF-8 spaces
+        {"\x85" "de_x\xA0", "\xEF\xBF\xBD" "de_x\xEF\xBF\xBD"},     // lone bytes: no spaces, shown as U+FFFD
         {a24, a24},
         {a24 + "b", a24},
         {"  " + a24 + " \t", a24},         // trimmed before the cut
         {" " + a24 + "bbb", a24},          // the cut counts from the first letter
-        {std::string(23, 'a') + " x", std::string(23, 'a') + " "}, // the cut comes after trimming
+        {std::string(23, 'a') + " x", std::string(23, 'a')}, // and trimmed again after it
+        // control characters (Cc) and bidirectional controls go
+        {"de_\x1B" "dust2\x07", "de_dust2"},
+        {"de_\xC2\x9B" "dust\x7F" "2", "de_dust2"},                // a C1 control and DEL
+        {"aim_\xE2\x80\xAE" "gnp.exe", "aim_gnp.exe"},             // no right-to-left override
+        {"\xE2\x81\xA6" "de_nuke\xE2\x81\xA9", "de_nuke"},          // nor isolates
+        {"de\xE2\x80\x8E_\xE2\x80\x8F" "x\xD8\x9C", "de_x"},       // LRM, RLM, ALM
+        // nothing visible left: white space and default-ignorable characters only
+        {"\xE2\x80\x8B\xE2\x81\xA0\xEF\xBB\xBF", dash},              // U+200B, U+2060, U+FEFF
+        {"\xC2\xAD \xEF\xB8\x8F\xE2\x80\x8D", dash},                 // soft hyphen, VS16, ZWJ
+        {"\x01\xE2\x80\xAE\xE2\x80\x8C", dash},                     // a control, RLO, ZWNJ
+        // the cut ends before a character it would split
+        {std::string(23, 'a') + "\xC4\x8D", std::string(23, 'a')},
+        {std::string(22, 'a') + "\xF0\x9F\x98\x80", std::string(22, 'a')},
+        {std::string(20, 'a') + "\xF0\x9F\x98\x80", std::string(20, 'a') + "\xF0\x9F\x98\x80"},
+        // what a player should see is kept
+        {"\xD8\xAF\xD8\xB3\xD8\xAA_2", "\xD8\xAF\xD8\xB3\xD8\xAA_2"},                // Arabic letters
+        {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"}, // Hebrew
+        {"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7",
+         "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"}, // a joined emoji
+        {"caf" "e\xCC\x81", "caf" "e\xCC\x81"},                   // a combining accent
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cleanMap(c.In), c.Out) << "input \"" << c.In << "\"";

@@ -113,7 +113,13 @@ TEST(IsSafeDownloadURL, acceptsOnlyAbsoluteHttpsWithAHost) {
         {"https://kavrin.example/\xC2\x85", false},          // NEL
         {"https://kavrin.example/\xC2\x9B", false},          // C1 control
         {"https://kavrin.example/\xFF\xE2\x80\x89", false},  // a space after a stray byte
-        {"https://kavrin.example/\xE2\x80\x8B", true},      // U+200B is no white space
+        // invisible characters make an address read as another: refused like white space
+        {"https://kavrin.example/\xE2\x80\x8B", false},     // zero width space
+        {"https://kavrin.example/\xE2\x80\xAE" "exe.gnp", false}, // right-to-left override
+        {"https://kavrin.example/\xE2\x81\xA6x\xE2\x81\xA9", false}, // an isolate
+        {"https://kavrin.example/\xEF\xBB\xBF", false},      // byte order mark
+        {"https://kavrin.example/a\xC2\xAD" "b", false},         // soft hyphen
+        {"https://kavrin.example/\xE2\x81\xA0", false},      // word joiner
         {"https://kavrin.example/\xC2\xA9", true},          // ©
     };
     for (const URLCase& c : cases) {

@@ -1,6 +1,7 @@
 // The state-dependent texts of the window.
 #include "ui/view/content.h"
 
+#include "base/outside_text.h"
 #include "base/settings.h"
 #include "base/texts.h"
 #include "ui/view/number_texts.h"
@@ -14,7 +15,8 @@ std::string updateLabel(const View& view) {
     case updateUpToDate:
         return version + textUpdateUpToDate;
     case updateAvailable:
-        return textUpdateAvailable + std::string(shownVersion(view.LatestVersion));
+        // The manifest's text, cleaned as all outside text is before it is drawn or read.
+        return textUpdateAvailable + cleanOutsideText(shownVersion(view.LatestVersion));
     case updateFailed:
         return version + textUpdateFailed;
     case updateIdle:
