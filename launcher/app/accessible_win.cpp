@@ -10,6 +10,8 @@
 #include <ole2.h>
 #include <oleacc.h>
 
+#include "app/accessibility_libraries_win.h"
+
 #include <new>
 #include <string>
 #include <vector>
@@ -34,6 +36,9 @@ struct ClientAccessible {
 
 ClientAccessible* self(IAccessible* a) { return reinterpret_cast<ClientAccessible*>(a); }
 
+// VariantInit's whole work, without loading oleaut32 for it.
+void clearVariant(VARIANT* v) { v->vt = VT_EMPTY; }
+
 Elements children(IAccessible* a) { return readerChildren(elements(buildView(*self(a)->State))); }
 
 // A child id from a VARIANT: 0 for the client itself, -1 for one that does not exist.
@@ -54,7 +59,7 @@ bool isButton(const Elements& list, long child) {
 BSTR bstr(const std::string& text) {
     std::optional<std::u16string> wide = utf16(text);
     if (!wide) return nullptr;
-    return SysAllocStringLen(reinterpret_cast<const OLECHAR*>(wide->data()),
+    return accessibilityCalls()->SysAllocStringLen(reinterpret_cast<const OLECHAR*>(wide->data()),
                              static_cast<UINT>(wide->size()));
 }
 
@@ -69,7 +74,7 @@ HRESULT none(BSTR* out) {
 }
 
 void setChild(VARIANT* out, long child) {
-    VariantInit(out);
+    clearVariant(out);
     out->vt = VT_I4;
     out->lVal = child;
 }
@@ -180,7 +185,7 @@ HRESULT STDMETHODCALLTYPE getDescription(IAccessible* This, VARIANT id, BSTR* de
 }
 
 HRESULT STDMETHODCALLTYPE getRole(IAccessible* This, VARIANT id, VARIANT* role) {
-    VariantInit(role);
+    clearVariant(role);
     Elements list = children(This);
     long child = childOf(id, list.size());
     if (child < 0) return E_INVALIDARG;
@@ -192,13 +197,14 @@ HRESULT STDMETHODCALLTYPE getRole(IAccessible* This, VARIANT id, VARIANT* role) 
 }
 
 HRESULT STDMETHODCALLTYPE getState(IAccessible* This, VARIANT id, VARIANT* state) {
-    VariantInit(state);
+    clearVariant(state);
     return answer(
         This, id,
         [&](const Element& c) {
             state->vt = VT_I4;
+            const bool focused = c.Focused && self(This)->State->HasKeyboardFocus;
             state->lVal = c.Role == ElementRole::Button
-                              ? STATE_SYSTEM_FOCUSABLE | (c.Focused ? STATE_SYSTEM_FOCUSED : 0)
+                              ? STATE_SYSTEM_FOCUSABLE | (focused ? STATE_SYSTEM_FOCUSED : 0)
                               : STATE_SYSTEM_READONLY;
             return S_OK;
         },
@@ -218,8 +224,11 @@ HRESULT STDMETHODCALLTYPE getKeyboardShortcut(IAccessible*, VARIANT, BSTR* short
     return none(shortcut);
 }
 
+// A focused child only while the window has the keyboard focus: a reader would otherwise move
+// to a window the user is not in.
 HRESULT STDMETHODCALLTYPE getFocus(IAccessible* This, VARIANT* focus) {
-    if (const int child = focusedChildId(children(This)); child > 0) {
+    const int child = self(This)->State->HasKeyboardFocus ? focusedChildId(children(This)) : 0;
+    if (child > 0) {
         setChild(focus, child);
         return S_OK;
     }
@@ -227,12 +236,12 @@ HRESULT STDMETHODCALLTYPE getFocus(IAccessible* This, VARIANT* focus) {
         setChild(focus, CHILDID_SELF);
         return S_OK;
     }
-    VariantInit(focus);
+    clearVariant(focus);
     return S_FALSE;
 }
 
 HRESULT STDMETHODCALLTYPE getSelection(IAccessible*, VARIANT* selection) {
-    VariantInit(selection);
+    clearVariant(selection);
     return S_FALSE;
 }
 
@@ -277,7 +286,7 @@ HRESULT STDMETHODCALLTYPE location(IAccessible* This, LONG* left, LONG* top, LON
 }
 
 HRESULT STDMETHODCALLTYPE navigate(IAccessible* This, LONG direction, VARIANT start, VARIANT* end) {
-    VariantInit(end);
+    clearVariant(end);
     Elements list = children(This);
     long child = childOf(start, list.size());
     long count = static_cast<long>(list.size());
@@ -298,7 +307,7 @@ HRESULT STDMETHODCALLTYPE navigate(IAccessible* This, LONG direction, VARIANT st
 }
 
 HRESULT STDMETHODCALLTYPE hitTest(IAccessible* This, LONG x, LONG y, VARIANT* found) {
-    VariantInit(found);
+    clearVariant(found);
     POINT p{x, y};
     RECT client;
     ScreenToClient(self(This)->Window, &p);
@@ -342,30 +351,44 @@ const IAccessibleVtbl clientVtbl = {
 IAccessible* newClientAccessible(HWND window, WindowState& state, const PaintKit& kit) {
     auto* object = new (std::nothrow) ClientAccessible{&clientVtbl, 1, window, &state, &kit, nullptr};
     if (!object) return nullptr;
-    CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
-                              reinterpret_cast<void**>(&object->Standard));
+    accessibilityCalls()->CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
+                                                    reinterpret_cast<void**>(&object->Standard));
     return reinterpret_cast<IAccessible*>(object);
 }
 
 } // namespace
 
-bool enterSingleThreadedApartment() {
-    return SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+namespace {
+
+bool inApartment = false; // UI thread only
+
+// The UI thread becomes a single-threaded apartment when the first reader arrives: readers'
+// calls then arrive on it, in order with the window's messages.
+bool enterApartment(const AccessibilityCalls& calls) {
+    if (!inApartment) {
+        inApartment = SUCCEEDED(calls.CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    }
+    return inApartment;
 }
 
+} // namespace
+
 void leaveApartment() {
-    CoUninitialize();
+    if (inApartment) accessibilityCalls()->CoUninitialize();
+    inApartment = false;
 }
 
 LRESULT answerGetObject(HWND window, WindowState& state, const PaintKit& kit, WPARAM wParam,
                         LPARAM lParam) {
     // The object id arrives in the low 32 bits; on 64-bit Windows the rest may be zero.
-    if (static_cast<LONG>(lParam) != OBJID_CLIENT) {
+    const AccessibilityCalls* calls = static_cast<LONG>(lParam) == OBJID_CLIENT ? accessibilityCalls() : nullptr;
+    if (calls == nullptr || !enterApartment(*calls)) {
         return DefWindowProcW(window, WM_GETOBJECT, wParam, lParam);
     }
     IAccessible* object = newClientAccessible(window, state, kit);
     if (!object) return 0;
-    LRESULT result = LresultFromObject(IID_IAccessible, wParam, reinterpret_cast<IUnknown*>(object));
+    LRESULT result =
+        calls->LresultFromObject(IID_IAccessible, wParam, reinterpret_cast<IUnknown*>(object));
     IAccessible_Release(object); // the result holds a reference of its own
     return result;
 }

@@ -9,12 +9,12 @@
 // message loop, so a reader's call returns at once even when the action opens a message box.
 inline constexpr UINT msgAccessibleAction = WM_APP + 0x41;
 
-// The UI thread is a single-threaded apartment: readers' calls then arrive on it, in order
-// with the window's messages. False when COM refused.
-bool enterSingleThreadedApartment();
+// At the end of the message loop: leaves the COM apartment the first reader's visit entered.
 void leaveApartment();
 
 // WM_GETOBJECT: the client's IAccessible for OBJID_CLIENT; everything else to DefWindowProcW.
+// The first one loads COM and the accessibility library and makes the UI thread a
+// single-threaded apartment; where they are missing the window goes unread.
 // The object reads the window's state and the scale it is drawn at for as long as a reader
 // holds it: both must outlive it (they live as long as the process).
 LRESULT answerGetObject(HWND window, WindowState& state, const PaintKit& kit, WPARAM wParam,

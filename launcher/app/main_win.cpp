@@ -15,6 +15,7 @@
 #include "ui/input/focus.h"
 #include "ui/input/keys.h"
 #include "ui/input/pointer.h"
+#include "ui/input/pointer_win.h"
 #include "ui/input/window_view.h"
 #include "ui/view/elements.h"
 #include "ui/view/layout.h"
@@ -43,19 +44,35 @@ void usePaintKit(int dpi) {
     freePaintKit(old);
 }
 
+// The system's "always show keyboard cues" (Ease of Access: underline access keys / show focus).
+bool keyboardCuesAlways() {
+    BOOL on = FALSE;
+    return SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &on, 0) && on;
+}
+
+// WM_UPDATEUISTATE: the system shows or hides the focus mark of every control; so does this
+// window. The rest of the message is the system's.
+void onUpdateUiState(WPARAM wParam) {
+    if ((HIWORD(wParam) & UISF_HIDEFOCUS) == 0) return;
+    if (LOWORD(wParam) == UIS_CLEAR) applyUiState(windowState, UiStateChange::Show);
+    if (LOWORD(wParam) == UIS_SET) applyUiState(windowState, UiStateChange::Hide);
+}
+
 void onCreate(HWND hwnd) {
     hwndMain.store(windowHandleOf(hwnd)); // before any background task can want it
     windowState.Window = windowHandleOf(hwnd);
+    setCuesAlways(windowState, keyboardCuesAlways());
     usePaintKit(windowDpi(hwnd));
     SetTimer(mainWindow(), refreshTimerID, refreshPeriodMS, nullptr);
+}
+
+// The background work, in its order, once the first paint is on the screen: the window shows
+// at once, and the first results repaint it as they come.
+void startBackgroundWork() {
     startRefresh();
     startDetectSteam();
     startUpdateCheck();
 }
-
-// Sign-extended 16-bit halves: a point left of or above the client area is negative.
-int pointX(LPARAM lParam) { return static_cast<int16_t>(LOWORD(lParam)); }
-int pointY(LPARAM lParam) { return static_cast<int16_t>(HIWORD(lParam)); }
 
 // The mouse's device pixel in the layout units that hit testing reads, at the scale the window
 // is drawn at.
@@ -86,16 +103,13 @@ LRESULT onGetDpiScaledSize(WPARAM wParam, LPARAM lParam) {
 
 // The press is captured, so its release arrives wherever the pointer is let go.
 void onButtonDown(LPARAM lParam) {
-    DoubleClickLimits limits{GetDoubleClickTime(), GetSystemMetrics(SM_CXDOUBLECLK),
-                             GetSystemMetrics(SM_CYDOUBLECLK)};
-    Point at = layoutPoint(pointX(lParam), pointY(lParam));
-    handlePress(windowState, at.X, at.Y, static_cast<int64_t>(GetTickCount64()), limits);
+    handlePress(windowState, pressOfMessage(lParam, paintKit.Dpi), systemDoubleClickLimits());
     SetCapture(mainWindow());
 }
 
 // The action is taken after the capture is let go: it may open a modal box.
 void onButtonUp(LPARAM lParam) {
-    Point at = layoutPoint(pointX(lParam), pointY(lParam));
+    Point at = layoutPointOfMessage(lParam, paintKit.Dpi);
     Action action = completeClick(windowState, at.X, at.Y);
     if (GetCapture() == mainWindow()) ReleaseCapture();
     performAction(windowState, action);
@@ -183,6 +197,18 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_DPICHANGED:
         onDpiChanged(wParam, lParam);
         return 0;
+    case WM_UPDATEUISTATE:
+        onUpdateUiState(wParam);
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETKEYBOARDCUES) setCuesAlways(windowState, keyboardCuesAlways());
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    case WM_SETFOCUS:
+        setKeyboardFocus(windowState, true);
+        return 0;
+    case WM_KILLFOCUS:
+        setKeyboardFocus(windowState, false);
+        return 0;
     case WM_CAPTURECHANGED:
         cancelClick(windowState); // a press whose release we will not see does nothing
         return 0;
@@ -202,7 +228,6 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    enterSingleThreadedApartment(); // without COM the window still works, only unread
     HINSTANCE instance = GetModuleHandleW(nullptr);
     cursorArrow = LoadCursorW(nullptr, IDC_ARROW);
     cursorHand = LoadCursorW(nullptr, IDC_HAND);
@@ -241,7 +266,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     ShowWindow(hwnd, SW_SHOW);
-    UpdateWindow(hwnd);
+    UpdateWindow(hwnd); // the first paint, now
+    startBackgroundWork();
 
     MSG msg;
     while (static_cast<int>(GetMessageW(&msg, nullptr, 0, 0)) > 0) {

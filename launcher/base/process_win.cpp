@@ -1,7 +1,8 @@
 // Win32 twin of the process runner. The child is created suspended and put into a job before it
 // can run a single instruction, so nothing it starts escapes the deadline: at the deadline the
-// whole job is ended. The job does not kill on close, so a child that ends on its own (or a
-// launcher that exits) leaves what the child started running. Its standard streams are NUL.
+// whole job is ended, all but what the child started to break away from it. The job does not
+// kill on close, so a child that ends on its own (or a launcher that exits) leaves what the
+// child started running. Its standard streams are NUL.
 #include <windows.h>
 
 #include <cctype>
@@ -103,6 +104,14 @@ void waitOrEnd(const PROCESS_INFORMATION& process, HANDLE job, ULONGLONG start, 
     WaitForSingleObject(process.hProcess, 5000);
 }
 
+// A program the script starts on purpose to outlive it (Steam, the game) asks to leave the job
+// (CREATE_BREAKAWAY_FROM_JOB); without this limit that start fails. What stays is still ended.
+void allowBreakaway(HANDLE job) {
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_BREAKAWAY_OK;
+    SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+}
+
 } // namespace
 
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
@@ -118,6 +127,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     // Without the job (none could be made, or this process sits in one that forbids it) the
     // deadline still ends the child itself.
     OwnedHandle job{CreateJobObjectW(nullptr, nullptr)};
+    if (job.H != nullptr) allowBreakaway(job.H); // refused: the job still ends the whole tree
     if (job.H != nullptr && !AssignProcessToJobObject(job.H, process.hProcess)) {
         CloseHandle(job.H);
         job.H = nullptr;

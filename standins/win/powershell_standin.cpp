@@ -17,6 +17,8 @@
 //   spawn        start a copy of itself that only sleeps 60 s (it logs nothing), and append
 //                "grandchild <process id>" to the log: a test can then check whether the copy
 //                lives on or died with the tree
+//   spawn-breakaway   the same, started with CREATE_BREAKAWAY_FROM_JOB (as a script may start
+//                Steam or the game to outlive it); "grandchild failed <error>" when refused
 //   note TEXT    append TEXT and a line feed to the log (e.g. to show a run got that far)
 #include <windows.h>
 #include <shellapi.h>
@@ -100,14 +102,14 @@ void flood(long long count) {
     }
 }
 
-void spawnGrandchild() {
+void spawnGrandchild(DWORD flags) {
     std::wstring line = L"\"" + selfPath() + L"\" --grandchild";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(selfPath().c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                        nullptr, nullptr, &startup, &process)) {
-        appendLog("grandchild failed\n");
+    if (!CreateProcessW(selfPath().c_str(), line.data(), nullptr, nullptr, FALSE,
+                        CREATE_NO_WINDOW | flags, nullptr, nullptr, &startup, &process)) {
+        appendLog("grandchild failed " + std::to_string(GetLastError()) + "\n");
         return;
     }
     appendLog("grandchild " + std::to_string(process.dwProcessId) + "\n");
@@ -127,7 +129,8 @@ bool follow(const std::string& line, int& exitCode) {
     if (word == "sleep") Sleep(static_cast<DWORD>(std::atof(rest.c_str()) * 1000));
     if (word == "print") writeOut(rest + "\r\n");
     if (word == "flood") flood(std::atoll(rest.c_str()));
-    if (word == "spawn") spawnGrandchild();
+    if (word == "spawn") spawnGrandchild(0);
+    if (word == "spawn-breakaway") spawnGrandchild(CREATE_BREAKAWAY_FROM_JOB);
     if (word == "note") appendLog(rest + "\n");
     if (word == "signal") {
         SetEvent(reinterpret_cast<HANDLE>(static_cast<uintptr_t>(std::atoll(rest.c_str()))));

@@ -166,6 +166,7 @@ TEST_F(ClientAccessibleTest, defaultActionTakesTheClickPathFromTheMessageLoop) {
 TEST_F(ClientAccessibleTest, focusAndHitTestNameChildren) {
     long card = idOf(L"Counter-Strike 1.6");
     ASSERT_NE(card, 0);
+    testState.HasKeyboardFocus = true;
     ASSERT_EQ(Client->accSelect(SELFLAG_TAKEFOCUS, child(card)), S_OK);
     VARIANT focus;
     ASSERT_EQ(Client->get_accFocus(&focus), S_OK);
@@ -174,6 +175,14 @@ TEST_F(ClientAccessibleTest, focusAndHitTestNameChildren) {
     VARIANT state;
     ASSERT_EQ(Client->get_accState(child(card), &state), S_OK);
     EXPECT_EQ(state.lVal, STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED);
+    // In a window without the keyboard focus no child is told to be focused.
+    testState.HasKeyboardFocus = false;
+    VARIANT away;
+    Client->get_accFocus(&away);
+    EXPECT_FALSE(away.vt == VT_I4 && away.lVal == card) << "the card is not reported focused";
+    ASSERT_EQ(Client->get_accState(child(card), &state), S_OK);
+    EXPECT_EQ(state.lVal, STATE_SYSTEM_FOCUSABLE);
+    testState.HasKeyboardFocus = true;
 
     const long connect = idOf(L"PRIPOJIŤ, Kavrin Public");
     ASSERT_NE(connect, 0);

@@ -84,6 +84,27 @@ TEST(WinProcess, deadlineKillsTheChildAndItsTree) {
     EXPECT_TRUE(processEnded(grandchild, 3000));
 }
 
+// A script may start Steam or the game to outlive it: the job lets such a program break away,
+// and the deadline then ends only what stayed.
+TEST(WinProcess, aProgramStartedToBreakAwayLeavesTheJob) {
+    Standin standin = makeStandin("spawn-breakaway\nspawn\nsleep 30\n");
+    ProcessResult result = runProcess(standin.Program, {}, 2000);
+    EXPECT_TRUE(result.TimedOut);
+    const std::string log = logOf(standin);
+    ASSERT_EQ(log.find("grandchild failed"), std::string::npos) << log;
+    DWORD brokeAway = grandchildOf(log);
+    DWORD stayed = grandchildOf(log.substr(log.find("grandchild ") + 11));
+    ASSERT_NE(brokeAway, 0u) << log;
+    ASSERT_NE(stayed, 0u) << log;
+    EXPECT_TRUE(processEnded(stayed, 3000)) << "what stayed in the job ends at the deadline";
+    EXPECT_FALSE(processEnded(brokeAway, 1000)) << "what broke away lives on";
+    HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, brokeAway);
+    if (process != nullptr) {
+        TerminateProcess(process, 0);
+        CloseHandle(process);
+    }
+}
+
 // A child that ends on its own leaves what it started running: a script may start Steam.
 TEST(WinProcess, whatTheChildStartedOutlivesItsNormalEnd) {
     Standin standin = makeStandin("spawn\nexit 0\n");

@@ -24,9 +24,27 @@ int screenDpi() {
 
 } // namespace
 
-int windowDpi(HWND window) {
-    static const auto forWindow = user32Call<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
-    UINT dpi = forWindow != nullptr ? forWindow(window) : 0;
+DpiCalls systemDpiCalls() {
+    static const DpiCalls calls = [] {
+        DpiCalls found;
+        found.ForWindow = user32Call<decltype(found.ForWindow)>("GetDpiForWindow");
+        if (found.ForWindow != nullptr) return found; // shcore is loaded only where it is needed
+        HMODULE shcore = LoadLibraryW(L"shcore.dll"); // kept loaded for the process
+        FARPROC forMonitor = shcore != nullptr ? GetProcAddress(shcore, "GetDpiForMonitor") : nullptr;
+        found.ForMonitor = reinterpret_cast<decltype(found.ForMonitor)>(reinterpret_cast<void*>(forMonitor));
+        return found;
+    }();
+    return calls;
+}
+
+int windowDpi(HWND window, const DpiCalls& calls) {
+    UINT dpi = calls.ForWindow != nullptr ? calls.ForWindow(window) : 0;
+    if (dpi == 0 && calls.ForMonitor != nullptr) {
+        constexpr int effectiveDpi = 0; // MDT_EFFECTIVE_DPI
+        UINT x = 0, y = 0;
+        HMONITOR monitor = MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST);
+        if (SUCCEEDED(calls.ForMonitor(monitor, effectiveDpi, &x, &y))) dpi = y;
+    }
     return dpi > 0 ? static_cast<int>(dpi) : screenDpi();
 }
 

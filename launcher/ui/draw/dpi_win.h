@@ -3,9 +3,19 @@
 #pragma once
 #include "base/win.h"
 
-// The window's DPI (GetDpiForWindow); where that call is missing or answers 0, the screen's
-// logical DPI (what a system-aware program gets on older Windows); 96 if that fails too.
-int windowDpi(HWND window);
+// The calls windowDpi uses, each null where this system lacks it: GetDpiForWindow (user32,
+// Windows 10 1607 on) and GetDpiForMonitor (shcore, Windows 8.1 on), looked up by name.
+struct DpiCalls {
+    UINT(WINAPI* ForWindow)(HWND) = nullptr;
+    HRESULT(WINAPI* ForMonitor)(HMONITOR, int, UINT*, UINT*) = nullptr;
+};
+DpiCalls systemDpiCalls();
+
+// The window's DPI: GetDpiForWindow; where that is missing (Windows 8.1, Windows 10 before
+// 1607) the effective DPI of the window's monitor, so a per-monitor aware window on a 150 %
+// monitor is not laid out for the primary one; failing both, the screen's logical DPI; 96 if
+// that fails too.
+int windowDpi(HWND window, const DpiCalls& calls = systemDpiCalls());
 
 // The DPI of the primary display (GetDpiForSystem), with the same fallbacks.
 int systemDpi();

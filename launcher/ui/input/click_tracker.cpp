@@ -5,23 +5,23 @@
 
 namespace {
 
-bool withinDoubleClick(const ClickTracker& t, const Action& target, int x, int y, int64_t timeMS,
+bool withinDoubleClick(const ClickTracker& t, const Action& target, const Press& press,
                        const DoubleClickLimits& limits) {
-    return t.HasLast && t.LastOn == target && timeMS - t.LastMS <= limits.TimeMS &&
-           2 * std::abs(x - t.LastX) <= limits.Width && 2 * std::abs(y - t.LastY) <= limits.Height;
+    const uint32_t elapsed = press.TimeMS - t.Last.TimeMS; // wrap-safe: unsigned difference
+    return t.HasLast && t.LastOn == target && elapsed <= limits.TimeMS &&
+           2 * std::abs(press.Device.X - t.Last.Device.X) <= limits.Width &&
+           2 * std::abs(press.Device.Y - t.Last.Device.Y) <= limits.Height;
 }
 
 } // namespace
 
-void pressOn(ClickTracker& tracker, const Action& target, int x, int y, int64_t timeMS,
+void pressOn(ClickTracker& tracker, const Action& target, const Press& press,
              const DoubleClickLimits& limits) {
     tracker.Pressed = true;
     tracker.Repeat = target.Kind != ActionKind::None &&
-                     withinDoubleClick(tracker, target, x, y, timeMS, limits);
+                     withinDoubleClick(tracker, target, press, limits);
     tracker.PressedOn = target;
-    tracker.PressMS = timeMS;
-    tracker.PressX = x;
-    tracker.PressY = y;
+    tracker.At = press;
 }
 
 Action releaseOn(ClickTracker& tracker, const Action& target) {
@@ -30,9 +30,7 @@ Action releaseOn(ClickTracker& tracker, const Action& target) {
     if (acts) {
         tracker.HasLast = true;
         tracker.LastOn = target;
-        tracker.LastMS = tracker.PressMS;
-        tracker.LastX = tracker.PressX;
-        tracker.LastY = tracker.PressY;
+        tracker.Last = tracker.At;
     }
     tracker.Pressed = false;
     tracker.Repeat = false;

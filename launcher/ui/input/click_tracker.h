@@ -4,12 +4,24 @@
 #include <cstdint>
 
 #include "ui/view/action.h"
+#include "ui/view/layout.h"
 
-// The system's double-click time and area (GetDoubleClickTime, SM_CXDOUBLECLK/SM_CYDOUBLECLK).
+// The system's double-click time and area (GetDoubleClickTime, SM_CXDOUBLECLK/SM_CYDOUBLECLK):
+// the area is in device pixels, as the system measures it.
 struct DoubleClickLimits {
-    int64_t TimeMS = 500;
+    uint32_t TimeMS = 500;
     int Width = 4;
     int Height = 4;
+};
+
+// One press of the left button: where (in layout units for the hit test, in device pixels for
+// the double-click area) and when. The time is the message's own (GetMessageTime), not the
+// moment it is handled: a press that waited in the queue behind a slow action is still the
+// second click of a double click. It wraps after 49.7 days, so only differences are compared.
+struct Press {
+    Point Layout;
+    Point Device;
+    uint32_t TimeMS = 0;
 };
 
 // The left button's press and the last click that acted.
@@ -17,18 +29,14 @@ struct ClickTracker {
     bool Pressed = false;
     bool Repeat = false;   // the press is the second click of a double click
     Action PressedOn;      // the element under the press
-    int64_t PressMS = 0;
-    int PressX = 0;
-    int PressY = 0;
+    Press At;
     bool HasLast = false;  // the last click that acted, for the double-click rule
     Action LastOn;
-    int64_t LastMS = 0;
-    int LastX = 0;
-    int LastY = 0;
+    Press Last;
 };
 
-// A press on target (what the hit test found at the point).
-void pressOn(ClickTracker& tracker, const Action& target, int x, int y, int64_t timeMS,
+// A press on target (what the hit test found at the press).
+void pressOn(ClickTracker& tracker, const Action& target, const Press& press,
              const DoubleClickLimits& limits);
 // The action the release completes: the pressed element when the release lands on it too and
 // the press was no double click's second; ActionKind::None otherwise. Ends the press.

@@ -11,8 +11,10 @@ namespace {
 
 // Readers hear of a focus only when it lands on another child: a page change that keeps the
 // focus on its button says nothing twice.
+// Nothing is said while the window lacks the keyboard focus: a reader would move its attention
+// to a window the user is not in.
 void announceIfMoved(WindowState& state, const Elements& list) {
-    int child = childIdOf(readerChildren(list), state.Focused);
+    int child = state.HasKeyboardFocus ? childIdOf(readerChildren(list), state.Focused) : 0;
     if (child != state.AnnouncedChild && child != 0) {
         announceFocus(state.Window, child);
     }
@@ -36,7 +38,7 @@ void moveFocus(WindowState& state, bool backwards) {
 void focusOnPress(WindowState& state, const Action& target) {
     if (state.Cues) {
         state.Cues = false;
-        invalidate();
+        if (!state.CuesAlways) invalidate();
     }
     if (target.Kind != ActionKind::None) {
         state.Focused = target;
@@ -62,8 +64,28 @@ void focusTarget(WindowState& state, const Action& target) {
         return;
     }
     state.Focused = target;
-    if (state.Cues) {
+    if (cuesShown(state)) {
         invalidate();
     }
     announceIfMoved(state, list);
+}
+
+void applyUiState(WindowState& state, UiStateChange change) {
+    const bool show = change == UiStateChange::Show;
+    if (state.Cues != show) {
+        state.Cues = show;
+        invalidate();
+    }
+}
+
+void setCuesAlways(WindowState& state, bool always) {
+    if (state.CuesAlways != always) {
+        state.CuesAlways = always;
+        invalidate();
+    }
+}
+
+void setKeyboardFocus(WindowState& state, bool has) {
+    state.HasKeyboardFocus = has;
+    announceIfMoved(state, elements(buildView(state)));
 }

@@ -15,3 +15,14 @@ void keepFocusShown(WindowState& state);
 void announceContentChanged(const WindowState& state);
 // A reader's request to focus a target (accSelect); ignored when it is not shown.
 void focusTarget(WindowState& state, const Action& target);
+
+// WM_UPDATEUISTATE for the focus mark (UISF_HIDEFOCUS): clearing it shows the cues, setting it
+// hides them, as the system asks of every control.
+enum class UiStateChange { Show, Hide };
+void applyUiState(WindowState& state, UiStateChange change);
+// The system's "always show keyboard cues" setting, at start and when it changes.
+void setCuesAlways(WindowState& state, bool always);
+
+// The window gained or lost the keyboard focus: readers hear of the focused target again when
+// it comes back, and of none while it is away.
+void setKeyboardFocus(WindowState& state, bool has);

@@ -6,10 +6,10 @@
 #include "ui/input/window_view.h"
 #include "ui/view/elements.h"
 
-void handlePress(WindowState& state, int x, int y, int64_t timeMS, const DoubleClickLimits& limits) {
-    Action target = hitTest(x, y, buildView(state));
+void handlePress(WindowState& state, const Press& press, const DoubleClickLimits& limits) {
+    Action target = hitTest(press.Layout.X, press.Layout.Y, buildView(state));
     focusOnPress(state, target);
-    pressOn(state.Clicks, target, x, y, timeMS, limits);
+    pressOn(state.Clicks, target, press, limits);
 }
 
 Action completeClick(WindowState& state, int x, int y) {

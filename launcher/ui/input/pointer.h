@@ -5,8 +5,8 @@
 
 #include "ui/input/window_state.h"
 
-// A press at layout point (x, y): the focus follows it, the tracker records it.
-void handlePress(WindowState& state, int x, int y, int64_t timeMS, const DoubleClickLimits& limits);
+// A press: the focus follows it, the tracker records it.
+void handlePress(WindowState& state, const Press& press, const DoubleClickLimits& limits);
 // A release at (x, y): the action it completes (ActionKind::None when it completes none).
 Action completeClick(WindowState& state, int x, int y);
 // The press is lost (capture taken away).

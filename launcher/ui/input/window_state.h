@@ -13,6 +13,13 @@ struct WindowState {
     Page ActivePage = pageOverview;
     Action Focused;         // ActionKind::None: no target has the keyboard focus
     bool Cues = false;      // the focus mark is drawn: after keyboard use, until a mouse press
+    bool CuesAlways = false; // the system's "always show keyboard cues" (SPI_GETKEYBOARDCUES)
+    bool HasKeyboardFocus = false; // readers hear of a focused target only while this holds
     int AnnouncedChild = 0; // the child readers were last told has the focus
     ClickTracker Clicks;    // the left button's press
 };
+
+// Whether the focus mark is drawn: after keyboard use, or always where the system says so.
+inline bool cuesShown(const WindowState& state) {
+    return state.Cues || state.CuesAlways;
+}

@@ -8,6 +8,6 @@ View buildView(const WindowState& state) {
     View view = makeView(state.SelectedGame, state.ActivePage, getDetectedPaths(), getUpdateState(),
                          refreshRunning.load(), copyStatuses());
     view.Focus = state.Focused;
-    view.FocusCues = state.Cues;
+    view.FocusCues = cuesShown(state);
     return view;
 }

@@ -59,6 +59,7 @@ TEST(KeyCommand, keysAndTheirCommands) {
 struct WindowKeys : ::testing::Test {
     WindowState State;
     void SetUp() override {
+        State.HasKeyboardFocus = true;
         takeInvalidateCount();
         takeShellOpens();
         takeAnnounced();
@@ -100,12 +101,12 @@ TEST_F(WindowKeys, tabShowsTheCuesAndEnterActsThroughTheClickPath) {
 TEST_F(WindowKeys, aPressHidesTheCuesAndFocusesItsTarget) {
     key(keyTab);
     takeInvalidateCount();
-    handlePress(State, 600, 150, 1000, DoubleClickLimits{}); // empty content area
+    handlePress(State, {{600, 150}, {600, 150}, 1000}, DoubleClickLimits{}); // empty content area
     cancelClick(State);
     EXPECT_FALSE(buildView(State).FocusCues);
     EXPECT_EQ(focused(), "cs16") << "a press beside every target leaves the focus";
     EXPECT_EQ(takeInvalidateCount(), 1) << "the mark is wiped";
-    handlePress(State, 100, 520, 3000, DoubleClickLimits{}); // KAVRIN WEB
+    handlePress(State, {{100, 520}, {100, 520}, 3000}, DoubleClickLimits{}); // KAVRIN WEB
     cancelClick(State);
     EXPECT_EQ(focused(), "web");
     EXPECT_EQ(takeInvalidateCount(), 0) << "an unseen focus change paints nothing";
@@ -126,6 +127,39 @@ TEST_F(WindowKeys, aGameChangeMovesALostFocusToTheFirstTarget) {
     performShownAction(State, {K::RepairTAB, -1});
     EXPECT_EQ(takeShellOpens().size(), 0u);
     EXPECT_EQ(State.SelectedGame, gameCS2) << "a target no longer shown does nothing";
+}
+
+// Readers hear of a focus only while the window has the keyboard focus; coming back, they hear
+// where it is.
+TEST_F(WindowKeys, readersHearTheFocusOnlyWhileTheWindowHasIt) {
+    setKeyboardFocus(State, false);
+    key(keyTab);
+    EXPECT_EQ(focused(), "cs16") << "the focus itself moves";
+    EXPECT_EQ(takeAnnounced(), std::vector<std::string>{}) << "nothing is said";
+    setKeyboardFocus(State, true);
+    EXPECT_EQ(takeAnnounced(), std::vector<std::string>{"focus 2"});
+    setKeyboardFocus(State, true);
+    EXPECT_EQ(takeAnnounced(), std::vector<std::string>{}) << "said once";
+}
+
+// The system's own cues: "always show" keeps the mark after a press; the UI state messages
+// show and hide it as they do every control's.
+TEST_F(WindowKeys, theSystemsKeyboardCuesHold) {
+    key(keyTab);
+    setCuesAlways(State, true);
+    handlePress(State, {{600, 150}, {600, 150}, 1000}, DoubleClickLimits{});
+    cancelClick(State);
+    EXPECT_TRUE(buildView(State).FocusCues) << "always shown, whatever the mouse does";
+    setCuesAlways(State, false);
+    EXPECT_FALSE(buildView(State).FocusCues) << "the press hid the keyboard's cues";
+    takeInvalidateCount();
+    applyUiState(State, UiStateChange::Show);
+    EXPECT_TRUE(buildView(State).FocusCues);
+    EXPECT_EQ(takeInvalidateCount(), 1);
+    applyUiState(State, UiStateChange::Show);
+    EXPECT_EQ(takeInvalidateCount(), 0) << "no change, no repaint";
+    applyUiState(State, UiStateChange::Hide);
+    EXPECT_FALSE(buildView(State).FocusCues);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ const ClickCase clickCases[] = {
 void clickAt(WindowState& state, int x, int y) {
     static int64_t clock = 1000000;
     clock += 1000;
-    handlePress(state, x, y, clock, DoubleClickLimits{});
+    handlePress(state, {{x, y}, {x, y}, static_cast<uint32_t>(clock)}, DoubleClickLimits{});
     handleClick(state, x, y);
 }
 
@@ -68,8 +68,8 @@ TEST(ClickTracker, actsOncePerClickOnTheSameTarget) {
     const DoubleClickLimits limits{500, 4, 4};
     struct Step {
         Action Press;
-        int X, Y;
-        int64_t TimeMS;
+        int X, Y;        // device pixels: the double-click area is the system's, in pixels
+        uint32_t TimeMS; // the message's time
         Action Release;
         Action Acts;
         const char* What;
@@ -82,18 +82,23 @@ TEST(ClickTracker, actsOncePerClickOnTheSameTarget) {
         {none, 500, 150, 3500, web, none, "a press dragged onto a target"},
         {web, 100, 520, 3600, none, none, "a press released off every target"},
         {web, 100, 520, 4600, web, web, "a click acts"},
-        {web, 104, 520, 4700, web, web, "a second click outside the area acts"},
+        {web, 103, 520, 4700, web, web, "a second click 3 pixels off (outside the 4-pixel area) acts"},
+        {web, 105, 522, 4800, web, none, "2 pixels off the last click that acted: a double click"},
         {row3, 1000, 480, 6000, row3, row3, "connect row 3"},
         {row4, 1000, 482, 6100, row4, row4, "another target at once acts: rows differ"},
-        {row4, 1000, 482, 6700, row4, row4, "the same target after the time acts"},
+        {row4, 1000, 482, 6600, row4, none, "the same target at exactly the time limit"},
+        {row4, 1000, 482, 7101, row4, row4, "the same target after the time acts"},
+        {web, 100, 520, 0xFFFFFF00u, web, web, "a click just before the clock wraps"},
+        {web, 100, 520, 0x00000050u, web, none, "its second click, after the wrap: 336 ms later"},
+        {web, 100, 520, 0x00000300u, web, web, "past the time, after the wrap"},
     };
     ClickTracker tracker;
     for (const Step& s : steps) {
-        pressOn(tracker, s.Press, s.X, s.Y, s.TimeMS, limits);
+        pressOn(tracker, s.Press, {{0, 0}, {s.X, s.Y}, s.TimeMS}, limits);
         EXPECT_EQ(releaseOn(tracker, s.Release), s.Acts) << s.What;
     }
     EXPECT_EQ(releaseOn(tracker, web), none) << "a release without a press";
-    pressOn(tracker, web, 100, 520, 9000, limits);
+    pressOn(tracker, web, {{100, 520}, {100, 520}, 9000}, limits);
     cancelPress(tracker);
     EXPECT_EQ(releaseOn(tracker, web), none) << "a press whose capture was lost";
 }

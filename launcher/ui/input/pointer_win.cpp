@@ -1,0 +1,28 @@
+// Mouse messages as presses.
+#include "ui/input/pointer_win.h"
+
+#include "ui/view/scale.h"
+
+namespace {
+
+Point devicePoint(LPARAM lParam) {
+    return {static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+}
+
+} // namespace
+
+Press pressOfMessage(LPARAM lParam, int dpi) {
+    const Point device = devicePoint(lParam);
+    return {toLayoutPoint(device.X, device.Y, dpi), device,
+            static_cast<uint32_t>(GetMessageTime())};
+}
+
+Point layoutPointOfMessage(LPARAM lParam, int dpi) {
+    const Point device = devicePoint(lParam);
+    return toLayoutPoint(device.X, device.Y, dpi);
+}
+
+DoubleClickLimits systemDoubleClickLimits() {
+    return {static_cast<uint32_t>(GetDoubleClickTime()), GetSystemMetrics(SM_CXDOUBLECLK),
+            GetSystemMetrics(SM_CYDOUBLECLK)};
+}
