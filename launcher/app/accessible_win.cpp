@@ -82,7 +82,7 @@ void setChild(VARIANT* out, long child) {
 // A layout rectangle where the window draws it on the screen: scaled to its DPI, then moved
 // by the client area's origin.
 RECT screenRect(const ClientAccessible& object, const Rect& layout) {
-    const Rect r = scaledRect(layout, object.Kit->Dpi);
+    const Rect r = scaledRect(layout, object.Kit->Scale);
     POINT corners[2] = {{r.Left, r.Top}, {r.Right, r.Bottom}};
     MapWindowPoints(object.Window, nullptr, corners, 2);
     return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
@@ -313,7 +313,7 @@ HRESULT STDMETHODCALLTYPE hitTest(IAccessible* This, LONG x, LONG y, VARIANT* fo
     ScreenToClient(self(This)->Window, &p);
     GetClientRect(self(This)->Window, &client);
     if (!PtInRect(&client, p)) return S_FALSE;
-    const Point at = toLayoutPoint(p.x, p.y, self(This)->Kit->Dpi);
+    const Point at = toLayoutPoint(p.x, p.y, self(This)->Kit->Scale);
     setChild(found, childAt(children(This), at.X, at.Y));
     return S_OK;
 }

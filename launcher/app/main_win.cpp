@@ -18,6 +18,7 @@
 #include "ui/input/pointer_win.h"
 #include "ui/input/window_view.h"
 #include "ui/view/elements.h"
+#include "ui/view/fit.h"
 #include "ui/view/layout.h"
 #include "ui/view/scale.h"
 #include "update/update.h"
@@ -38,10 +39,35 @@ PaintKit paintKit;
 HWND mainWindow() { return hwndOf(hwndMain.load()); }
 
 // The fonts and tile icons for a new scale; the old ones go once the new ones exist.
-void usePaintKit(int dpi) {
+void usePaintKit(Scale scale) {
+    if (scale == paintKit.Scale && paintKit.Fonts[0] != nullptr) return;
     PaintKit old = paintKit;
-    paintKit = makePaintKit(dpi);
+    paintKit = makePaintKit(scale);
     freePaintKit(old);
+}
+
+// The window on monitor at dpi: drawn at the largest scale that fits its work area (the
+// monitor's own where the window fits), sized for it, and moved from wanted (its top-left corner
+// kept) so that no part lies off the work area.
+void fitWindow(HWND hwnd, HMONITOR monitor, int dpi, POINT wanted) {
+    const Scale scale = windowScaleOn(monitor, dpi, styleForSizing);
+    usePaintKit(scale);
+    const WindowSize size = windowSizeFor(styleForSizing, dpi, scale);
+    const RECT work = workAreaOf(monitor);
+    const Rect placed = placedInside({wanted.x, wanted.y, wanted.x + size.Width, wanted.y + size.Height},
+                                     {work.left, work.top, work.right, work.bottom});
+    SetWindowPos(hwnd, nullptr, placed.Left, placed.Top, size.Width, size.Height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    invalidate();
+}
+
+// Where the window is now: its monitor, DPI and position, fitted again (a new work area, a new
+// display setting).
+void refitWindow(HWND hwnd) {
+    RECT now{};
+    GetWindowRect(hwnd, &now);
+    fitWindow(hwnd, MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), windowDpi(hwnd),
+              {now.left, now.top});
 }
 
 // The system's "always show keyboard cues" (Ease of Access: underline access keys / show focus).
@@ -62,7 +88,8 @@ void onCreate(HWND hwnd) {
     hwndMain.store(windowHandleOf(hwnd)); // before any background task can want it
     windowState.Window = windowHandleOf(hwnd);
     setCuesAlways(windowState, keyboardCuesAlways());
-    usePaintKit(windowDpi(hwnd));
+    // Before the window is first shown: it opens at its fitted size, inside the work area.
+    refitWindow(hwnd);
     SetTimer(mainWindow(), refreshTimerID, refreshPeriodMS, nullptr);
 }
 
@@ -77,24 +104,25 @@ void startBackgroundWork() {
 // The mouse's device pixel in the layout units that hit testing reads, at the scale the window
 // is drawn at.
 Point layoutPoint(int x, int y) {
-    return toLayoutPoint(x, y, paintKit.Dpi);
+    return toLayoutPoint(x, y, paintKit.Scale);
 }
 
-// The window moved to a monitor of another scale: new fonts and icons, the size Windows
-// suggests for the new DPI, and a repaint.
+// The window moved to a monitor of another scale: fitted to the monitor the system suggests,
+// at the suggested place, with new fonts and icons.
 void onDpiChanged(WPARAM wParam, LPARAM lParam) {
-    usePaintKit(HIWORD(wParam));
     const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-    SetWindowPos(mainWindow(), nullptr, suggested->left, suggested->top,
-                 suggested->right - suggested->left, suggested->bottom - suggested->top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    invalidate();
+    fitWindow(mainWindow(), MonitorFromRect(suggested, MONITOR_DEFAULTTONEAREST), HIWORD(wParam),
+              {suggested->left, suggested->top});
 }
 
 // Asked before WM_DPICHANGED: the window for the new DPI is the one whose client area is the
-// layout scaled exactly, not the old window multiplied (which can be a pixel off).
-LRESULT onGetDpiScaledSize(WPARAM wParam, LPARAM lParam) {
-    const WindowSize size = windowSizeFor(styleForSizing, static_cast<int>(wParam));
+// layout scaled exactly (not the old window multiplied, which can be a pixel off), at the
+// scale that fits the work area.
+LRESULT onGetDpiScaledSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+    const int dpi = static_cast<int>(wParam);
+    const Scale scale = windowScaleOn(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), dpi,
+                                      styleForSizing);
+    const WindowSize size = windowSizeFor(styleForSizing, dpi, scale);
     SIZE* proposed = reinterpret_cast<SIZE*>(lParam);
     proposed->cx = size.Width;
     proposed->cy = size.Height;
@@ -103,13 +131,13 @@ LRESULT onGetDpiScaledSize(WPARAM wParam, LPARAM lParam) {
 
 // The press is captured, so its release arrives wherever the pointer is let go.
 void onButtonDown(LPARAM lParam) {
-    handlePress(windowState, pressOfMessage(lParam, paintKit.Dpi), systemDoubleClickLimits());
+    handlePress(windowState, pressOfMessage(lParam, paintKit.Scale), systemDoubleClickLimits());
     SetCapture(mainWindow());
 }
 
 // The action is taken after the capture is let go: it may open a modal box.
 void onButtonUp(LPARAM lParam) {
-    Point at = layoutPointOfMessage(lParam, paintKit.Dpi);
+    Point at = layoutPointOfMessage(lParam, paintKit.Scale);
     Action action = completeClick(windowState, at.X, at.Y);
     if (GetCapture() == mainWindow()) ReleaseCapture();
     performAction(windowState, action);
@@ -193,7 +221,7 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         onButtonUp(lParam);
         return 0;
     case WM_GETDPISCALEDSIZE:
-        return onGetDpiScaledSize(wParam, lParam);
+        return onGetDpiScaledSize(hwnd, wParam, lParam);
     case WM_DPICHANGED:
         onDpiChanged(wParam, lParam);
         return 0;
@@ -202,6 +230,10 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_SETTINGCHANGE:
         if (wParam == SPI_SETKEYBOARDCUES) setCuesAlways(windowState, keyboardCuesAlways());
+        if (wParam == SPI_SETWORKAREA) refitWindow(hwnd);
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    case WM_DISPLAYCHANGE:
+        refitWindow(hwnd);
         return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_SETFOCUS:
         setKeyboardFocus(windowState, true);
@@ -258,12 +290,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                                 nullptr);
     if (hwnd == nullptr) {
         return 0;
-    }
-    if (const int dpi = windowDpi(hwnd); dpi != startDpi) {
-        // Placed on a monitor of another scale than the primary one.
-        const WindowSize fitted = windowSizeFor(styleForSizing, dpi);
-        SetWindowPos(hwnd, nullptr, 0, 0, fitted.Width, fitted.Height,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     ShowWindow(hwnd, SW_SHOW);
     UpdateWindow(hwnd); // the first paint, now

@@ -3,10 +3,11 @@
 #pragma once
 #include "base/types.h"
 #include "ui/draw/theme.h"
+#include "ui/view/scale.h"
 
-// The fonts and tile icons made for one DPI (makePaintKit); they live until freePaintKit.
+// The fonts and tile icons made for one scale (makePaintKit); they live until freePaintKit.
 struct PaintKit {
-    int Dpi = 96;
+    ::Scale Scale; // qualified: the field shares the type's name
     FontHandle Fonts[fontCount] = {};
     IconHandle TileIcons[2] = {}; // by Game: Counter-Strike 1.6, Counter-Strike 2
 };
@@ -18,9 +19,9 @@ struct Canvas {
 
 using DcHandle = const Canvas*;
 
-// The canvas's DPI; 96 without a kit.
-inline int canvasDpi(DcHandle dc) {
-    return dc != nullptr && dc->Kit != nullptr ? dc->Kit->Dpi : 96;
+// The canvas's scale; 96 DPI without a kit.
+inline Scale canvasScale(DcHandle dc) {
+    return dc != nullptr && dc->Kit != nullptr ? dc->Kit->Scale : Scale{};
 }
 
 inline FontHandle fontOf(DcHandle dc, Font font) {
@@ -31,6 +32,10 @@ inline IconHandle tileIconOf(DcHandle dc, Game game) {
     return dc != nullptr && dc->Kit != nullptr ? dc->Kit->TileIcons[static_cast<int>(game)] : nullptr;
 }
 
-// Makes the six fonts and the two tile icons for dpi; frees what a kit holds (and empties it).
-PaintKit makePaintKit(int dpi);
+// Makes the six fonts and the two tile icons for a scale; frees what a kit holds (and empties
+// it).
+PaintKit makePaintKit(Scale scale);
+inline PaintKit makePaintKit(int dpi) {
+    return makePaintKit(dpiScale(dpi));
+}
 void freePaintKit(PaintKit& kit);

@@ -2,6 +2,7 @@
 // Windows 7 and 8, so they are looked up by name and replaced by the older call when missing.
 #include "ui/draw/dpi_win.h"
 
+#include "ui/view/fit.h"
 #include "ui/view/layout.h"
 #include "ui/view/scale.h"
 
@@ -60,14 +61,33 @@ int systemMetricForDpi(int index, int dpi) {
     return value > 0 ? value : GetSystemMetrics(index);
 }
 
-WindowSize windowSizeFor(DWORD style, int dpi) {
+WindowSize windowSizeFor(DWORD style, int dpi, Scale scale) {
     static const auto adjustForDpi =
         user32Call<BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
-    const Rect client = scaledRect(clientArea, dpi);
+    const Rect client = scaledRect(clientArea, scale);
     RECT frame{client.Left, client.Top, client.Right, client.Bottom};
     if (adjustForDpi == nullptr || !adjustForDpi(&frame, style, FALSE, 0, static_cast<UINT>(dpi))) {
         frame = RECT{client.Left, client.Top, client.Right, client.Bottom};
         AdjustWindowRectEx(&frame, style, FALSE, 0);
     }
     return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+RECT workAreaOf(HMONITOR monitor) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (monitor != nullptr && GetMonitorInfoW(monitor, &info)) {
+        return info.rcWork;
+    }
+    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return work;
+}
+
+Scale windowScaleOn(HMONITOR monitor, int dpi, DWORD style) {
+    const RECT work = workAreaOf(monitor);
+    const WindowSize window = windowSizeFor(style, dpi);
+    const Rect client = scaledRect(clientArea, dpi);
+    return fitScale({dpi, work.right - work.left, work.bottom - work.top,
+                     window.Width - client.Right, window.Height - client.Bottom});
 }

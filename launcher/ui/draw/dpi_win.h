@@ -2,6 +2,7 @@
 // missing (before Windows 10 1607, and in part under Wine).
 #pragma once
 #include "base/win.h"
+#include "ui/view/scale.h"
 
 // The calls windowDpi uses, each null where this system lacks it: GetDpiForWindow (user32,
 // Windows 10 1607 on) and GetDpiForMonitor (shcore, Windows 8.1 on), looked up by name.
@@ -29,6 +30,16 @@ struct WindowSize {
     int Height = 0;
 };
 
-// The window whose client area is the layout's client area scaled to dpi, for a window of this
-// style without a menu.
-WindowSize windowSizeFor(DWORD style, int dpi);
+// The window of this style (no menu) whose client area is the layout's client area at scale,
+// its caption and borders as the system draws them at dpi.
+WindowSize windowSizeFor(DWORD style, int dpi, Scale scale);
+inline WindowSize windowSizeFor(DWORD style, int dpi) {
+    return windowSizeFor(style, dpi, dpiScale(dpi));
+}
+
+// The scale a window of this style is drawn at on monitor at dpi: dpi's own where the window
+// fits the monitor's work area, else the largest that does (ui/view/fit.h).
+Scale windowScaleOn(HMONITOR monitor, int dpi, DWORD style);
+
+// The monitor's work area (rcWork); the primary screen's when it cannot be read.
+RECT workAreaOf(HMONITOR monitor);

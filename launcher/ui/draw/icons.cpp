@@ -52,6 +52,6 @@ AppIcons loadAppIcons(int largeSize, int smallSize) {
     return {iconFromICO(appIconData, largeSize), iconFromICO(appIconData, smallSize)};
 }
 
-int tileIconWanted(int dpi) {
-    return scaled(64, dpi);
+int tileIconWanted(Scale scale) {
+    return scaled(64, scale);
 }

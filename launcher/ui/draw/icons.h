@@ -6,6 +6,7 @@
 #include <span>
 
 #include "base/types.h"
+#include "ui/view/scale.h"
 
 // Which image of an icon file iconFromICO hands to the system (OK false: none usable).
 struct IcoChoice {
@@ -35,5 +36,5 @@ struct AppIcons {
 // The class icons at the sizes the system shows them (SM_CXICON and SM_CXSMICON at the DPI).
 AppIcons loadAppIcons(int largeSize, int smallSize);
 
-// The size a tile icon's image is chosen for: the 64-pixel icon scaled to dpi.
-int tileIconWanted(int dpi);
+// The size a tile icon's image is chosen for: the 64-pixel icon scaled.
+int tileIconWanted(Scale scale);

@@ -10,23 +10,23 @@
 
 namespace {
 
-// The image nearest to tileIconWanted(dpi), made at its own size so that drawing it into the
+// The image nearest to tileIconWanted(scale), made at its own size so that drawing it into the
 // tile resamples it once (at 96 DPI the 64-pixel images).
-IconHandle tileIcon(std::span<const uint8_t> data, int dpi) {
-    IcoChoice choice = chooseIcoImage(data, tileIconWanted(dpi));
+IconHandle tileIcon(std::span<const uint8_t> data, Scale scale) {
+    IcoChoice choice = chooseIcoImage(data, tileIconWanted(scale));
     return choice.OK ? makeIcon(data, choice, choice.Width) : nullptr;
 }
 
 } // namespace
 
-PaintKit makePaintKit(int dpi) {
+PaintKit makePaintKit(Scale scale) {
     PaintKit kit;
-    kit.Dpi = dpi;
+    kit.Scale = scale;
     for (int i = 0; i < fontCount; ++i) {
-        kit.Fonts[i] = makeFont(scaled(fontSpecs[i].Height, dpi), fontSpecs[i].Weight);
+        kit.Fonts[i] = makeFont(scaled(fontSpecs[i].Height, scale), fontSpecs[i].Weight);
     }
-    kit.TileIcons[0] = tileIcon(cs16IconData, dpi);
-    kit.TileIcons[1] = tileIcon(cs2IconData, dpi);
+    kit.TileIcons[0] = tileIcon(cs16IconData, scale);
+    kit.TileIcons[1] = tileIcon(cs2IconData, scale);
     return kit;
 }
 

@@ -13,7 +13,7 @@ void composeAndCopy(const Canvas& target, const View& view, int width, int heigh
 
     // The frame is drawn in layout units; its background covers every device pixel.
     const Canvas canvas{deviceContextOf(memory), target.Kit};
-    const int dpi = canvasDpi(&canvas);
+    const Scale dpi = canvasScale(&canvas);
     drawFrame(&canvas, view, layoutCover(width, dpi), layoutCover(height, dpi));
 
     BitBlt(windowDc, 0, 0, width, height, memory, 0, 0, SRCCOPY);

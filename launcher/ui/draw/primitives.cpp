@@ -22,51 +22,51 @@ constexpr int logoStrokeOuter = 28;
 } // namespace
 
 void fillRect(DcHandle dc, int left, int top, int right, int bottom, Color color) {
-    deviceFill(dc, scaledRect({left, top, right, bottom}, canvasDpi(dc)), color);
+    deviceFill(dc, scaledRect({left, top, right, bottom}, canvasScale(dc)), color);
 }
 
 void roundBox(DcHandle dc, int left, int top, int right, int bottom, int corner, Color fill,
               Color border) {
-    int dpi = canvasDpi(dc);
-    deviceRoundBox(dc, scaledRect({left, top, right, bottom}, dpi), scaled(corner, dpi),
-                   penWidth(borderWidth, dpi), fill, border);
+    const Scale scale = canvasScale(dc);
+    deviceRoundBox(dc, scaledRect({left, top, right, bottom}, scale), scaled(corner, scale),
+                   penWidth(borderWidth, scale), fill, border);
 }
 
 void drawText(DcHandle dc, const std::string& text, int left, int top, int right, int bottom,
               Font font, Color color, unsigned format) {
-    deviceText(dc, text, scaledRect({left, top, right, bottom}, canvasDpi(dc)), fontOf(dc, font),
+    deviceText(dc, text, scaledRect({left, top, right, bottom}, canvasScale(dc)), fontOf(dc, font),
                color, format);
 }
 
 void dot(DcHandle dc, int cx, int cy, Color color) {
     Rect box{cx - dotRadius, cy - dotRadius, cx + dotRadius, cy + dotRadius};
-    deviceDot(dc, scaledRect(box, canvasDpi(dc)), color);
+    deviceDot(dc, scaledRect(box, canvasScale(dc)), color);
 }
 
 void crosshair(DcHandle dc, int cx, int cy) {
-    int dpi = canvasDpi(dc);
-    auto at = [dpi](int x, int y) { return scaledPoint({x, y}, dpi); };
+    const Scale scale = canvasScale(dc);
+    auto at = [scale](int x, int y) { return scaledPoint({x, y}, scale); };
     const int r = logoRingRadius, in = logoStrokeInner, out = logoStrokeOuter;
-    CrosshairShape shape{scaledRect({cx - r, cy - r, cx + r, cy + r}, dpi),
+    CrosshairShape shape{scaledRect({cx - r, cy - r, cx + r, cy + r}, scale),
                          {{at(cx, cy - out), at(cx, cy - in)},
                           {at(cx, cy + in), at(cx, cy + out)},
                           {at(cx - out, cy), at(cx - in, cy)},
                           {at(cx + in, cy), at(cx + out, cy)}},
-                         penWidth(logoPen, dpi)};
+                         penWidth(logoPen, scale)};
     deviceCrosshair(dc, shape);
 }
 
 void iconDisc(DcHandle dc, int left, int top, int right, int bottom, IconHandle icon) {
-    int dpi = canvasDpi(dc);
+    const Scale scale = canvasScale(dc);
     const Rect tile{left, top, right, bottom};
-    DiscShape shape{scaledRect(tile, dpi), scaledRect(inset(tile, tileDiscInset), dpi),
-                    scaledRect(inset(tile, tileIconInset), dpi), penWidth(borderWidth, dpi)};
+    DiscShape shape{scaledRect(tile, scale), scaledRect(inset(tile, tileDiscInset), scale),
+                    scaledRect(inset(tile, tileIconInset), scale), penWidth(borderWidth, scale)};
     deviceIconDisc(dc, shape, icon);
 }
 
 void ring(DcHandle dc, int left, int top, int right, int bottom, int corner, int width, Color color) {
-    int dpi = canvasDpi(dc);
-    deviceRing(dc, scaledRect({left, top, right, bottom}, dpi), scaled(corner, dpi), penWidth(width, dpi), color);
+    const Scale scale = canvasScale(dc);
+    deviceRing(dc, scaledRect({left, top, right, bottom}, scale), scaled(corner, scale), penWidth(width, scale), color);
 }
 
 void button(DcHandle dc, int left, int top, int right, int bottom, const std::string& label,

@@ -11,15 +11,15 @@ Point devicePoint(LPARAM lParam) {
 
 } // namespace
 
-Press pressOfMessage(LPARAM lParam, int dpi) {
+Press pressOfMessage(LPARAM lParam, Scale scale) {
     const Point device = devicePoint(lParam);
-    return {toLayoutPoint(device.X, device.Y, dpi), device,
+    return {toLayoutPoint(device.X, device.Y, scale), device,
             static_cast<uint32_t>(GetMessageTime())};
 }
 
-Point layoutPointOfMessage(LPARAM lParam, int dpi) {
+Point layoutPointOfMessage(LPARAM lParam, Scale scale) {
     const Point device = devicePoint(lParam);
-    return toLayoutPoint(device.X, device.Y, dpi);
+    return toLayoutPoint(device.X, device.Y, scale);
 }
 
 DoubleClickLimits systemDoubleClickLimits() {

@@ -21,10 +21,10 @@ int actions = 0;
 LRESULT CALLBACK testWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_LBUTTONDOWN:
-        handlePress(testState, pressOfMessage(lParam, 96), systemDoubleClickLimits());
+        handlePress(testState, pressOfMessage(lParam, Scale{}), systemDoubleClickLimits());
         return 0;
     case WM_LBUTTONUP: {
-        const Point at = layoutPointOfMessage(lParam, 96);
+        const Point at = layoutPointOfMessage(lParam, Scale{});
         if (completeClick(testState, at.X, at.Y).Kind != ActionKind::None) {
             ++actions;
             Sleep(actionMS);
