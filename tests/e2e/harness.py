@@ -7,20 +7,24 @@ client pixels.
 Typical use (see the test_*.py files):
 
     with harness.Session("overview") as s:          # own Wine prefix + wineserver
-        s.start_a2s("a2s-e2e.conf")                  # stand-ins are stopped on exit
+        start_a2s(s, "27015 source map=de_dust2")    # stand-ins are stopped on exit
         app = s.launch()                             # waits for the window
-        shot = app.screenshot("overview-cs16")       # build/e2e/shots/overview-cs16.png
-        assert shot.pixel(341, 490) == GREEN
-        app.click(100, 200)
+        shot = app.wait_for(footer_is(GREEN), "overview-cs16")  # build/e2e/shots/overview-cs16.png
+        assert shot.pixel(*status_dot(quick_row_top(0))) == GREEN
+        app.click(*MENU_SERVERS)
         app.close()                                  # WM_CLOSE; returns (exit code, seconds)
+
+Waits poll for a state and raise TimeoutError when it does not come (poll_until).
 
 Every process the harness starts is stopped when the session ends, also on failure.
 """
 
+import json
 import os
 import shutil
 import signal
 import subprocess
+import threading
 import time
 from pathlib import Path
 
@@ -53,6 +57,59 @@ BLUE = rgb(35, 147, 214)
 ORANGE = rgb(244, 126, 32)
 GREEN = rgb(68, 201, 132)
 RED = rgb(231, 88, 88)
+
+# Where things are in the client area at 96 DPI: points to click, and points whose colour tells
+# a button's state (its fill left of the label).
+CARD_CS16, CARD_CS2 = (150, 196), (150, 266)
+MENU_OVERVIEW, MENU_SERVERS, MENU_TOOLS, MENU_WEB = (150, 365), (150, 418), (150, 470), (150, 524)
+FILL_OVERVIEW, FILL_SERVERS, FILL_TOOLS, FILL_WEB = (40, 350), (40, 403), (40, 460), (40, 520)
+UPDATE_BUTTON = (155, 704)
+UPDATE_BUTTON_AREA = (32, 688, 278, 720)  # left, top, right, bottom
+STEAM_DOT = (925, 52)         # header: green once Steam is found
+GAME_STATUS_DOT = (39, 611)   # sidebar: green once the selected game is found
+FOOTER_DOT_AREA = (324, 700, 340, 720)
+LAUNCH = (990, 273)
+REFRESH = (1000, 163)         # servers page
+REPAIR, CHECK, FOLDER = (988, 283), (988, 383), (988, 483)  # tools page
+
+
+def server_row_top(k):
+    """The top of row k on the servers page."""
+    return 236 + 62 * k
+
+
+def quick_row_top(k):
+    """The top of quick-connect row k on the overview."""
+    return 464 + 56 * k
+
+
+def status_dot(top):
+    """The status dot of the row whose top is top."""
+    return (341, top + 26)
+
+
+def footer_is(colour):
+    """A screenshot predicate: the "●" that opens the footer notice has this colour."""
+    return lambda shot: shot.count(colour, *FOOTER_DOT_AREA) > 0
+
+
+def update_button_pixels(shot):
+    """The update button's pixels: its label and state, compared between screenshots."""
+    left, top, right, bottom = UPDATE_BUTTON_AREA
+    return tuple(shot.pixel(x, y) for y in range(top, bottom) for x in range(left, right))
+
+
+def poll_until(check, timeout, what, interval=0.1):
+    """Calls check() until it returns a true value, and returns that value; raises TimeoutError
+    naming what was awaited when timeout seconds pass first."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = check()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise TimeoutError(f"{what}: not within {timeout} s")
+        time.sleep(interval)
 
 
 def wine_env(prefix, display=None):
@@ -129,21 +186,31 @@ class App:
             except (subprocess.CalledProcessError, subprocess.TimeoutExpired):
                 if attempt == 2:
                     raise
-                self.window = self.session.find_window(WINDOW_TITLE, timeout=5) or self.window
+                try:
+                    self.window = self.session.find_window(WINDOW_TITLE, timeout=5)
+                except TimeoutError:
+                    pass  # the old id once more
 
     def click(self, x, y, settle=0.4):
         subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y),
                         "click", "1"], check=True, env=self.session.env)
         time.sleep(settle)
 
-    def wait_for(self, predicate, name, timeout=10.0, interval=0.25):
-        """Screenshots until predicate(shot) holds; returns the last shot (check it)."""
-        deadline = time.monotonic() + timeout
-        while True:
+    def wait_for(self, predicate, name, timeout=10.0, interval=0.25, what=None):
+        """Screenshots until predicate(shot) holds and returns that shot; raises TimeoutError
+        saying what was awaited (the last screenshot is kept as NAME.png)."""
+        def matching():
             shot = self.screenshot(name)
-            if predicate(shot) or time.monotonic() > deadline:
-                return shot
-            time.sleep(interval)
+            return shot if predicate(shot) else None
+        return poll_until(matching, timeout, f"{what or name} (see {SHOTS / name}.png)", interval)
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], check=True, env=self.session.env)
+
+    def keys(self, *names, settle=0.35):
+        """Types keys into the window (xdotool key names), then lets the window answer."""
+        self.xdotool("key", "--window", self.window, *names)
+        time.sleep(settle)
 
     def xprop(self, prop):
         return subprocess.run(["xprop", "-id", self.window, prop], capture_output=True,
@@ -221,83 +288,107 @@ class Session:
                   check=True)
 
     def background(self, argv, ready=None, timeout=10.0, log=None):
-        """Starts a helper process; if ready is given, waits for that text on its stdout."""
-        out = open(log or self.dir / f"{Path(argv[1] if len(argv) > 1 else argv[0]).stem}.out", "w+")
+        """Starts a helper process, its output into a log of the session; if ready is given,
+        waits for that text in its stdout. Read the log for its lines."""
+        path = log or self.dir / f"{Path(argv[1] if len(argv) > 1 else argv[0]).stem}.out"
+        out = open(path, "w", encoding="utf-8")
         proc = subprocess.Popen(argv, stdout=subprocess.PIPE if ready else out,
-                                stderr=out, text=True, env=self.env, cwd=self.dir)
+                                stderr=out, text=True, encoding="utf-8", errors="replace",
+                                env=self.env, cwd=self.dir)
+        proc.log = path
         self.procs.append(proc)
         if ready:
-            deadline = time.monotonic() + timeout
-            for line in proc.stdout:
-                out.write(line)
-                if ready in line:
-                    break
-                if time.monotonic() > deadline:
-                    raise RuntimeError(f"{argv} not ready")
-            else:
-                raise RuntimeError(f"{argv} ended before it was ready")
+            seen = threading.Event()
+
+            def copy():  # for the whole life of the process: a full pipe would stop it
+                for line in proc.stdout:
+                    out.write(line)
+                    out.flush()
+                    if ready in line:
+                        seen.set()
+            reader = threading.Thread(target=copy, daemon=True)
+            reader.start()
+            proc.reader = reader
+            poll_until(lambda: seen.is_set() or proc.poll() is not None, timeout,
+                       f"{argv[:2]} saying {ready!r}", interval=0.05)
+            if not seen.is_set():
+                reader.join(timeout=1)
+                if not seen.is_set():
+                    raise RuntimeError(f"{argv} ended with {proc.returncode} before it was ready")
         return proc
+
+    def output(self, proc, timeout=10.0):
+        """The lines a background process wrote, once it has ended."""
+        proc.wait(timeout=timeout)
+        if getattr(proc, "reader", None):
+            proc.reader.join(timeout=timeout)
+        return log_lines(proc.log)
 
     def launch(self, timeout=20.0):
         """Starts the launcher and waits for its window."""
         proc = subprocess.Popen(["wine", str(EXE)], env=self.env, stdin=subprocess.DEVNULL,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.procs.append(proc)
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--name", f"^{WINDOW_TITLE}$"],
-                                   capture_output=True, text=True, env=self.env).stdout.split()
-            if found:
-                time.sleep(0.3)  # first paint
-                # The same window a moment later: not one Wine is about to replace.
-                again = subprocess.run(["xdotool", "search", "--name", f"^{WINDOW_TITLE}$"],
-                                       capture_output=True, text=True,
-                                       env=self.env).stdout.split()
-                if again and again[-1] == found[-1]:
-                    return App(self, proc, found[-1])
-                continue
+
+        def stable_window():
             if proc.poll() is not None:
                 raise RuntimeError(f"launcher exited with {proc.returncode}")
-            time.sleep(0.1)
-        raise RuntimeError("launcher window did not appear")
+            found = self.windows(WINDOW_TITLE)
+            if not found:
+                return None
+            time.sleep(0.3)  # first paint
+            # The same window a moment later: not one Wine is about to replace.
+            again = self.windows(WINDOW_TITLE)
+            return found[-1] if again and again[-1] == found[-1] else None
+        return App(self, proc, poll_until(stable_window, timeout, "the launcher's window"))
+
+    def windows(self, title):
+        """The X windows of this exact title, oldest first."""
+        return subprocess.run(["xdotool", "search", "--name", f"^{title}$"], capture_output=True,
+                              text=True, env=self.env).stdout.split()
 
     def find_window(self, title, timeout=10.0):
-        """An X window by exact title (message boxes), or None."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--name", f"^{title}$"],
-                                   capture_output=True, text=True, env=self.env).stdout.split()
-            if found:
-                return found[-1]
-            time.sleep(0.1)
-        return None
+        """The newest X window of this exact title; raises TimeoutError when none appears."""
+        return poll_until(lambda: self.windows(title)[-1:], timeout, f"a window {title!r}")[0]
 
     def press_return(self, window):
         subprocess.run(["xdotool", "key", "--window", window, "Return"], env=self.env, check=True)
 
 
 def message_boxes(session, close=False):
-    """The open message boxes as [(title, text)]; with close=True each is answered with OK."""
+    """The open message boxes as [(title, text)]; with close=True each is answered with OK.
+    The tool's own count and exit status must agree with what was parsed."""
     args = ["--close"] if close else []
-    out = session.wine(STANDINS / "msgbox_info.exe", *args, capture=True).stdout
-    boxes, title = [], None
-    for line in out.splitlines():
+    out = session.wine(STANDINS / "msgbox_info.exe", *args, capture=True)
+    boxes, title, count = [], None, None
+    for line in out.stdout.splitlines():
         if line.startswith("title="):
             title = line[6:]
         elif line.startswith("text="):
             boxes.append((title, line[5:]))
+        elif line.startswith("boxes="):
+            count = int(line[6:])
+    assert out.returncode == 0 and count == len(boxes), \
+        f"msgbox_info.exe: exit {out.returncode}, output {out.stdout!r}"
     return boxes
 
 
 def wait_for_box(session, timeout=10.0):
-    """Waits until at least one message box is open; returns them (empty list on time-out)."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        boxes = message_boxes(session)
-        if boxes:
-            return boxes
-        time.sleep(0.25)
-    return []
+    """Waits until at least one message box is open and returns them; raises TimeoutError."""
+    return poll_until(lambda: message_boxes(session), timeout, "a message box", interval=0.25)
+
+
+def read_children(session, *args, name):
+    """The reader's lines as (role, name, location, focused); kept as build/e2e/shots/NAME.txt."""
+    out = session.wine(STANDINS / "a11y_reader.exe", *args, capture=True)
+    SHOTS.mkdir(parents=True, exist_ok=True)
+    (SHOTS / f"{name}.txt").write_text(out.stdout, encoding="utf-8")
+    rows = []
+    for line in out.stdout.splitlines():
+        parts = line.split("\t")
+        if len(parts) >= 3 and parts[0] != "invoke":
+            rows.append((parts[0], parts[1], parts[2], len(parts) > 3 and parts[3] == "focused"))
+    return out.returncode, rows
 
 
 # --- the local stand-in community ----------------------------------------------------------
@@ -321,6 +412,11 @@ def start_a2s(session, *specs, config=None):
     return log
 
 
+def requests_seen(log):
+    """How many datagrams the A2S stand-in has received so far."""
+    return sum(1 for line in log_lines(log) if json.loads(line)["dir"] == "in")
+
+
 def register_recorder(session, scheme):
     """A recorder for scheme:// under HKCR; returns the log it appends each hand-over to."""
     exe = f"{KAVRIN_DIR}\\recorder-{scheme}.exe"
@@ -337,16 +433,36 @@ def register_recorder(session, scheme):
     return log
 
 
+def log_lines(path):
+    """The complete lines a log holds now: a line still being written is not one yet."""
+    if not path.exists():
+        return []
+    text = path.read_bytes().decode("utf-8", errors="replace")
+    return text[:text.rfind("\n") + 1].splitlines()
+
+
 def read_log(path, timeout=5.0, lines=1):
-    """Waits until the file holds at least `lines` lines; returns them."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if path.exists():
-            got = path.read_text(encoding="utf-8", errors="replace").splitlines()
-            if len(got) >= lines:
-                return got
-        time.sleep(0.1)
-    return path.read_text(encoding="utf-8").splitlines() if path.exists() else []
+    """Waits until the log holds at least `lines` complete lines and returns them all; raises
+    TimeoutError, naming what it holds, when it does not in time."""
+    try:
+        return poll_until(lambda: len(got := log_lines(path)) >= lines and got, timeout,
+                          f"{lines} lines in {path}")
+    except TimeoutError as e:
+        raise TimeoutError(f"{e}; it holds {log_lines(path)}") from None
+
+
+def read_log_settled(path, lines=1, timeout=5.0, pause=1.0):
+    """read_log, then the same lines again after a pause: what was handed over is handed over
+    only once, or the comparison fails."""
+    first = read_log(path, timeout=timeout, lines=lines)
+    time.sleep(pause)
+    assert log_lines(path) == first, f"{path} grew after {pause} s: {first} then {log_lines(path)}"
+    return first
+
+
+def manifest_requests(log):
+    """The request lines the manifest stand-in has logged so far."""
+    return [json.loads(line)["line"] for line in log_lines(log)]
 
 
 def install_steam(session):
@@ -393,9 +509,6 @@ def start_manifest_server(session, *args, port=8443):
                         "--port", str(port), "--cert", str(pki / "server.pem"),
                         "--key", str(pki / "server.key"), "--log", str(log),
                         "--port-file", str(port_file), *args])
-    deadline = time.monotonic() + 10
-    while not (port_file.exists() and port_file.read_text().strip()):
-        if time.monotonic() > deadline:
-            raise RuntimeError("manifest stand-in did not start")
-        time.sleep(0.05)
+    poll_until(lambda: port_file.exists() and port_file.read_text().strip(), 10,
+               "the manifest stand-in's port file", interval=0.05)
     return log

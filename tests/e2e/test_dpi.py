@@ -53,7 +53,7 @@ def check_scaled(dpi):
         # The footer's "●" turns green once the refresh is done.
         footer = (scaled(324, dpi), scaled(700, dpi), scaled(340, dpi), scaled(720, dpi))
         shot = app.wait_for(lambda sh: sh.count(GREEN, *footer) > 0, f"dpi-{dpi}-overview",
-                            timeout=10)
+                            timeout=10, what="the footer's green dot")
         assert (shot.width, shot.height) == (width, height)
         assert shot.pixel(width - 1, height - 1) == BG, "last client pixel painted"
         wrong = [(what, at(shot, p, dpi), colour) for p, colour, what in OVERVIEW

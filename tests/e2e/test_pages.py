@@ -1,12 +1,9 @@
 """The whole window as a user sees it: pages for both games, pixel checks at the layout's
 coordinates, clicks that switch games and pages and press the refresh button."""
 
-import json
-import time
-
-import harness
-from harness import (BG, BLUE, BORDER, CARD, CARD_HI, GREEN, HEADER, ORANGE, PANEL, RED,
-                     Session, start_a2s)
+from harness import (BG, BLUE, BORDER, CARD, CARD_CS16, CARD_CS2, CARD_HI, FILL_OVERVIEW,
+                     FILL_SERVERS, FILL_TOOLS, FILL_WEB, GREEN, HEADER, MENU_SERVERS, MENU_TOOLS,
+                     ORANGE, PANEL, RED, REFRESH, Session, footer_is, requests_seen, start_a2s)
 
 # One mode per catalogue port (positions 0-7).
 COMMUNITY = [
@@ -25,21 +22,6 @@ def dot_y(top):
     return top + 26
 
 
-def has_colour(shot, colour, left, top, right, bottom):
-    return shot.count(colour, left, top, right, bottom) > 0
-
-
-def footer_is(colour):
-    # The "●" that opens the footer notice: its core carries the text colour exactly.
-    return lambda shot: has_colour(shot, colour, 324, 700, 340, 720)
-
-
-def requests_seen(log):
-    if not log.exists():
-        return 0
-    return sum(1 for line in log.read_text().splitlines() if json.loads(line)["dir"] == "in")
-
-
 def check_frame(shot, game):
     accent = BLUE if game == "cs16" else ORANGE
     assert shot.pixel(500, 50) == HEADER, "header band"
@@ -53,9 +35,9 @@ def check_frame(shot, game):
     assert shot.pixel(31, 266) == (BORDER if cs16_selected else ORANGE), "CS2 card border"
     assert shot.pixel(200, 240) == (CARD if cs16_selected else CARD_HI), "CS2 card fill"
     # The tools button exists only for Counter-Strike 1.6.
-    assert shot.pixel(40, 460) == (CARD if cs16_selected else PANEL) or \
-        shot.pixel(40, 460) == accent, "tools slot"
-    assert shot.pixel(40, 520) == CARD, "web button inactive"
+    assert shot.pixel(*FILL_TOOLS) == (CARD if cs16_selected else PANEL) or \
+        shot.pixel(*FILL_TOOLS) == accent, "tools slot"
+    assert shot.pixel(*FILL_WEB) == CARD, "web button inactive"
     assert shot.pixel(40, 700) == CARD, "update button inactive"
 
 
@@ -65,8 +47,8 @@ def test_pages_for_both_games_and_clicks():
         app = s.launch()
         shot = app.wait_for(footer_is(GREEN), "overview-cs16", timeout=8)
         check_frame(shot, "cs16")
-        assert shot.pixel(40, 350) == BLUE, "overview menu button active"
-        assert shot.pixel(40, 403) == CARD, "servers menu button inactive"
+        assert shot.pixel(*FILL_OVERVIEW) == BLUE, "overview menu button active"
+        assert shot.pixel(*FILL_SERVERS) == CARD, "servers menu button inactive"
         assert shot.pixel(875, 273) == BLUE, "launch button"
         # Quick connect: the first four servers, online or not.
         expected = [GREEN, GREEN, RED, GREEN]
@@ -80,9 +62,9 @@ def test_pages_for_both_games_and_clicks():
             assert shot.pixel(324 + 270 * k + 250, 340) == PANEL, f"stat card {k}"
 
         # Servers page, Counter-Strike 1.6: seven rows.
-        app.click(150, 418)
+        app.click(*MENU_SERVERS)
         shot = app.screenshot("servers-cs16")
-        assert shot.pixel(40, 403) == BLUE and shot.pixel(40, 350) == CARD, "servers active"
+        assert shot.pixel(*FILL_SERVERS) == BLUE and shot.pixel(*FILL_OVERVIEW) == CARD, "servers active"
         rows = [GREEN, GREEN, RED, GREEN, RED, GREEN, GREEN]
         for k, colour in enumerate(rows):
             top = 236 + 62 * k
@@ -92,8 +74,8 @@ def test_pages_for_both_games_and_clicks():
 
         # Refresh: the click starts a query round; a repaint during it shows the orange notice.
         before = requests_seen(log)
-        app.click(1000, 163, settle=0)
-        app.click(150, 418, settle=0.15)  # repaint while the silent server holds the round
+        app.click(*REFRESH, settle=0)
+        app.click(*MENU_SERVERS, settle=0.15)  # repaint while the silent server holds the round
         busy = app.screenshot("servers-cs16-refreshing")
         assert footer_is(ORANGE)(busy), "footer while refreshing"
         done = app.wait_for(footer_is(GREEN), "servers-cs16-refreshed", timeout=5)
@@ -101,36 +83,36 @@ def test_pages_for_both_games_and_clicks():
         assert requests_seen(log) >= before + 8, "refresh button queried every server"
 
         # Tools page: four cards with blue buttons.
-        app.click(150, 470)
+        app.click(*MENU_TOOLS)
         shot = app.screenshot("tools-cs16")
-        assert shot.pixel(40, 460) == BLUE, "tools menu button active"
+        assert shot.pixel(*FILL_TOOLS) == BLUE, "tools menu button active"
         for top in (242, 342, 442, 542):
             assert shot.pixel(324, top + 40) == BORDER, f"tool card at {top}"
             assert shot.pixel(865, top + 41) == BLUE, f"tool button at {top}"
 
         # Counter-Strike 2: selecting it always shows its overview.
-        app.click(150, 266)
+        app.click(*CARD_CS2)
         shot = app.screenshot("overview-cs2")
         check_frame(shot, "cs2")
-        assert shot.pixel(40, 350) == ORANGE, "overview active in orange"
+        assert shot.pixel(*FILL_OVERVIEW) == ORANGE, "overview active in orange"
         assert shot.pixel(341, dot_y(464)) == GREEN, "the one CS2 quick row"
         assert shot.pixel(975, 490) == ORANGE, "CS2 connect button in orange"
         assert shot.pixel(324, 580) == BORDER, "CS2 information card"
         assert shot.pixel(341, dot_y(520)) != GREEN, "no second quick row"
 
         app.click(100, 470)  # where the tools button would be: nothing happens
-        assert app.screenshot("overview-cs2-after-empty-slot").pixel(40, 350) == ORANGE
+        assert app.screenshot("overview-cs2-after-empty-slot").pixel(*FILL_OVERVIEW) == ORANGE
 
-        app.click(150, 418)
+        app.click(*MENU_SERVERS)
         shot = app.screenshot("servers-cs2")
-        assert shot.pixel(40, 403) == ORANGE
+        assert shot.pixel(*FILL_SERVERS) == ORANGE
         assert shot.pixel(341, dot_y(236)) == GREEN and shot.pixel(975, 262) == ORANGE
         assert shot.pixel(324, 364) == BORDER, "CS2 information card on the servers page"
         assert shot.pixel(341, dot_y(298)) != GREEN, "only one CS2 row"
 
-        app.click(150, 196)  # back to Counter-Strike 1.6: overview again
+        app.click(*CARD_CS16)  # back to Counter-Strike 1.6: overview again
         shot = app.screenshot("overview-cs16-again")
         check_frame(shot, "cs16")
-        assert shot.pixel(40, 350) == BLUE
+        assert shot.pixel(*FILL_OVERVIEW) == BLUE
         code, _ = app.close()
         assert code == 0

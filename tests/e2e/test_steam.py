@@ -5,13 +5,10 @@ running the stand-in powershell.exe, and the message boxes that report each outc
 import time
 
 import harness
-from harness import GREEN, ORANGE, Session, message_boxes, wait_for_box
+from harness import (CARD_CS16, CARD_CS2, CHECK, FOLDER, GAME_STATUS_DOT, GREEN, LAUNCH,
+                     MENU_TOOLS, ORANGE, REPAIR, STEAM_DOT, Session, message_boxes, wait_for_box)
 
-LAUNCH = (990, 273)
 QUICK_CONNECT_0 = (1045, 490)
-CARD_CS16, CARD_CS2 = (150, 196), (150, 266)
-MENU_TOOLS = (150, 470)
-REPAIR, CHECK, FOLDER = (988, 283), (988, 383), (988, 483)
 
 TIMEOUT_TEXT = ("Operácia trvala príliš dlho a bola bezpečne ukončená. "
                 "Skontroluj Kavrin_INSTALL.log a skús to znova.")
@@ -30,9 +27,9 @@ def test_detected_steam_launch_connect_and_tools():
         ps_log = harness.install_powershell(s, "exit 0")
         handed = harness.register_recorder(s, "steam")
         app = s.launch()
-        shot = app.wait_for(lambda sh: sh.pixel(925, 52) == GREEN, "steam-detected")
-        assert shot.pixel(925, 52) == GREEN, "header: Steam client ready"
-        assert shot.pixel(39, 611) == GREEN, "sidebar: CS 1.6 installed"
+        shot = app.wait_for(lambda sh: sh.pixel(*STEAM_DOT) == GREEN, "steam-detected",
+                            what="header: Steam client ready")
+        assert shot.pixel(*GAME_STATUS_DOT) == GREEN, "sidebar: CS 1.6 installed"
 
         app.click(*LAUNCH)
         app.click(*QUICK_CONNECT_0)
@@ -40,7 +37,7 @@ def test_detected_steam_launch_connect_and_tools():
         app.click(*LAUNCH)
         assert harness.read_log(handed, lines=3) == [
             "steam://rungameid/10", "steam://connect/localhost:27015", "steam://rungameid/730"]
-        assert app.screenshot("steam-cs2").pixel(39, 611) == GREEN, "sidebar: CS2 installed"
+        assert app.screenshot("steam-cs2").pixel(*GAME_STATUS_DOT) == GREEN, "sidebar: CS2 installed"
 
         app.click(*CARD_CS16)
         app.click(*MENU_TOOLS)
@@ -96,7 +93,7 @@ def test_without_steam_every_action_explains_itself():
         app = s.launch()
         time.sleep(2)  # detection finds nothing
         shot = app.screenshot("no-steam")
-        assert shot.pixel(925, 52) == ORANGE and shot.pixel(39, 611) == ORANGE
+        assert shot.pixel(*STEAM_DOT) == ORANGE and shot.pixel(*GAME_STATUS_DOT) == ORANGE
 
         app.click(*LAUNCH)  # nothing handles steam:// here
         expect_box(s, "Kavrin Game Launcher",

@@ -33,9 +33,9 @@ def test_closing_during_background_work_ends_cleanly():
         harness.install_steam(s)
         ps_log = harness.install_powershell(s, "sleep 60")
         app = s.launch()
-        app.wait_for(lambda shot: shot.pixel(925, 52) == harness.GREEN, "close-busy")
-        app.click(150, 470)  # tools page
-        app.click(988, 283)  # repair: the script starts and sleeps
+        app.wait_for(lambda shot: shot.pixel(*harness.STEAM_DOT) == harness.GREEN, "close-busy")
+        app.click(*harness.MENU_TOOLS)
+        app.click(*harness.REPAIR)  # the script starts and sleeps
         assert harness.read_log(ps_log, lines=12), "the script did not start"
         code, seconds = app.close()
         assert code == 0, f"exit code {code}"
