@@ -24,11 +24,14 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import threading
 import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "scripts"))
+from wine_env import make_prefix, wine_env  # noqa: E402
 BUILD = Path(os.environ.get("KAVRIN_WINDOWS_BUILD", ROOT / "build" / "windows"))
 EXE = BUILD / "KavrinGameLauncher.exe"
 STANDINS = BUILD / "standins"
@@ -112,17 +115,8 @@ def poll_until(check, timeout, what, interval=0.1):
         time.sleep(interval)
 
 
-def wine_env(prefix, display=None):
-    env = dict(os.environ)
-    env.update(WINEPREFIX=str(prefix), WINEDEBUG="-all", WINEARCH="win64",
-               WINEDLLOVERRIDES="mscoree,mshtml=")
-    if display:
-        env["DISPLAY"] = display
-    return env
-
-
 def ensure_template():
-    subprocess.run([str(ROOT / "scripts" / "wine-prefix"), str(TEMPLATE)], check=True)
+    make_prefix(TEMPLATE)
 
 
 def start_xvfb(screen=(1400, 900)):
