@@ -12,9 +12,11 @@ Typical use (see the test_*.py files):
         shot = app.wait_for(footer_is(GREEN), "overview-cs16")  # build/e2e/shots/overview-cs16.png
         assert shot.pixel(*status_dot(quick_row_top(0))) == GREEN
         app.click(*MENU_SERVERS)
-        app.close()                                  # WM_CLOSE; returns (exit code, seconds)
+        app.close()                                  # WM_CLOSE; fails unless it exits with 0
 
-Waits poll for a state and raise TimeoutError when it does not come (poll_until).
+Waits poll for a state and raise TimeoutError when it does not come (poll_until). Each session
+keeps its logs in build/e2e/NAME (the launcher's own output, Wine's crash reports included, in
+launcher.log); the copy of the Wine prefix is removed when the test passes, kept when it fails.
 
 Every process the harness starts is stopped when the session ends, also on failure.
 """
@@ -160,12 +162,13 @@ class Shot:
 
 
 class App:
-    """One running launcher."""
+    """One running launcher; started is the monotonic time its process was started."""
 
     def __init__(self, session, proc, window):
         self.session = session
         self.proc = proc
         self.window = window
+        self.started = None
 
     def screenshot(self, name):
         SHOTS.mkdir(parents=True, exist_ok=True)
@@ -215,15 +218,30 @@ class App:
         out = self.session.wine(STANDINS / "window_info.exe", capture=True).stdout
         return dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
 
-    def close(self, timeout=5.0):
-        """Sends WM_CLOSE; returns (exit code, seconds until the process ended)."""
+    def close(self, timeout=5.0, expect_exit=0):
+        """Posts WM_CLOSE and waits for the launcher to end; returns (exit code, seconds from the
+        post to its end), the code None when it did not end in time. Unless expect_exit is None,
+        any other outcome fails here, saying which, with the end of the launcher's output."""
+        # The closer is started and waiting before the clock starts: Wine starting a program
+        # can take longer than the close itself.
+        closer = self.session.background(["wine", STANDINS / "close_window.exe", "--on-line"],
+                                         ready="ready", stdin=subprocess.PIPE, timeout=30)
         start = time.monotonic()
-        self.session.wine(STANDINS / "close_window.exe")
+        closer.stdin.write("\n")
+        closer.stdin.close()
+        said = self.session.output(closer)
+        assert closer.returncode == 0 and said[-1:] == ["posted"], \
+            f"close_window.exe found no launcher window to close (exit {closer.returncode})"
         try:
             code = self.proc.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
-            return None, timeout
-        return code, time.monotonic() - start
+            code = None
+        seconds = time.monotonic() - start
+        if expect_exit is not None and code != expect_exit:
+            ended = (f"did not end within {timeout} s of WM_CLOSE" if code is None else
+                     f"ended with exit code {code} {seconds:.2f} s after WM_CLOSE")
+            raise AssertionError(f"the launcher {ended}\n{self.session.launcher_output()}")
+        return code, seconds
 
 
 class Session:
@@ -236,6 +254,8 @@ class Session:
         self.dir = E2E / name
         self.prefix = self.dir / "prefix"
         self.display = display or os.environ.get("KAVRIN_E2E_DISPLAY")
+        self.launcher_log = self.dir / "launcher.log"
+        self.launches = 0
         self.procs = []
         self.xvfb = None
 
@@ -267,6 +287,8 @@ class Session:
         if self.xvfb:
             self.xvfb.terminate()
             self.xvfb.wait()
+        if exc[0] is None:
+            shutil.rmtree(self.prefix)  # a passing test's copy (~700 MB); a failing one's stays
         return False
 
     # --- processes -------------------------------------------------------------------------
@@ -281,12 +303,13 @@ class Session:
         self.wine("reg", "add", key, "/v", value, "/t", kind, "/d", data, "/f", capture=True,
                   check=True)
 
-    def background(self, argv, ready=None, timeout=10.0, log=None):
+    def background(self, argv, ready=None, timeout=10.0, log=None, stdin=None):
         """Starts a helper process, its output into a log of the session; if ready is given,
         waits for that text in its stdout. Read the log for its lines."""
+        argv = [str(a) for a in argv]
         path = log or self.dir / f"{Path(argv[1] if len(argv) > 1 else argv[0]).stem}.out"
         out = open(path, "w", encoding="utf-8")
-        proc = subprocess.Popen(argv, stdout=subprocess.PIPE if ready else out,
+        proc = subprocess.Popen(argv, stdin=stdin, stdout=subprocess.PIPE if ready else out,
                                 stderr=out, text=True, encoding="utf-8", errors="replace",
                                 env=self.env, cwd=self.dir)
         proc.log = path
@@ -319,14 +342,22 @@ class Session:
         return log_lines(proc.log)
 
     def launch(self, timeout=20.0):
-        """Starts the launcher and waits for its window."""
+        """Starts the launcher and waits for its window. Its output, Wine's crash report
+        included, goes to launcher.log in the session's folder."""
+        self.launches += 1
+        with open(self.launcher_log, "a", encoding="utf-8") as out:
+            out.write(f"--- launch {self.launches}\n")
+        out = open(self.launcher_log, "a", encoding="utf-8")
+        started = time.monotonic()
         proc = subprocess.Popen(["wine", str(EXE)], env=self.env, stdin=subprocess.DEVNULL,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                stdout=out, stderr=subprocess.STDOUT)
+        out.close()
         self.procs.append(proc)
 
         def stable_window():
             if proc.poll() is not None:
-                raise RuntimeError(f"launcher exited with {proc.returncode}")
+                raise RuntimeError(f"launcher exited with {proc.returncode} before its window "
+                                   f"showed\n{self.launcher_output()}")
             found = self.windows(WINDOW_TITLE)
             if not found:
                 return None
@@ -334,7 +365,14 @@ class Session:
             # The same window a moment later: not one Wine is about to replace.
             again = self.windows(WINDOW_TITLE)
             return found[-1] if again and again[-1] == found[-1] else None
-        return App(self, proc, poll_until(stable_window, timeout, "the launcher's window"))
+        app = App(self, proc, poll_until(stable_window, timeout, "the launcher's window"))
+        app.started = started
+        return app
+
+    def launcher_output(self, lines=40):
+        """The end of launcher.log, for a failure's message."""
+        kept = log_lines(self.launcher_log)
+        return f"--- last {lines} lines of {self.launcher_log}:\n" + "\n".join(kept[-lines:])
 
     def windows(self, title):
         """The X windows of this exact title, oldest first."""
