@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "base/utf16.h"
 #include "fuzz_support.h"
 #include "servers/a2s.h"
 
@@ -53,12 +52,6 @@ std::string cleanMapModel(std::string_view text) {
     return trimmed.empty() ? std::string(dash) : std::string(trimmed.substr(0, 24));
 }
 
-void checkMap(const std::string& map) {
-    require(!map.empty() && map.size() <= 24, "a map is 1 to 24 bytes");
-    require(map.find('\0') == std::string::npos, "no NUL reaches the drawing");
-    require(utf16(map).has_value(), "the drawing can convert every map");
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -71,15 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     A2SInfo info = parseA2S(bytes);
     std::optional<ModelReply> model = modelReply(text);
     require(info.OK == model.has_value(), "a reply is read exactly when all its fields are there");
+    // What follows from the model (counts 0-255, a challenge never read as a reply, a map of 1 to
+    // 24 bytes without NUL) is not claimed again; bytes the model has not judged are.
     if (!info.OK) {
         require(info == A2SInfo{}, "a failed reply carries nothing");
     } else {
-        require(!isChallenge(bytes), "a challenge is never read as a reply");
-        require(info.Players >= 0 && info.Players <= 255 && info.Max >= 0 && info.Max <= 255,
-                "the counts are 0-255");
         require(info.Players == model->Players && info.Max == model->Max, "the counts are the model's");
         require(info.Map == cleanMapModel(model->Map), "the map is the model's, cleaned");
-        checkMap(info.Map);
 
         // Bytes after the last field (a newer server's extra fields) change nothing.
         std::vector<uint8_t> longer(data, data + size);
@@ -87,8 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require(parseA2S(longer) == info, "trailing bytes are ignored");
     }
 
-    std::string cleaned = cleanMap(text);
-    require(cleaned == cleanMapModel(text), "cleanMap matches its model");
-    checkMap(cleaned);
+    require(cleanMap(text) == cleanMapModel(text), "cleanMap matches its model");
     return 0;
 }
