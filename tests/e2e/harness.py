@@ -218,14 +218,18 @@ class App:
         out = self.session.wine(STANDINS / "window_info.exe", capture=True).stdout
         return dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
 
-    def close(self, timeout=5.0, expect_exit=0):
-        """Posts WM_CLOSE and waits for the launcher to end; returns (exit code, seconds from the
-        post to its end), the code None when it did not end in time. Unless expect_exit is None,
-        any other outcome fails here, saying which, with the end of the launcher's output."""
-        # The closer is started and waiting before the clock starts: Wine starting a program
-        # can take longer than the close itself.
-        closer = self.session.background(["wine", STANDINS / "close_window.exe", "--on-line"],
-                                         ready="ready", stdin=subprocess.PIPE, timeout=30)
+    def prepare_close(self):
+        """Starts the helper that posts WM_CLOSE and waits until it is ready: Wine starting a
+        program can take longer than the close itself, so the close is timed without it."""
+        return self.session.background(["wine", STANDINS / "close_window.exe", "--on-line"],
+                                       ready="ready", stdin=subprocess.PIPE, timeout=30)
+
+    def close(self, timeout=5.0, expect_exit=0, closer=None):
+        """Posts WM_CLOSE (through closer, from prepare_close, when given) and waits for the
+        launcher to end; returns (exit code, seconds from the post to its end), the code None
+        when it did not end in time. Unless expect_exit is None, any other outcome fails here,
+        saying which, with the end of the launcher's output."""
+        closer = closer or self.prepare_close()
         start = time.monotonic()
         closer.stdin.write("\n")
         closer.stdin.close()
@@ -410,6 +414,22 @@ def wait_for_box(session, timeout=10.0):
     return poll_until(lambda: message_boxes(session), timeout, "a message box", interval=0.25)
 
 
+UPDATE_BUTTON_RECT = (31, 687, 248, 34)  # left, top, width, height in the client area
+
+
+def update_button_name(session, name):
+    """The update button's accessible name, its label, as a screen reader reads it (the
+    reader's lines are kept as build/e2e/shots/NAME.txt)."""
+    code, rows = read_children(session, name=name)
+    assert code == 0 and rows and rows[0][0] == "client", rows
+    left, top = map(int, rows[0][2].split()[:2])
+    for role, label, location, _ in rows[1:]:
+        x, y, width, height = map(int, location.split())
+        if role == "button" and (x - left, y - top, width, height) == UPDATE_BUTTON_RECT:
+            return label
+    raise AssertionError(f"no button at the update button's place: {rows}")
+
+
 def read_children(session, *args, name):
     """The reader's lines as (role, name, location, focused); kept as build/e2e/shots/NAME.txt."""
     out = session.wine(STANDINS / "a11y_reader.exe", *args, capture=True)
@@ -463,6 +483,32 @@ def register_recorder(session, scheme):
     log = Path(str(target) + ".log")
     log.unlink(missing_ok=True)
     return log
+
+
+class OpenWatch:
+    """Tells whether any process has opened a file since the watch began (Linux inotify): how a
+    test sees the launcher read a file it leaves no other trace of reading."""
+
+    IN_OPEN = 0x20
+
+    def __init__(self, path):
+        import ctypes
+        self.libc = ctypes.CDLL(None, use_errno=True)
+        self.fd = self.libc.inotify_init1(os.O_NONBLOCK | os.O_CLOEXEC)
+        assert self.fd >= 0, f"inotify_init1: errno {ctypes.get_errno()}"
+        watch = self.libc.inotify_add_watch(self.fd, str(path).encode(), self.IN_OPEN)
+        assert watch >= 0, f"inotify_add_watch {path}: errno {ctypes.get_errno()}"
+        self.opened = False
+
+    def seen(self):
+        try:
+            self.opened |= len(os.read(self.fd, 4096)) > 0
+        except BlockingIOError:
+            pass
+        return self.opened
+
+    def close(self):
+        os.close(self.fd)
 
 
 def log_lines(path):

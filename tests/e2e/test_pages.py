@@ -23,7 +23,6 @@ def dot_y(top):
 
 
 def check_frame(shot, game):
-    accent = BLUE if game == "cs16" else ORANGE
     assert shot.pixel(500, 50) == HEADER, "header band"
     assert shot.pixel(500, 101) == ORANGE and shot.pixel(500, 99) == HEADER, "header rule"
     assert shot.pixel(10, 400) == BG and shot.pixel(300, 400) == BG, "background around sidebar"
@@ -34,9 +33,8 @@ def check_frame(shot, game):
     assert shot.pixel(200, 170) == (CARD_HI if cs16_selected else CARD), "CS 1.6 card fill"
     assert shot.pixel(31, 266) == (BORDER if cs16_selected else ORANGE), "CS2 card border"
     assert shot.pixel(200, 240) == (CARD if cs16_selected else CARD_HI), "CS2 card fill"
-    # The tools button exists only for Counter-Strike 1.6.
-    assert shot.pixel(*FILL_TOOLS) == (CARD if cs16_selected else PANEL) or \
-        shot.pixel(*FILL_TOOLS) == accent, "tools slot"
+    # The tools button exists only for Counter-Strike 1.6, inactive on the overview.
+    assert shot.pixel(*FILL_TOOLS) == (CARD if cs16_selected else PANEL), "tools slot"
     assert shot.pixel(*FILL_WEB) == CARD, "web button inactive"
     assert shot.pixel(40, 700) == CARD, "update button inactive"
 
@@ -56,7 +54,7 @@ def test_pages_for_both_games_and_clicks():
             top = 464 + 56 * row
             assert shot.pixel(341, dot_y(top)) == colour, f"quick row {row} dot"
             assert shot.pixel(975, top + 26) == BLUE, f"quick row {row} connect button"
-        assert shot.pixel(341, dot_y(464 + 56 * 4)) != GREEN, "no fifth quick row"
+        assert shot.pixel(341, dot_y(464 + 56 * 4)) == BG, "no fifth quick row"
         # Statistics cards exist with panel fill.
         for k in range(3):
             assert shot.pixel(324 + 270 * k + 250, 340) == PANEL, f"stat card {k}"
@@ -75,11 +73,13 @@ def test_pages_for_both_games_and_clicks():
         # Refresh: the click starts a query round; a repaint during it shows the orange notice.
         before = requests_seen(log)
         app.click(*REFRESH, settle=0)
-        app.click(*MENU_SERVERS, settle=0.15)  # repaint while the silent server holds the round
-        busy = app.screenshot("servers-cs16-refreshing")
-        assert footer_is(ORANGE)(busy), "footer while refreshing"
-        done = app.wait_for(footer_is(GREEN), "servers-cs16-refreshed", timeout=5)
-        assert footer_is(GREEN)(done), "footer after the refresh"
+        # The silent server holds the round for the query's 900 ms deadline; a page click
+        # repaints meanwhile.
+        app.click(*MENU_SERVERS, settle=0)
+        app.wait_for(footer_is(ORANGE), "servers-cs16-refreshing", timeout=2, interval=0.05,
+                     what="the footer while refreshing")
+        app.wait_for(footer_is(GREEN), "servers-cs16-refreshed", timeout=5,
+                     what="the footer after the refresh")
         assert requests_seen(log) >= before + 8, "refresh button queried every server"
 
         # Tools page: four cards with blue buttons.
@@ -98,7 +98,7 @@ def test_pages_for_both_games_and_clicks():
         assert shot.pixel(341, dot_y(464)) == GREEN, "the one CS2 quick row"
         assert shot.pixel(975, 490) == ORANGE, "CS2 connect button in orange"
         assert shot.pixel(324, 580) == BORDER, "CS2 information card"
-        assert shot.pixel(341, dot_y(520)) != GREEN, "no second quick row"
+        assert shot.pixel(341, dot_y(520)) == PANEL, "no second quick row: the information card"
 
         app.click(100, 470)  # where the tools button would be: nothing happens
         assert app.screenshot("overview-cs2-after-empty-slot").pixel(*FILL_OVERVIEW) == ORANGE
@@ -108,11 +108,10 @@ def test_pages_for_both_games_and_clicks():
         assert shot.pixel(*FILL_SERVERS) == ORANGE
         assert shot.pixel(341, dot_y(236)) == GREEN and shot.pixel(975, 262) == ORANGE
         assert shot.pixel(324, 364) == BORDER, "CS2 information card on the servers page"
-        assert shot.pixel(341, dot_y(298)) != GREEN, "only one CS2 row"
+        assert shot.pixel(341, dot_y(298)) == PANEL, "only one CS2 row: the information card"
 
         app.click(*CARD_CS16)  # back to Counter-Strike 1.6: overview again
         shot = app.screenshot("overview-cs16-again")
         check_frame(shot, "cs16")
         assert shot.pixel(*FILL_OVERVIEW) == BLUE
-        code, _ = app.close()
-        assert code == 0
+        app.close()

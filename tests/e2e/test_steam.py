@@ -75,23 +75,29 @@ def test_detected_steam_launch_connect_and_tools():
         assert [b for b in message_boxes(s) if b[0] == "Kavrin Game Launcher"] == []
 
         # Without the community's script the tool says so and starts nothing.
-        script = harness.prefix_path(s, game + "\\Kavrin\\Tools\\Kavrin-Config.ps1") \
-            if game[:3].upper() == "C:\\" else None
-        if script is not None:
-            script.unlink()
-            runs = len(harness.read_log(ps_log))
-            app.click(*REPAIR)
-            expect_box(s, "Kavrin TAB",
-                       "Nástroj Kavrin nebol nájdený. Nainštaluj VAZ-IR Erade 1.7.1 z Kavrin.")
-            assert len(harness.read_log(ps_log)) == runs
-        code, _ = app.close()
-        assert code == 0
+        assert game[:3].upper() == "C:\\", f"the stand-in's game lies on C: ({game})"
+        harness.prefix_path(s, game + "\\Kavrin\\Tools\\Kavrin-Config.ps1").unlink()
+        runs = len(harness.read_log(ps_log))
+        app.click(*REPAIR)
+        expect_box(s, "Kavrin TAB",
+                   "Nástroj Kavrin nebol nájdený. Nainštaluj VAZ-IR Erade 1.7.1 z Kavrin.")
+        assert len(harness.read_log(ps_log)) == runs
+        app.close()
 
 
 def test_without_steam_every_action_explains_itself():
     with Session("no-steam") as s:
+        # What an uninstalled Steam leaves behind: its library list, no steam.exe. Detection
+        # reads the list (which shows it has run) and finds no Steam there.
+        leftover = harness.prefix_path(
+            s, "C:\\Program Files (x86)\\Steam\\steamapps\\libraryfolders.vdf")
+        leftover.parent.mkdir(parents=True)
+        leftover.write_text('"libraryfolders"\n{\n}\n')
+        read = harness.OpenWatch(leftover)
         app = s.launch()
-        time.sleep(2)  # detection finds nothing
+        harness.poll_until(read.seen, 10, "detection reading the leftover library list")
+        read.close()
+        time.sleep(0.5)  # the few existence checks after the read, and the repaint
         shot = app.screenshot("no-steam")
         assert shot.pixel(*STEAM_DOT) == ORANGE and shot.pixel(*GAME_STATUS_DOT) == ORANGE
 
@@ -106,5 +112,4 @@ def test_without_steam_every_action_explains_itself():
         expect_box(s, "Priečinok hry",
                    "Counter-Strike 1.6 priečinok nebol automaticky nájdený. Nainštaluj hru cez "
                    "Steam alebo slovenský Setup Kavrin.")
-        code, _ = app.close()
-        assert code == 0
+        app.close()
