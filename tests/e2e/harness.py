@@ -233,14 +233,16 @@ class App:
         start = time.monotonic()
         closer.stdin.write("\n")
         closer.stdin.close()
-        said = self.session.output(closer)
-        assert closer.returncode == 0 and said[-1:] == ["posted"], \
-            f"close_window.exe found no launcher window to close (exit {closer.returncode})"
+        poll_until(lambda: "posted" in log_lines(closer.log) or closer.poll() is not None, 10,
+                   "close_window.exe posting WM_CLOSE", interval=0.01)
         try:
             code = self.proc.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
             code = None
         seconds = time.monotonic() - start
+        said = self.session.output(closer)
+        assert closer.returncode == 0 and said[-1:] == ["posted"], \
+            f"close_window.exe found no launcher window to close (exit {closer.returncode})"
         if expect_exit is not None and code != expect_exit:
             ended = (f"did not end within {timeout} s of WM_CLOSE" if code is None else
                      f"ended with exit code {code} {seconds:.2f} s after WM_CLOSE")
