@@ -3,7 +3,8 @@ coordinates, clicks that switch games and pages and press the refresh button."""
 
 from harness import (BG, BLUE, BORDER, CARD, CARD_CS16, CARD_CS2, CARD_HI, FILL_OVERVIEW,
                      FILL_SERVERS, FILL_TOOLS, FILL_WEB, GREEN, HEADER, MENU_SERVERS, MENU_TOOLS,
-                     ORANGE, PANEL, RED, REFRESH, Session, footer_is, requests_seen, start_a2s)
+                     ORANGE, PANEL, RED, REFRESH, Session, footer_is, quick_row_top, requests_seen,
+                     server_row_top, start_a2s, status_dot)
 
 # One mode per catalogue port (positions 0-7).
 COMMUNITY = [
@@ -16,10 +17,6 @@ COMMUNITY = [
     "27021 delayed delay=400 map=surf_ski players=7 max=24",
     "27022 source map=de_mirage players=64 max=64",
 ]
-
-
-def dot_y(top):
-    return top + 26
 
 
 def check_frame(shot, game):
@@ -51,10 +48,10 @@ def test_pages_for_both_games_and_clicks():
         # Quick connect: the first four servers, online or not.
         expected = [GREEN, GREEN, RED, GREEN]
         for row, colour in enumerate(expected):
-            top = 464 + 56 * row
-            assert shot.pixel(341, dot_y(top)) == colour, f"quick row {row} dot"
+            top = quick_row_top(row)
+            assert shot.pixel(*status_dot(top)) == colour, f"quick row {row} dot"
             assert shot.pixel(975, top + 26) == BLUE, f"quick row {row} connect button"
-        assert shot.pixel(341, dot_y(464 + 56 * 4)) == BG, "no fifth quick row"
+        assert shot.pixel(*status_dot(quick_row_top(4))) == BG, "no fifth quick row"
         # Statistics cards exist with panel fill.
         for k in range(3):
             assert shot.pixel(324 + 270 * k + 250, 340) == PANEL, f"stat card {k}"
@@ -62,11 +59,12 @@ def test_pages_for_both_games_and_clicks():
         # Servers page, Counter-Strike 1.6: seven rows.
         app.click(*MENU_SERVERS)
         shot = app.screenshot("servers-cs16")
-        assert shot.pixel(*FILL_SERVERS) == BLUE and shot.pixel(*FILL_OVERVIEW) == CARD, "servers active"
+        assert shot.pixel(*FILL_SERVERS) == BLUE, "servers active"
+        assert shot.pixel(*FILL_OVERVIEW) == CARD, "overview inactive"
         rows = [GREEN, GREEN, RED, GREEN, RED, GREEN, GREEN]
         for k, colour in enumerate(rows):
-            top = 236 + 62 * k
-            assert shot.pixel(341, dot_y(top)) == colour, f"server row {k} dot"
+            top = server_row_top(k)
+            assert shot.pixel(*status_dot(top)) == colour, f"server row {k} dot"
             assert shot.pixel(975, top + 26) == BLUE, f"server row {k} connect button"
         assert shot.pixel(935, 163) == CARD, "refresh button is drawn inactive"
 
@@ -95,10 +93,10 @@ def test_pages_for_both_games_and_clicks():
         shot = app.screenshot("overview-cs2")
         check_frame(shot, "cs2")
         assert shot.pixel(*FILL_OVERVIEW) == ORANGE, "overview active in orange"
-        assert shot.pixel(341, dot_y(464)) == GREEN, "the one CS2 quick row"
+        assert shot.pixel(*status_dot(quick_row_top(0))) == GREEN, "the one CS2 quick row"
         assert shot.pixel(975, 490) == ORANGE, "CS2 connect button in orange"
         assert shot.pixel(324, 580) == BORDER, "CS2 information card"
-        assert shot.pixel(341, dot_y(520)) == PANEL, "no second quick row: the information card"
+        assert shot.pixel(*status_dot(quick_row_top(1))) == PANEL, "no second quick row: a card"
 
         app.click(100, 470)  # where the tools button would be: nothing happens
         assert app.screenshot("overview-cs2-after-empty-slot").pixel(*FILL_OVERVIEW) == ORANGE
@@ -106,9 +104,10 @@ def test_pages_for_both_games_and_clicks():
         app.click(*MENU_SERVERS)
         shot = app.screenshot("servers-cs2")
         assert shot.pixel(*FILL_SERVERS) == ORANGE
-        assert shot.pixel(341, dot_y(236)) == GREEN and shot.pixel(975, 262) == ORANGE
+        assert shot.pixel(*status_dot(server_row_top(0))) == GREEN
+        assert shot.pixel(975, 262) == ORANGE
         assert shot.pixel(324, 364) == BORDER, "CS2 information card on the servers page"
-        assert shot.pixel(341, dot_y(298)) == PANEL, "only one CS2 row: the information card"
+        assert shot.pixel(*status_dot(server_row_top(1))) == PANEL, "only one CS2 row: a card"
 
         app.click(*CARD_CS16)  # back to Counter-Strike 1.6: overview again
         shot = app.screenshot("overview-cs16-again")

@@ -37,7 +37,8 @@ def test_detected_steam_launch_connect_and_tools():
         app.click(*LAUNCH)
         assert harness.read_log(handed, lines=3) == [
             "steam://rungameid/10", "steam://connect/localhost:27015", "steam://rungameid/730"]
-        assert app.screenshot("steam-cs2").pixel(*GAME_STATUS_DOT) == GREEN, "sidebar: CS2 installed"
+        shot = app.screenshot("steam-cs2")
+        assert shot.pixel(*GAME_STATUS_DOT) == GREEN, "sidebar: CS2 installed"
 
         app.click(*CARD_CS16)
         app.click(*MENU_TOOLS)
