@@ -3,7 +3,8 @@
 #
 #   standins/steam-prefix.sh PREFIX [STEAM_EXE]
 #
-# PREFIX is made first if it is not a ready prefix yet (scripts/wine-prefix). Afterwards it holds:
+# PREFIX is made first if it does not exist yet (scripts/wine-prefix: a folder that is not a
+# prefix made there is refused, never changed). Afterwards it holds:
 #   HKCU\Software\Valve\Steam  SteamPath = "c:/program files (x86)/steam"  (as Steam writes it)
 #   C:\Program Files (x86)\Steam\steam.exe            (a copy of STEAM_EXE, else an empty file)
 #   C:\Program Files (x86)\Steam\steamapps\libraryfolders.vdf  naming the Steam folder and
@@ -24,8 +25,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 prefix="$(realpath -m "$1")"
 steam_exe="${2:-}"
 
-"$here/../scripts/wine-prefix" "$prefix"
-export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+source "$here/../scripts/wine-env.sh"
+"$here/../scripts/wine-prefix" "$prefix" # refuses a folder it did not make
+kavrinWineEnv "$prefix"
 
 drive="$prefix/drive_c"
 steam="$drive/Program Files (x86)/Steam"

@@ -14,6 +14,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 STANDIN = os.path.join(ROOT, "standins", "a2s.py")
 PORTS = range(27015, 27023)
+sys.path.insert(0, os.path.join(ROOT, "scripts"))
+from wine_env import make_prefix, wine_env  # noqa: E402
 
 
 class Standin:
@@ -37,9 +39,8 @@ class Wine:
 
     def __init__(self, exe, prefix):
         self.exe = exe
-        self.env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all", WINEARCH="win64",
-                        WINEDLLOVERRIDES="mscoree,mshtml=")
-        subprocess.run([os.path.join(ROOT, "scripts", "wine-prefix"), prefix], check=True)
+        self.env = wine_env(prefix)
+        make_prefix(prefix)
         subprocess.run(["wineserver", "-p"], env=self.env, check=True)
         # The prefix's services start now with no pipe of ours: one that inherited a captured
         # stdout would keep it open and make the capture wait for ever.

@@ -7,7 +7,6 @@ and a verdict per figure. Needs a display (scripts/bench-soak runs it under xvfb
 Usage: run_soak.py SOAK_BUILD_DIR [REFRESHES [PAINTS]]
 """
 import json
-import os
 import statistics
 import subprocess
 import sys
@@ -15,6 +14,8 @@ import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "scripts"))
+from wine_env import make_prefix, wine_env  # noqa: E402
 PORTS = range(27015, 27023)
 FIGURES = ("private", "handles", "threads", "gdi")
 # What "flat" allows: private memory may move by a few pages of heap bookkeeping; the counts may
@@ -30,13 +31,12 @@ class Soak:
         self.dir = build / "soak-run"
         self.dir.mkdir(exist_ok=True)
         self.log = self.dir / "a2s.log"
-        self.env = dict(os.environ, WINEPREFIX=str(build / "wineprefix"), WINEDEBUG="-all",
-                        WINEARCH="win64", WINEDLLOVERRIDES="mscoree,mshtml=")
+        self.env = wine_env(build / "wineprefix")
+        make_prefix(self.env["WINEPREFIX"])  # before anything runs in it: it may be refused
         self.procs = []
         self.sources = ""
 
     def start(self):
-        subprocess.run([str(ROOT / "scripts" / "wine-prefix"), self.env["WINEPREFIX"]], check=True)
         subprocess.run(["wineserver", "-p"], env=self.env, check=True)
         # The prefix's services start now, with no pipe of ours: one that inherited a captured
         # stdout would keep it open and make every later capture wait for ever.

@@ -2,8 +2,10 @@
 // of the client area, "role<TAB>name<TAB>left top width height[<TAB>focused]", in UTF-8.
 //   a11y_reader.exe                 lists the children
 //   a11y_reader.exe --invoke NAME   lists them, then performs the default action of NAME
-//   a11y_reader.exe --watch SECONDS prints "watching", then "focus<TAB>name" for each focus
-//                                   event of the launcher's process, as a reader hears them
+//   a11y_reader.exe --watch SECONDS [EVENTS]
+//                                   prints "watching", then "focus<TAB>name" for each focus
+//                                   event of the launcher's process, as a reader hears them;
+//                                   ends after EVENTS of them, or after SECONDS at the latest
 // Exit status: 0, 1 when the window or its object is missing, 2 when NAME is not a child.
 #include <windows.h>
 
@@ -99,6 +101,8 @@ int read(const wchar_t* invoke) {
     return status;
 }
 
+int focusEventsHeard = 0;
+
 void CALLBACK onFocusEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG childId, DWORD,
                            DWORD) {
     IAccessible* source = nullptr;
@@ -115,11 +119,12 @@ void CALLBACK onFocusEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG 
     source->Release();
     fwrite(line.data(), 1, line.size(), stdout);
     fflush(stdout);
+    ++focusEventsHeard;
 }
 
 // Filtered by the launcher's process id alone: under Wine 8 a hook that also skips its own
 // process hears nothing.
-int watch(int seconds) {
+int watch(int seconds, int events) {
     HWND window = FindWindowW(L"KavrinGameLauncherWindow", nullptr);
     DWORD process = 0;
     if (!window || !GetWindowThreadProcessId(window, &process)) {
@@ -131,7 +136,7 @@ int watch(int seconds) {
     printf("watching\n");
     fflush(stdout);
     ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(seconds) * 1000;
-    while (GetTickCount64() < end) {
+    while (GetTickCount64() < end && (events == 0 || focusEventsHeard < events)) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
@@ -143,9 +148,9 @@ int watch(int seconds) {
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    std::wstring mode = argc == 3 ? argv[1] : L"";
+    std::wstring mode = argc >= 3 ? argv[1] : L"";
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    int status = mode == L"--watch" ? watch(_wtoi(argv[2]))
+    int status = mode == L"--watch" ? watch(_wtoi(argv[2]), argc >= 4 ? _wtoi(argv[3]) : 0)
                                     : read(mode == L"--invoke" ? argv[2] : nullptr);
     CoUninitialize();
     return status;

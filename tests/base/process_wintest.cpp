@@ -1,16 +1,13 @@
 // The Win32 process runner against the stand-in powershell.exe, run from a folder of its own.
 #include <gtest/gtest.h>
 
-#include "base/utf16.h"
 #include "cmdline_cases.h"
 #include "base/process.h"
 #include "../support/wintest_files.h"
+#include "../support/wintest_processes.h"
+#include "../support/wintest_text.h"
 
 namespace {
-
-std::string narrow(const std::wstring& text) {
-    return utf8(std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
-}
 
 // A copy of the stand-in named powershell.exe in a fresh folder, following config.
 struct Standin {
@@ -35,20 +32,6 @@ std::string argumentLog(const std::vector<std::string>& args) {
     std::string text;
     for (const std::string& a : args) text += a + "\n";
     return text + "----\n";
-}
-
-// The process id after "grandchild " in the log; 0 when there is none.
-DWORD grandchildOf(const std::string& log) {
-    size_t at = log.find("grandchild ");
-    return at == std::string::npos ? 0 : std::stoul(log.substr(at + 11));
-}
-
-bool processEnded(DWORD pid, DWORD waitMS) {
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
-    if (process == nullptr) return true; // gone already
-    bool ended = WaitForSingleObject(process, waitMS) == WAIT_OBJECT_0;
-    CloseHandle(process);
-    return ended;
 }
 
 TEST(WinProcess, exitStatusAndArgumentsArriveExactly) {
@@ -113,11 +96,7 @@ TEST(WinProcess, whatTheChildStartedOutlivesItsNormalEnd) {
     DWORD grandchild = grandchildOf(logOf(standin));
     ASSERT_NE(grandchild, 0u) << logOf(standin);
     EXPECT_FALSE(processEnded(grandchild, 1000)) << "the grandchild was ended with the run";
-    HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, grandchild);
-    if (process != nullptr) {
-        TerminateProcess(process, 0);
-        CloseHandle(process);
-    }
+    endProcess(grandchild);
 }
 
 // An inheritable handle of this process that the runner did not hand over stays here, also

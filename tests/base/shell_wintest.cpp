@@ -3,14 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../support/wintest_files.h"
-#include "base/utf16.h"
+#include "../support/wintest_text.h"
 #include "base/shell.h"
 
 namespace {
-
-std::string narrow(const std::wstring& text) {
-    return utf8(std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
-}
 
 bool setDefaultValue(const std::wstring& key, const std::wstring& name, const std::wstring& value) {
     HKEY handle = nullptr;

@@ -78,7 +78,9 @@ TEST_F(StateTest, concurrentReadersSeeWholeWrites) {
         stop.store(true);
     });
     int mixed = 0;
+    int reads = 0;
     while (!stop.load()) {
+        ++reads;
         DetectedPaths p = getDetectedPaths();
         mixed += (p.Steam != p.CS16 || p.CS16 != p.CS2);
         UpdateSnapshot u = getUpdateState();
@@ -87,6 +89,7 @@ TEST_F(StateTest, concurrentReadersSeeWholeWrites) {
         mixed += t.Title != t.Message;
     }
     writer.join();
+    EXPECT_GT(reads, 0) << "no read overlapped the writes";
     EXPECT_EQ(mixed, 0);
     takePostedMessages();
 }

@@ -28,7 +28,6 @@ TEST(Utf16, convertsAsWindowsExpects) {
         auto out = utf16(c.input);
         ASSERT_TRUE(out.has_value()) << c.name;
         EXPECT_EQ(*out, c.expected) << c.name;
-        EXPECT_EQ(out->c_str()[out->size()], u'\0') << c.name;
     }
 }
 

@@ -7,24 +7,33 @@ client pixels.
 Typical use (see the test_*.py files):
 
     with harness.Session("overview") as s:          # own Wine prefix + wineserver
-        s.start_a2s("a2s-e2e.conf")                  # stand-ins are stopped on exit
+        start_a2s(s, "27015 source map=de_dust2")    # stand-ins are stopped on exit
         app = s.launch()                             # waits for the window
-        shot = app.screenshot("overview-cs16")       # build/e2e/shots/overview-cs16.png
-        assert shot.pixel(341, 490) == GREEN
-        app.click(100, 200)
-        app.close()                                  # WM_CLOSE; returns (exit code, seconds)
+        shot = app.wait_for(footer_is(GREEN), "overview-cs16")  # build/e2e/shots/overview-cs16.png
+        assert shot.pixel(*status_dot(quick_row_top(0))) == GREEN
+        app.click(*MENU_SERVERS)
+        app.close()                                  # WM_CLOSE; fails unless it exits with 0
+
+Waits poll for a state and raise TimeoutError when it does not come (poll_until). Each session
+keeps its logs in build/e2e/NAME (the launcher's own output, Wine's crash reports included, in
+launcher.log); the copy of the Wine prefix is removed when the test passes, kept when it fails.
 
 Every process the harness starts is stopped when the session ends, also on failure.
 """
 
+import json
 import os
 import shutil
 import signal
 import subprocess
+import sys
+import threading
 import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "scripts"))
+from wine_env import make_prefix, wine_env  # noqa: E402
 BUILD = Path(os.environ.get("KAVRIN_WINDOWS_BUILD", ROOT / "build" / "windows"))
 EXE = BUILD / "KavrinGameLauncher.exe"
 STANDINS = BUILD / "standins"
@@ -54,18 +63,62 @@ ORANGE = rgb(244, 126, 32)
 GREEN = rgb(68, 201, 132)
 RED = rgb(231, 88, 88)
 
+# Where things are in the client area at 96 DPI: points to click, and points whose colour tells
+# a button's state (its fill left of the label).
+CARD_CS16, CARD_CS2 = (150, 196), (150, 266)
+MENU_OVERVIEW, MENU_SERVERS, MENU_TOOLS, MENU_WEB = (150, 365), (150, 418), (150, 470), (150, 524)
+FILL_OVERVIEW, FILL_SERVERS, FILL_TOOLS, FILL_WEB = (40, 350), (40, 403), (40, 460), (40, 520)
+UPDATE_BUTTON = (155, 704)
+UPDATE_BUTTON_AREA = (32, 688, 278, 720)  # left, top, right, bottom
+STEAM_DOT = (925, 52)         # header: green once Steam is found
+GAME_STATUS_DOT = (39, 611)   # sidebar: green once the selected game is found
+FOOTER_DOT_AREA = (324, 700, 340, 720)
+LAUNCH = (990, 273)
+REFRESH = (1000, 163)         # servers page
+REPAIR, CHECK, FOLDER = (988, 283), (988, 383), (988, 483)  # tools page
 
-def wine_env(prefix, display=None):
-    env = dict(os.environ)
-    env.update(WINEPREFIX=str(prefix), WINEDEBUG="-all", WINEARCH="win64",
-               WINEDLLOVERRIDES="mscoree,mshtml=")
-    if display:
-        env["DISPLAY"] = display
-    return env
+
+def server_row_top(k):
+    """The top of row k on the servers page."""
+    return 236 + 62 * k
+
+
+def quick_row_top(k):
+    """The top of quick-connect row k on the overview."""
+    return 464 + 56 * k
+
+
+def status_dot(top):
+    """The status dot of the row whose top is top."""
+    return (341, top + 26)
+
+
+def footer_is(colour):
+    """A screenshot predicate: the "●" that opens the footer notice has this colour."""
+    return lambda shot: shot.count(colour, *FOOTER_DOT_AREA) > 0
+
+
+def update_button_pixels(shot):
+    """The update button's pixels: its label and state, compared between screenshots."""
+    left, top, right, bottom = UPDATE_BUTTON_AREA
+    return tuple(shot.pixel(x, y) for y in range(top, bottom) for x in range(left, right))
+
+
+def poll_until(check, timeout, what, interval=0.1):
+    """Calls check() until it returns a true value, and returns that value; raises TimeoutError
+    naming what was awaited when timeout seconds pass first."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = check()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise TimeoutError(f"{what}: not within {timeout} s")
+        time.sleep(interval)
 
 
 def ensure_template():
-    subprocess.run([str(ROOT / "scripts" / "wine-prefix"), str(TEMPLATE)], check=True)
+    make_prefix(TEMPLATE)
 
 
 def start_xvfb(screen=(1400, 900)):
@@ -109,12 +162,13 @@ class Shot:
 
 
 class App:
-    """One running launcher."""
+    """One running launcher; started is the monotonic time its process was started."""
 
     def __init__(self, session, proc, window):
         self.session = session
         self.proc = proc
         self.window = window
+        self.started = None
 
     def screenshot(self, name):
         SHOTS.mkdir(parents=True, exist_ok=True)
@@ -129,21 +183,31 @@ class App:
             except (subprocess.CalledProcessError, subprocess.TimeoutExpired):
                 if attempt == 2:
                     raise
-                self.window = self.session.find_window(WINDOW_TITLE, timeout=5) or self.window
+                try:
+                    self.window = self.session.find_window(WINDOW_TITLE, timeout=5)
+                except TimeoutError:
+                    pass  # the old id once more
 
     def click(self, x, y, settle=0.4):
         subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y),
                         "click", "1"], check=True, env=self.session.env)
         time.sleep(settle)
 
-    def wait_for(self, predicate, name, timeout=10.0, interval=0.25):
-        """Screenshots until predicate(shot) holds; returns the last shot (check it)."""
-        deadline = time.monotonic() + timeout
-        while True:
+    def wait_for(self, predicate, name, timeout=10.0, interval=0.25, what=None):
+        """Screenshots until predicate(shot) holds and returns that shot; raises TimeoutError
+        saying what was awaited (the last screenshot is kept as NAME.png)."""
+        def matching():
             shot = self.screenshot(name)
-            if predicate(shot) or time.monotonic() > deadline:
-                return shot
-            time.sleep(interval)
+            return shot if predicate(shot) else None
+        return poll_until(matching, timeout, f"{what or name} (see {SHOTS / name}.png)", interval)
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], check=True, env=self.session.env)
+
+    def keys(self, *names, settle=0.35):
+        """Types keys into the window (xdotool key names), then lets the window answer."""
+        self.xdotool("key", "--window", self.window, *names)
+        time.sleep(settle)
 
     def xprop(self, prop):
         return subprocess.run(["xprop", "-id", self.window, prop], capture_output=True,
@@ -154,15 +218,36 @@ class App:
         out = self.session.wine(STANDINS / "window_info.exe", capture=True).stdout
         return dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
 
-    def close(self, timeout=5.0):
-        """Sends WM_CLOSE; returns (exit code, seconds until the process ended)."""
+    def prepare_close(self):
+        """Starts the helper that posts WM_CLOSE and waits until it is ready: Wine starting a
+        program can take longer than the close itself, so the close is timed without it."""
+        return self.session.background(["wine", STANDINS / "close_window.exe", "--on-line"],
+                                       ready="ready", stdin=subprocess.PIPE, timeout=30)
+
+    def close(self, timeout=5.0, expect_exit=0, closer=None):
+        """Posts WM_CLOSE (through closer, from prepare_close, when given) and waits for the
+        launcher to end; returns (exit code, seconds from the post to its end), the code None
+        when it did not end in time. Unless expect_exit is None, any other outcome fails here,
+        saying which, with the end of the launcher's output."""
+        closer = closer or self.prepare_close()
         start = time.monotonic()
-        self.session.wine(STANDINS / "close_window.exe")
+        closer.stdin.write("\n")
+        closer.stdin.close()
+        poll_until(lambda: "posted" in log_lines(closer.log) or closer.poll() is not None, 10,
+                   "close_window.exe posting WM_CLOSE", interval=0.01)
         try:
             code = self.proc.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
-            return None, timeout
-        return code, time.monotonic() - start
+            code = None
+        seconds = time.monotonic() - start
+        said = self.session.output(closer)
+        assert closer.returncode == 0 and said[-1:] == ["posted"], \
+            f"close_window.exe found no launcher window to close (exit {closer.returncode})"
+        if expect_exit is not None and code != expect_exit:
+            ended = (f"did not end within {timeout} s of WM_CLOSE" if code is None else
+                     f"ended with exit code {code} {seconds:.2f} s after WM_CLOSE")
+            raise AssertionError(f"the launcher {ended}\n{self.session.launcher_output()}")
+        return code, seconds
 
 
 class Session:
@@ -175,6 +260,8 @@ class Session:
         self.dir = E2E / name
         self.prefix = self.dir / "prefix"
         self.display = display or os.environ.get("KAVRIN_E2E_DISPLAY")
+        self.launcher_log = self.dir / "launcher.log"
+        self.launches = 0
         self.procs = []
         self.xvfb = None
 
@@ -206,6 +293,8 @@ class Session:
         if self.xvfb:
             self.xvfb.terminate()
             self.xvfb.wait()
+        if exc[0] is None:
+            shutil.rmtree(self.prefix)  # a passing test's copy (~700 MB); a failing one's stays
         return False
 
     # --- processes -------------------------------------------------------------------------
@@ -220,84 +309,140 @@ class Session:
         self.wine("reg", "add", key, "/v", value, "/t", kind, "/d", data, "/f", capture=True,
                   check=True)
 
-    def background(self, argv, ready=None, timeout=10.0, log=None):
-        """Starts a helper process; if ready is given, waits for that text on its stdout."""
-        out = open(log or self.dir / f"{Path(argv[1] if len(argv) > 1 else argv[0]).stem}.out", "w+")
-        proc = subprocess.Popen(argv, stdout=subprocess.PIPE if ready else out,
-                                stderr=out, text=True, env=self.env, cwd=self.dir)
+    def background(self, argv, ready=None, timeout=10.0, log=None, stdin=None):
+        """Starts a helper process, its output into a log of the session; if ready is given,
+        waits for that text in its stdout. Read the log for its lines."""
+        argv = [str(a) for a in argv]
+        path = log or self.dir / f"{Path(argv[1] if len(argv) > 1 else argv[0]).stem}.out"
+        out = open(path, "w", encoding="utf-8")
+        proc = subprocess.Popen(argv, stdin=stdin, stdout=subprocess.PIPE if ready else out,
+                                stderr=out, text=True, encoding="utf-8", errors="replace",
+                                env=self.env, cwd=self.dir)
+        proc.log = path
         self.procs.append(proc)
         if ready:
-            deadline = time.monotonic() + timeout
-            for line in proc.stdout:
-                out.write(line)
-                if ready in line:
-                    break
-                if time.monotonic() > deadline:
-                    raise RuntimeError(f"{argv} not ready")
-            else:
-                raise RuntimeError(f"{argv} ended before it was ready")
+            seen = threading.Event()
+
+            def copy():  # for the whole life of the process: a full pipe would stop it
+                for line in proc.stdout:
+                    out.write(line)
+                    out.flush()
+                    if ready in line:
+                        seen.set()
+            reader = threading.Thread(target=copy, daemon=True)
+            reader.start()
+            proc.reader = reader
+            poll_until(lambda: seen.is_set() or proc.poll() is not None, timeout,
+                       f"{argv[:2]} saying {ready!r}", interval=0.05)
+            if not seen.is_set():
+                reader.join(timeout=1)
+                if not seen.is_set():
+                    raise RuntimeError(f"{argv} ended with {proc.returncode} before it was ready")
         return proc
 
+    def output(self, proc, timeout=10.0):
+        """The lines a background process wrote, once it has ended."""
+        proc.wait(timeout=timeout)
+        if getattr(proc, "reader", None):
+            proc.reader.join(timeout=timeout)
+        return log_lines(proc.log)
+
     def launch(self, timeout=20.0):
-        """Starts the launcher and waits for its window."""
+        """Starts the launcher and waits for its window. Its output, Wine's crash report
+        included, goes to launcher.log in the session's folder."""
+        self.launches += 1
+        with open(self.launcher_log, "a", encoding="utf-8") as out:
+            out.write(f"--- launch {self.launches}\n")
+        out = open(self.launcher_log, "a", encoding="utf-8")
+        started = time.monotonic()
         proc = subprocess.Popen(["wine", str(EXE)], env=self.env, stdin=subprocess.DEVNULL,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                stdout=out, stderr=subprocess.STDOUT)
+        out.close()
         self.procs.append(proc)
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--name", f"^{WINDOW_TITLE}$"],
-                                   capture_output=True, text=True, env=self.env).stdout.split()
-            if found:
-                time.sleep(0.3)  # first paint
-                # The same window a moment later: not one Wine is about to replace.
-                again = subprocess.run(["xdotool", "search", "--name", f"^{WINDOW_TITLE}$"],
-                                       capture_output=True, text=True,
-                                       env=self.env).stdout.split()
-                if again and again[-1] == found[-1]:
-                    return App(self, proc, found[-1])
-                continue
+
+        def stable_window():
             if proc.poll() is not None:
-                raise RuntimeError(f"launcher exited with {proc.returncode}")
-            time.sleep(0.1)
-        raise RuntimeError("launcher window did not appear")
+                raise RuntimeError(f"launcher exited with {proc.returncode} before its window "
+                                   f"showed\n{self.launcher_output()}")
+            found = self.windows(WINDOW_TITLE)
+            if not found:
+                return None
+            time.sleep(0.3)  # first paint
+            # The same window a moment later: not one Wine is about to replace.
+            again = self.windows(WINDOW_TITLE)
+            return found[-1] if again and again[-1] == found[-1] else None
+        app = App(self, proc, poll_until(stable_window, timeout, "the launcher's window"))
+        app.started = started
+        return app
+
+    def launcher_output(self, lines=40):
+        """The end of launcher.log, for a failure's message."""
+        kept = log_lines(self.launcher_log)
+        return f"--- last {lines} lines of {self.launcher_log}:\n" + "\n".join(kept[-lines:])
+
+    def windows(self, title):
+        """The X windows of this exact title, oldest first."""
+        return subprocess.run(["xdotool", "search", "--name", f"^{title}$"], capture_output=True,
+                              text=True, env=self.env).stdout.split()
 
     def find_window(self, title, timeout=10.0):
-        """An X window by exact title (message boxes), or None."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--name", f"^{title}$"],
-                                   capture_output=True, text=True, env=self.env).stdout.split()
-            if found:
-                return found[-1]
-            time.sleep(0.1)
-        return None
+        """The newest X window of this exact title; raises TimeoutError when none appears."""
+        return poll_until(lambda: self.windows(title)[-1:], timeout, f"a window {title!r}")[0]
 
     def press_return(self, window):
         subprocess.run(["xdotool", "key", "--window", window, "Return"], env=self.env, check=True)
 
 
 def message_boxes(session, close=False):
-    """The open message boxes as [(title, text)]; with close=True each is answered with OK."""
+    """The open message boxes as [(title, text)]; with close=True each is answered with OK.
+    The tool's own count and exit status must agree with what was parsed."""
     args = ["--close"] if close else []
-    out = session.wine(STANDINS / "msgbox_info.exe", *args, capture=True).stdout
-    boxes, title = [], None
-    for line in out.splitlines():
+    out = session.wine(STANDINS / "msgbox_info.exe", *args, capture=True)
+    boxes, title, count = [], None, None
+    for line in out.stdout.splitlines():
         if line.startswith("title="):
             title = line[6:]
         elif line.startswith("text="):
             boxes.append((title, line[5:]))
+        elif line.startswith("boxes="):
+            count = int(line[6:])
+    assert out.returncode == 0 and count == len(boxes), \
+        f"msgbox_info.exe: exit {out.returncode}, output {out.stdout!r}"
     return boxes
 
 
 def wait_for_box(session, timeout=10.0):
-    """Waits until at least one message box is open; returns them (empty list on time-out)."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        boxes = message_boxes(session)
-        if boxes:
-            return boxes
-        time.sleep(0.25)
-    return []
+    """Waits until at least one message box is open and returns them; raises TimeoutError."""
+    return poll_until(lambda: message_boxes(session), timeout, "a message box", interval=0.25)
+
+
+UPDATE_BUTTON_RECT = (31, 687, 248, 34)  # left, top, width, height in the client area
+
+
+def update_button_name(session, name):
+    """The update button's accessible name, its label, as a screen reader reads it (the
+    reader's lines are kept as build/e2e/shots/NAME.txt)."""
+    code, rows = read_children(session, name=name)
+    assert code == 0 and rows and rows[0][0] == "client", rows
+    left, top = map(int, rows[0][2].split()[:2])
+    for role, label, location, _ in rows[1:]:
+        x, y, width, height = map(int, location.split())
+        if role == "button" and (x - left, y - top, width, height) == UPDATE_BUTTON_RECT:
+            return label
+    raise AssertionError(f"no button at the update button's place: {rows}")
+
+
+def read_children(session, *args, name):
+    """The reader's lines as (role, name, location, focused); kept as build/e2e/shots/NAME.txt."""
+    out = session.wine(STANDINS / "a11y_reader.exe", *args, capture=True)
+    SHOTS.mkdir(parents=True, exist_ok=True)
+    (SHOTS / f"{name}.txt").write_text(out.stdout, encoding="utf-8")
+    rows = []
+    for line in out.stdout.splitlines():
+        parts = line.split("\t")
+        if len(parts) >= 3 and parts[0] != "invoke":
+            rows.append((parts[0], parts[1], parts[2], len(parts) > 3 and parts[3] == "focused"))
+    return out.returncode, rows
 
 
 # --- the local stand-in community ----------------------------------------------------------
@@ -321,6 +466,11 @@ def start_a2s(session, *specs, config=None):
     return log
 
 
+def requests_seen(log):
+    """How many datagrams the A2S stand-in has received so far."""
+    return sum(1 for line in log_lines(log) if json.loads(line)["dir"] == "in")
+
+
 def register_recorder(session, scheme):
     """A recorder for scheme:// under HKCR; returns the log it appends each hand-over to."""
     exe = f"{KAVRIN_DIR}\\recorder-{scheme}.exe"
@@ -337,16 +487,62 @@ def register_recorder(session, scheme):
     return log
 
 
+class OpenWatch:
+    """Tells whether any process has opened a file since the watch began (Linux inotify): how a
+    test sees the launcher read a file it leaves no other trace of reading."""
+
+    IN_OPEN = 0x20
+
+    def __init__(self, path):
+        import ctypes
+        self.libc = ctypes.CDLL(None, use_errno=True)
+        self.fd = self.libc.inotify_init1(os.O_NONBLOCK | os.O_CLOEXEC)
+        assert self.fd >= 0, f"inotify_init1: errno {ctypes.get_errno()}"
+        watch = self.libc.inotify_add_watch(self.fd, str(path).encode(), self.IN_OPEN)
+        assert watch >= 0, f"inotify_add_watch {path}: errno {ctypes.get_errno()}"
+        self.opened = False
+
+    def seen(self):
+        try:
+            self.opened |= len(os.read(self.fd, 4096)) > 0
+        except BlockingIOError:
+            pass
+        return self.opened
+
+    def close(self):
+        os.close(self.fd)
+
+
+def log_lines(path):
+    """The complete lines a log holds now: a line still being written is not one yet."""
+    if not path.exists():
+        return []
+    text = path.read_bytes().decode("utf-8", errors="replace")
+    return text[:text.rfind("\n") + 1].splitlines()
+
+
 def read_log(path, timeout=5.0, lines=1):
-    """Waits until the file holds at least `lines` lines; returns them."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if path.exists():
-            got = path.read_text(encoding="utf-8", errors="replace").splitlines()
-            if len(got) >= lines:
-                return got
-        time.sleep(0.1)
-    return path.read_text(encoding="utf-8").splitlines() if path.exists() else []
+    """Waits until the log holds at least `lines` complete lines and returns them all; raises
+    TimeoutError, naming what it holds, when it does not in time."""
+    try:
+        return poll_until(lambda: len(got := log_lines(path)) >= lines and got, timeout,
+                          f"{lines} lines in {path}")
+    except TimeoutError as e:
+        raise TimeoutError(f"{e}; it holds {log_lines(path)}") from None
+
+
+def read_log_settled(path, lines=1, timeout=5.0, pause=1.0):
+    """read_log, then the same lines again after a pause: what was handed over is handed over
+    only once, or the comparison fails."""
+    first = read_log(path, timeout=timeout, lines=lines)
+    time.sleep(pause)
+    assert log_lines(path) == first, f"{path} grew after {pause} s: {first} then {log_lines(path)}"
+    return first
+
+
+def manifest_requests(log):
+    """The request lines the manifest stand-in has logged so far."""
+    return [json.loads(line)["line"] for line in log_lines(log)]
 
 
 def install_steam(session):
@@ -393,9 +589,6 @@ def start_manifest_server(session, *args, port=8443):
                         "--port", str(port), "--cert", str(pki / "server.pem"),
                         "--key", str(pki / "server.key"), "--log", str(log),
                         "--port-file", str(port_file), *args])
-    deadline = time.monotonic() + 10
-    while not (port_file.exists() and port_file.read_text().strip()):
-        if time.monotonic() > deadline:
-            raise RuntimeError("manifest stand-in did not start")
-        time.sleep(0.05)
+    poll_until(lambda: port_file.exists() and port_file.read_text().strip(), 10,
+               "the manifest stand-in's port file", interval=0.05)
     return log

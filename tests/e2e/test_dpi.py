@@ -53,7 +53,7 @@ def check_scaled(dpi):
         # The footer's "●" turns green once the refresh is done.
         footer = (scaled(324, dpi), scaled(700, dpi), scaled(340, dpi), scaled(720, dpi))
         shot = app.wait_for(lambda sh: sh.count(GREEN, *footer) > 0, f"dpi-{dpi}-overview",
-                            timeout=10)
+                            timeout=10, what="the footer's green dot")
         assert (shot.width, shot.height) == (width, height)
         assert shot.pixel(width - 1, height - 1) == BG, "last client pixel painted"
         wrong = [(what, at(shot, p, dpi), colour) for p, colour, what in OVERVIEW
@@ -66,8 +66,7 @@ def check_scaled(dpi):
         assert at(shot, (40, 350), dpi) == CARD, "overview button inactive"
         assert at(shot, (1000, 147), dpi) == CARD, "refresh button, above its label"
         assert at(shot, (341, 262), dpi) == GREEN, "first server row's status dot"
-        code, _ = app.close()
-        assert code == 0, f"exit code {code}"
+        app.close()
 
 
 def test_scaled_at_120_dpi():

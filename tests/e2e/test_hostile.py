@@ -7,7 +7,9 @@ in the failed label."""
 import time
 
 import harness
-from harness import BLUE, GREEN, ORANGE, RED, Session
+from harness import (BLUE, CARD_CS2, FILL_OVERVIEW, FILL_SERVERS, GREEN, MENU_OVERVIEW,
+                     MENU_SERVERS, ORANGE, RED, REFRESH, UPDATE_BUTTON, Session, server_row_top,
+                     status_dot, update_button_pixels)
 
 # One hostile mode per catalogue port (positions 0-7); the first is a well-behaved control, so
 # a finished refresh is visible.
@@ -34,17 +36,9 @@ UPDATE_CASES = [
     ("reset in the middle of the body", "/reset-mid-body"),
 ]
 
-UPDATE_BUTTON = (155, 704)
-BUTTON_AREA = (32, 688, 278, 720)
-MENU = {"overview": ((150, 365), (40, 350)), "servers": ((150, 418), (40, 403))}
-REFRESH_BUTTON = (1000, 163)
+MENU = {"overview": (MENU_OVERVIEW, FILL_OVERVIEW), "servers": (MENU_SERVERS, FILL_SERVERS)}
 # The update check gives up after 5 s; the bound leaves room for screenshots on a busy machine.
 UPDATE_FAILS_WITHIN = 8.0
-
-
-def button_pixels(shot):
-    left, top, right, bottom = BUTTON_AREA
-    return tuple(shot.pixel(x, y) for y in range(top, bottom) for x in range(left, right))
 
 
 def alive(app):
@@ -55,31 +49,30 @@ def switch_page(app, page, name, accent=BLUE):
     """Clicks a menu entry; the entry must show active (in the game's accent) within 1.5 s."""
     (x, y), (px, py) = MENU[page]
     app.click(x, y, settle=0)
-    shot = app.wait_for(lambda sh: sh.pixel(px, py) == accent, name, timeout=1.5, interval=0.1)
-    assert shot.pixel(px, py) == accent, f"{name}: the click on {page} was not answered"
-    return shot
+    return app.wait_for(lambda sh: sh.pixel(px, py) == accent, name, timeout=1.5, interval=0.1,
+                        what=f"the click on {page} answered")
 
 
 def manifest_checks(log):
     """Requests for the manifest address so far (a redirect's later requests do not count)."""
-    lines = log.read_text().splitlines() if log.exists() else []
-    return sum('"GET /api/launcher-update.php ' in line for line in lines)
+    return sum(line.startswith("GET /api/launcher-update.php ")
+               for line in harness.manifest_requests(log))
 
 
 def steady_label(app):
     """The update button's pixels once two screenshots 0.3 s apart agree."""
-    last = button_pixels(app.screenshot("hostile-failed-label"))
+    last = update_button_pixels(app.screenshot("hostile-failed-label"))
     for _ in range(15):
         time.sleep(0.3)
-        now = button_pixels(app.screenshot("hostile-failed-label"))
+        now = update_button_pixels(app.screenshot("hostile-failed-label"))
         if now == last:
             return now
         last = now
     raise AssertionError("the update button's label did not settle")
 
 
-def dots(shot, count, top=236):
-    return [shot.pixel(341, top + 62 * k + 26) for k in range(count)]
+def dots(shot, count):
+    return [shot.pixel(*status_dot(server_row_top(k))) for k in range(count)]
 
 
 def test_hostile_game_and_update_servers_side_by_side():
@@ -94,9 +87,8 @@ def test_hostile_game_and_update_servers_side_by_side():
         failed = steady_label(app)
 
         # The first refresh ran through garbage, floods and late replies.
-        shot = switch_page(app, "servers", "hostile-servers")
-        shot = app.wait_for(lambda sh: dots(sh, 7) == CS16_ROWS, "hostile-servers-rows", timeout=4)
-        assert dots(shot, 7) == CS16_ROWS, dots(shot, 7)
+        switch_page(app, "servers", "hostile-servers")
+        app.wait_for(lambda sh: dots(sh, 7) == CS16_ROWS, "hostile-servers-rows", timeout=4)
 
         took = {}
         seen_checking = False
@@ -107,32 +99,28 @@ def test_hostile_game_and_update_servers_side_by_side():
             started = time.monotonic()
             # The slow cases show another label while they run: proof that the one taken as
             # failed is not the checking label.
-            seen_checking |= button_pixels(app.screenshot(f"hostile-checking-{k}")) != failed
+            seen_checking |= update_button_pixels(app.screenshot(f"hostile-checking-{k}")) != failed
             # While the check struggles: a page switch, and on the servers page a refresh,
             # which meets the floods and late replies again.
             page = pages[k % 2]
             switch_page(app, page, f"hostile-{k}-{page}")
             if page == "servers":
-                app.click(*REFRESH_BUTTON, settle=0)
+                app.click(*REFRESH, settle=0)
             alive(app)
-            done = app.wait_for(lambda sh: button_pixels(sh) == failed, f"hostile-failed-{k}",
-                                timeout=UPDATE_FAILS_WITHIN, interval=0.2)
+            app.wait_for(lambda sh: update_button_pixels(sh) == failed, f"hostile-failed-{k}",
+                         timeout=UPDATE_FAILS_WITHIN, interval=0.2, what=f"{name}: failed label")
             took[name] = time.monotonic() - started
             print(f"  {name}: failed label after {took[name]:.1f} s", flush=True)
-            assert button_pixels(done) == failed, f"{name}: no failed label after {took[name]:.1f} s"
             assert manifest_checks(log) == before + 1, f"{name}: the click started no check"
             alive(app)
 
         assert seen_checking, "the failed label never changed during a check"
 
         # Rows after all those refreshes: still the one control online, on both games' pages.
-        shot = switch_page(app, "servers", "hostile-servers-end")
-        shot = app.wait_for(lambda sh: dots(sh, 7) == CS16_ROWS, "hostile-servers-end", timeout=4)
-        assert dots(shot, 7) == CS16_ROWS, dots(shot, 7)
-        app.click(150, 266)  # Counter-Strike 2
+        switch_page(app, "servers", "hostile-servers-end")
+        app.wait_for(lambda sh: dots(sh, 7) == CS16_ROWS, "hostile-servers-end", timeout=4)
+        app.click(*CARD_CS2)
         switch_page(app, "servers", "hostile-servers-cs2", accent=ORANGE)
-        shot = app.wait_for(lambda sh: dots(sh, 1) == CS2_ROWS, "hostile-servers-cs2", timeout=2)
-        assert dots(shot, 1) == CS2_ROWS, dots(shot, 1)
+        app.wait_for(lambda sh: dots(sh, 1) == CS2_ROWS, "hostile-servers-cs2", timeout=2)
         alive(app)
-        code, _ = app.close()
-        assert code == 0, f"exit code {code}"
+        app.close()

@@ -4,12 +4,9 @@ the steam:// recorder, a page switches), F5 refreshes, a click hides the ring ag
 process of our own hears the focus move, lists the client area's children over MSAA and invokes
 a default action."""
 
-import json
-import subprocess
-import time
-
 import harness
-from harness import BLUE, GREEN, ORANGE, PANEL, TEXT, Session, start_a2s
+from harness import (BLUE, FILL_OVERVIEW, FILL_SERVERS, GREEN, ORANGE, PANEL, TEXT, Session,
+                     footer_is, read_children, requests_seen, start_a2s)
 
 COMMUNITY = [
     '27015 source map=de_dust2 players=10 max=32 name="Kavrin Public"',
@@ -25,39 +22,10 @@ COMMUNITY = [
 RING = TEXT  # the focus mark's colour
 
 
-def footer_is(colour):
-    return lambda shot: shot.count(colour, 324, 700, 340, 720) > 0
-
-
-def requests_seen(log):
-    if not log.exists():
-        return 0
-    return sum(1 for line in log.read_text().splitlines() if json.loads(line)["dir"] == "in")
-
-
-def keys(app, *names, settle=0.35):
-    subprocess.run(["xdotool", "key", "--window", app.window, *names], check=True,
-                           env=app.session.env)
-    time.sleep(settle)
-
-
 def ring_left_of(shot, x, y):
     """The ring's two columns left of a target whose left edge is x, and the gap beside it."""
     return shot.pixel(x - 3, y) == RING and shot.pixel(x - 2, y) == RING and \
         shot.pixel(x - 1, y) != RING
-
-
-def read_children(session, *args, name):
-    """The reader's lines as (role, name, location, focused); kept as build/e2e/shots/NAME.txt."""
-    out = session.wine(harness.STANDINS / "a11y_reader.exe", *args, capture=True)
-    harness.SHOTS.mkdir(parents=True, exist_ok=True)
-    (harness.SHOTS / f"{name}.txt").write_text(out.stdout, encoding="utf-8")
-    rows = []
-    for line in out.stdout.splitlines():
-        parts = line.split("\t")
-        if len(parts) >= 3 and parts[0] != "invoke":
-            rows.append((parts[0], parts[1], parts[2], len(parts) > 3 and parts[3] == "focused"))
-    return out.returncode, rows
 
 
 def test_keyboard_alone_and_a_reader():
@@ -68,33 +36,33 @@ def test_keyboard_alone_and_a_reader():
         shot = app.wait_for(footer_is(GREEN), "kbd-start", timeout=8)
         assert shot.pixel(28, 196) == PANEL, "no mark before the keyboard is used"
 
-        # A reader hears each move of the focus (WinEvents from another process).
-        watcher = s.background(["wine", str(harness.STANDINS / "a11y_reader.exe"), "--watch", "4"],
+        # A reader hears each move of the focus (WinEvents from another process): two moves,
+        # then it ends (30 s at most, however slow the machine).
+        watcher = s.background(["wine", harness.STANDINS / "a11y_reader.exe", "--watch", 30, 2],
                                ready="watching")
-        keys(app, "Tab")
+        app.keys("Tab")
         shot = app.screenshot("kbd-tab")
         assert ring_left_of(shot, 31, 196), "ring around the CS 1.6 card"
         assert shot.pixel(31, 196) == BLUE, "the card itself is unchanged"
 
         # Shift+Tab wraps to the last target, the fourth quick row's PRIPOJIŤ; Tab wraps back to
         # the first, three more reach HERNÉ SERVERY; Space shows its page and the focus stays.
-        keys(app, "shift+Tab")
+        app.keys("shift+Tab")
         assert ring_left_of(app.screenshot("kbd-shift-tab"), 968, 658), "ring on quick row 3"
-        watcher.wait(timeout=10)
-        heard = [line for line in watcher.stdout.read().splitlines() if line.startswith("focus")]
+        heard = [line for line in s.output(watcher, timeout=30) if line.startswith("focus")]
         assert heard == ["focus\tCounter-Strike 1.6", "focus\tPRIPOJIŤ, Kavrin AWP"], heard
-        keys(app, "Tab", "Tab", "Tab", "Tab")
-        keys(app, "space")
+        app.keys("Tab", "Tab", "Tab", "Tab")
+        app.keys("space")
         shot = app.screenshot("kbd-servers")
-        assert shot.pixel(40, 403) == BLUE, "servers page shown"
+        assert shot.pixel(*FILL_SERVERS) == BLUE, "servers page shown"
         assert ring_left_of(shot, 31, 418), "focus kept on HERNÉ SERVERY"
 
         before = requests_seen(log)
-        keys(app, "F5", settle=0.1)
-        busy = app.wait_for(footer_is(ORANGE), "kbd-f5-refreshing", timeout=3, interval=0.1)
-        assert footer_is(ORANGE)(busy), "F5 started a refresh"
-        done = app.wait_for(footer_is(GREEN), "kbd-f5-done", timeout=8)
-        assert footer_is(GREEN)(done) and requests_seen(log) >= before + 8
+        app.keys("F5", settle=0.1)
+        app.wait_for(footer_is(ORANGE), "kbd-f5-refreshing", timeout=3, interval=0.1,
+                     what="F5 started a refresh")
+        app.wait_for(footer_is(GREEN), "kbd-f5-done", timeout=8)
+        assert requests_seen(log) >= before + 8
 
         code, rows = read_children(s, name="reader-servers-cs16")
         assert code == 0, rows
@@ -111,18 +79,17 @@ def test_keyboard_alone_and_a_reader():
 
         # On to the first row's PRIPOJIŤ: Enter hands it over, once (the hand-over may take the
         # foreground, so it comes last among the keys).
-        keys(app, "Tab", "Tab", "Tab", "Tab", "Tab")
+        app.keys("Tab", "Tab", "Tab", "Tab", "Tab")
         assert ring_left_of(app.screenshot("kbd-connect"), 968, 262), "ring on row 0"
-        keys(app, "Return")
-        assert harness.read_log(handed) == ["steam://connect/localhost:27015"]
+        app.keys("Return")
+        assert harness.read_log_settled(handed) == ["steam://connect/localhost:27015"]
 
         app.click(700, 150)  # the page title: no target
         assert app.screenshot("kbd-clicked").pixel(965, 262) == PANEL, "a click hides the mark"
 
         code, rows = read_children(s, "--invoke", "Counter-Strike 2", name="reader-invoke-cs2")
         assert code == 0, rows
-        shot = app.wait_for(lambda sh: sh.pixel(40, 350) == ORANGE, "kbd-reader-cs2")
-        assert shot.pixel(40, 350) == ORANGE, "the reader's default action selected CS2"
-        code, _ = app.close()
-        assert code == 0
+        app.wait_for(lambda sh: sh.pixel(*FILL_OVERVIEW) == ORANGE, "kbd-reader-cs2",
+                     what="the reader's default action selected CS2")
+        app.close()
 

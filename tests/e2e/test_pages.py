@@ -1,12 +1,10 @@
 """The whole window as a user sees it: pages for both games, pixel checks at the layout's
 coordinates, clicks that switch games and pages and press the refresh button."""
 
-import json
-import time
-
-import harness
-from harness import (BG, BLUE, BORDER, CARD, CARD_HI, GREEN, HEADER, ORANGE, PANEL, RED,
-                     Session, start_a2s)
+from harness import (BG, BLUE, BORDER, CARD, CARD_CS16, CARD_CS2, CARD_HI, FILL_OVERVIEW,
+                     FILL_SERVERS, FILL_TOOLS, FILL_WEB, GREEN, HEADER, MENU_SERVERS, MENU_TOOLS,
+                     ORANGE, PANEL, RED, REFRESH, Session, footer_is, quick_row_top, requests_seen,
+                     server_row_top, start_a2s, status_dot)
 
 # One mode per catalogue port (positions 0-7).
 COMMUNITY = [
@@ -21,27 +19,7 @@ COMMUNITY = [
 ]
 
 
-def dot_y(top):
-    return top + 26
-
-
-def has_colour(shot, colour, left, top, right, bottom):
-    return shot.count(colour, left, top, right, bottom) > 0
-
-
-def footer_is(colour):
-    # The "●" that opens the footer notice: its core carries the text colour exactly.
-    return lambda shot: has_colour(shot, colour, 324, 700, 340, 720)
-
-
-def requests_seen(log):
-    if not log.exists():
-        return 0
-    return sum(1 for line in log.read_text().splitlines() if json.loads(line)["dir"] == "in")
-
-
 def check_frame(shot, game):
-    accent = BLUE if game == "cs16" else ORANGE
     assert shot.pixel(500, 50) == HEADER, "header band"
     assert shot.pixel(500, 101) == ORANGE and shot.pixel(500, 99) == HEADER, "header rule"
     assert shot.pixel(10, 400) == BG and shot.pixel(300, 400) == BG, "background around sidebar"
@@ -52,10 +30,9 @@ def check_frame(shot, game):
     assert shot.pixel(200, 170) == (CARD_HI if cs16_selected else CARD), "CS 1.6 card fill"
     assert shot.pixel(31, 266) == (BORDER if cs16_selected else ORANGE), "CS2 card border"
     assert shot.pixel(200, 240) == (CARD if cs16_selected else CARD_HI), "CS2 card fill"
-    # The tools button exists only for Counter-Strike 1.6.
-    assert shot.pixel(40, 460) == (CARD if cs16_selected else PANEL) or \
-        shot.pixel(40, 460) == accent, "tools slot"
-    assert shot.pixel(40, 520) == CARD, "web button inactive"
+    # The tools button exists only for Counter-Strike 1.6, inactive on the overview.
+    assert shot.pixel(*FILL_TOOLS) == (CARD if cs16_selected else PANEL), "tools slot"
+    assert shot.pixel(*FILL_WEB) == CARD, "web button inactive"
     assert shot.pixel(40, 700) == CARD, "update button inactive"
 
 
@@ -65,72 +42,75 @@ def test_pages_for_both_games_and_clicks():
         app = s.launch()
         shot = app.wait_for(footer_is(GREEN), "overview-cs16", timeout=8)
         check_frame(shot, "cs16")
-        assert shot.pixel(40, 350) == BLUE, "overview menu button active"
-        assert shot.pixel(40, 403) == CARD, "servers menu button inactive"
+        assert shot.pixel(*FILL_OVERVIEW) == BLUE, "overview menu button active"
+        assert shot.pixel(*FILL_SERVERS) == CARD, "servers menu button inactive"
         assert shot.pixel(875, 273) == BLUE, "launch button"
         # Quick connect: the first four servers, online or not.
         expected = [GREEN, GREEN, RED, GREEN]
         for row, colour in enumerate(expected):
-            top = 464 + 56 * row
-            assert shot.pixel(341, dot_y(top)) == colour, f"quick row {row} dot"
+            top = quick_row_top(row)
+            assert shot.pixel(*status_dot(top)) == colour, f"quick row {row} dot"
             assert shot.pixel(975, top + 26) == BLUE, f"quick row {row} connect button"
-        assert shot.pixel(341, dot_y(464 + 56 * 4)) != GREEN, "no fifth quick row"
+        assert shot.pixel(*status_dot(quick_row_top(4))) == BG, "no fifth quick row"
         # Statistics cards exist with panel fill.
         for k in range(3):
             assert shot.pixel(324 + 270 * k + 250, 340) == PANEL, f"stat card {k}"
 
         # Servers page, Counter-Strike 1.6: seven rows.
-        app.click(150, 418)
+        app.click(*MENU_SERVERS)
         shot = app.screenshot("servers-cs16")
-        assert shot.pixel(40, 403) == BLUE and shot.pixel(40, 350) == CARD, "servers active"
+        assert shot.pixel(*FILL_SERVERS) == BLUE, "servers active"
+        assert shot.pixel(*FILL_OVERVIEW) == CARD, "overview inactive"
         rows = [GREEN, GREEN, RED, GREEN, RED, GREEN, GREEN]
         for k, colour in enumerate(rows):
-            top = 236 + 62 * k
-            assert shot.pixel(341, dot_y(top)) == colour, f"server row {k} dot"
+            top = server_row_top(k)
+            assert shot.pixel(*status_dot(top)) == colour, f"server row {k} dot"
             assert shot.pixel(975, top + 26) == BLUE, f"server row {k} connect button"
         assert shot.pixel(935, 163) == CARD, "refresh button is drawn inactive"
 
         # Refresh: the click starts a query round; a repaint during it shows the orange notice.
         before = requests_seen(log)
-        app.click(1000, 163, settle=0)
-        app.click(150, 418, settle=0.15)  # repaint while the silent server holds the round
-        busy = app.screenshot("servers-cs16-refreshing")
-        assert footer_is(ORANGE)(busy), "footer while refreshing"
-        done = app.wait_for(footer_is(GREEN), "servers-cs16-refreshed", timeout=5)
-        assert footer_is(GREEN)(done), "footer after the refresh"
+        app.click(*REFRESH, settle=0)
+        # The silent server holds the round for the query's 900 ms deadline; a page click
+        # repaints meanwhile.
+        app.click(*MENU_SERVERS, settle=0)
+        app.wait_for(footer_is(ORANGE), "servers-cs16-refreshing", timeout=2, interval=0.05,
+                     what="the footer while refreshing")
+        app.wait_for(footer_is(GREEN), "servers-cs16-refreshed", timeout=5,
+                     what="the footer after the refresh")
         assert requests_seen(log) >= before + 8, "refresh button queried every server"
 
         # Tools page: four cards with blue buttons.
-        app.click(150, 470)
+        app.click(*MENU_TOOLS)
         shot = app.screenshot("tools-cs16")
-        assert shot.pixel(40, 460) == BLUE, "tools menu button active"
+        assert shot.pixel(*FILL_TOOLS) == BLUE, "tools menu button active"
         for top in (242, 342, 442, 542):
             assert shot.pixel(324, top + 40) == BORDER, f"tool card at {top}"
             assert shot.pixel(865, top + 41) == BLUE, f"tool button at {top}"
 
         # Counter-Strike 2: selecting it always shows its overview.
-        app.click(150, 266)
+        app.click(*CARD_CS2)
         shot = app.screenshot("overview-cs2")
         check_frame(shot, "cs2")
-        assert shot.pixel(40, 350) == ORANGE, "overview active in orange"
-        assert shot.pixel(341, dot_y(464)) == GREEN, "the one CS2 quick row"
+        assert shot.pixel(*FILL_OVERVIEW) == ORANGE, "overview active in orange"
+        assert shot.pixel(*status_dot(quick_row_top(0))) == GREEN, "the one CS2 quick row"
         assert shot.pixel(975, 490) == ORANGE, "CS2 connect button in orange"
         assert shot.pixel(324, 580) == BORDER, "CS2 information card"
-        assert shot.pixel(341, dot_y(520)) != GREEN, "no second quick row"
+        assert shot.pixel(*status_dot(quick_row_top(1))) == PANEL, "no second quick row: a card"
 
         app.click(100, 470)  # where the tools button would be: nothing happens
-        assert app.screenshot("overview-cs2-after-empty-slot").pixel(40, 350) == ORANGE
+        assert app.screenshot("overview-cs2-after-empty-slot").pixel(*FILL_OVERVIEW) == ORANGE
 
-        app.click(150, 418)
+        app.click(*MENU_SERVERS)
         shot = app.screenshot("servers-cs2")
-        assert shot.pixel(40, 403) == ORANGE
-        assert shot.pixel(341, dot_y(236)) == GREEN and shot.pixel(975, 262) == ORANGE
+        assert shot.pixel(*FILL_SERVERS) == ORANGE
+        assert shot.pixel(*status_dot(server_row_top(0))) == GREEN
+        assert shot.pixel(975, 262) == ORANGE
         assert shot.pixel(324, 364) == BORDER, "CS2 information card on the servers page"
-        assert shot.pixel(341, dot_y(298)) != GREEN, "only one CS2 row"
+        assert shot.pixel(*status_dot(server_row_top(1))) == PANEL, "only one CS2 row: a card"
 
-        app.click(150, 196)  # back to Counter-Strike 1.6: overview again
+        app.click(*CARD_CS16)  # back to Counter-Strike 1.6: overview again
         shot = app.screenshot("overview-cs16-again")
         check_frame(shot, "cs16")
-        assert shot.pixel(40, 350) == BLUE
-        code, _ = app.close()
-        assert code == 0
+        assert shot.pixel(*FILL_OVERVIEW) == BLUE
+        app.close()

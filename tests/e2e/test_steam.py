@@ -5,13 +5,10 @@ running the stand-in powershell.exe, and the message boxes that report each outc
 import time
 
 import harness
-from harness import GREEN, ORANGE, Session, message_boxes, wait_for_box
+from harness import (CARD_CS16, CARD_CS2, CHECK, FOLDER, GAME_STATUS_DOT, GREEN, LAUNCH,
+                     MENU_TOOLS, ORANGE, REPAIR, STEAM_DOT, Session, message_boxes, wait_for_box)
 
-LAUNCH = (990, 273)
 QUICK_CONNECT_0 = (1045, 490)
-CARD_CS16, CARD_CS2 = (150, 196), (150, 266)
-MENU_TOOLS = (150, 470)
-REPAIR, CHECK, FOLDER = (988, 283), (988, 383), (988, 483)
 
 TIMEOUT_TEXT = ("Operácia trvala príliš dlho a bola bezpečne ukončená. "
                 "Skontroluj Kavrin_INSTALL.log a skús to znova.")
@@ -30,9 +27,9 @@ def test_detected_steam_launch_connect_and_tools():
         ps_log = harness.install_powershell(s, "exit 0")
         handed = harness.register_recorder(s, "steam")
         app = s.launch()
-        shot = app.wait_for(lambda sh: sh.pixel(925, 52) == GREEN, "steam-detected")
-        assert shot.pixel(925, 52) == GREEN, "header: Steam client ready"
-        assert shot.pixel(39, 611) == GREEN, "sidebar: CS 1.6 installed"
+        shot = app.wait_for(lambda sh: sh.pixel(*STEAM_DOT) == GREEN, "steam-detected",
+                            what="header: Steam client ready")
+        assert shot.pixel(*GAME_STATUS_DOT) == GREEN, "sidebar: CS 1.6 installed"
 
         app.click(*LAUNCH)
         app.click(*QUICK_CONNECT_0)
@@ -40,7 +37,8 @@ def test_detected_steam_launch_connect_and_tools():
         app.click(*LAUNCH)
         assert harness.read_log(handed, lines=3) == [
             "steam://rungameid/10", "steam://connect/localhost:27015", "steam://rungameid/730"]
-        assert app.screenshot("steam-cs2").pixel(39, 611) == GREEN, "sidebar: CS2 installed"
+        shot = app.screenshot("steam-cs2")
+        assert shot.pixel(*GAME_STATUS_DOT) == GREEN, "sidebar: CS2 installed"
 
         app.click(*CARD_CS16)
         app.click(*MENU_TOOLS)
@@ -78,25 +76,31 @@ def test_detected_steam_launch_connect_and_tools():
         assert [b for b in message_boxes(s) if b[0] == "Kavrin Game Launcher"] == []
 
         # Without the community's script the tool says so and starts nothing.
-        script = harness.prefix_path(s, game + "\\Kavrin\\Tools\\Kavrin-Config.ps1") \
-            if game[:3].upper() == "C:\\" else None
-        if script is not None:
-            script.unlink()
-            runs = len(harness.read_log(ps_log))
-            app.click(*REPAIR)
-            expect_box(s, "Kavrin TAB",
-                       "Nástroj Kavrin nebol nájdený. Nainštaluj VAZ-IR Erade 1.7.1 z Kavrin.")
-            assert len(harness.read_log(ps_log)) == runs
-        code, _ = app.close()
-        assert code == 0
+        assert game[:3].upper() == "C:\\", f"the stand-in's game lies on C: ({game})"
+        harness.prefix_path(s, game + "\\Kavrin\\Tools\\Kavrin-Config.ps1").unlink()
+        runs = len(harness.read_log(ps_log))
+        app.click(*REPAIR)
+        expect_box(s, "Kavrin TAB",
+                   "Nástroj Kavrin nebol nájdený. Nainštaluj VAZ-IR Erade 1.7.1 z Kavrin.")
+        assert len(harness.read_log(ps_log)) == runs
+        app.close()
 
 
 def test_without_steam_every_action_explains_itself():
     with Session("no-steam") as s:
+        # What an uninstalled Steam leaves behind: its library list, no steam.exe. Detection
+        # reads the list (which shows it has run) and finds no Steam there.
+        leftover = harness.prefix_path(
+            s, "C:\\Program Files (x86)\\Steam\\steamapps\\libraryfolders.vdf")
+        leftover.parent.mkdir(parents=True)
+        leftover.write_text('"libraryfolders"\n{\n}\n')
+        read = harness.OpenWatch(leftover)
         app = s.launch()
-        time.sleep(2)  # detection finds nothing
+        harness.poll_until(read.seen, 10, "detection reading the leftover library list")
+        read.close()
+        time.sleep(0.5)  # the few existence checks after the read, and the repaint
         shot = app.screenshot("no-steam")
-        assert shot.pixel(925, 52) == ORANGE and shot.pixel(39, 611) == ORANGE
+        assert shot.pixel(*STEAM_DOT) == ORANGE and shot.pixel(*GAME_STATUS_DOT) == ORANGE
 
         app.click(*LAUNCH)  # nothing handles steam:// here
         expect_box(s, "Kavrin Game Launcher",
@@ -109,5 +113,4 @@ def test_without_steam_every_action_explains_itself():
         expect_box(s, "Priečinok hry",
                    "Counter-Strike 1.6 priečinok nebol automaticky nájdený. Nainštaluj hru cez "
                    "Steam alebo slovenský Setup Kavrin.")
-        code, _ = app.close()
-        assert code == 0
+        app.close()

@@ -1,7 +1,11 @@
-"""The window shell: class, title, fixed client size, icon, and closing at any moment."""
+"""The window shell: class, title, fixed client size, icon, and closing at any moment, timed
+from the posted WM_CLOSE to the end of the process."""
 
 import harness
 from harness import BG, Session
+
+CHECKING = "AKTUALIZÁCIE · KONTROLUJEM…"
+FAILED = "v1.8.1 · SKONTROLOVAŤ UPDATE"
 
 
 def test_window_is_fixed_size_with_class_title_and_icon():
@@ -19,24 +23,38 @@ def test_window_is_fixed_size_with_class_title_and_icon():
         shot = app.screenshot("window")
         assert (shot.width, shot.height) == (harness.WIDTH, harness.HEIGHT)
         assert shot.pixel(1179, 759) == BG  # bottom-right client pixel: painted, not erased
-        code, seconds = app.close()
-        assert code == 0, f"exit code {code}"
+        _, seconds = app.close()
         assert seconds < 1.0, f"took {seconds:.2f} s to end"
 
 
 def test_closing_during_background_work_ends_cleanly():
-    # Silent servers keep the refresh running, a mute web server holds the update check, and
-    # the service script sleeps: the window closes while all three are in flight.
+    # Silent servers hold each refresh for the query's 900 ms, a mute web server holds each update
+    # check for 5 s, and the service script sleeps: each is seen in flight right before the close.
     with Session("close-busy") as s:
         harness.start_a2s(s, *(f"{port} silent" for port in range(27015, 27023)))
         harness.start_manifest_server(s, "--mute")
         harness.install_steam(s)
         ps_log = harness.install_powershell(s, "sleep 60")
         app = s.launch()
-        app.wait_for(lambda shot: shot.pixel(925, 52) == harness.GREEN, "close-busy")
-        app.click(150, 470)  # tools page
-        app.click(988, 283)  # repair: the script starts and sleeps
-        assert harness.read_log(ps_log, lines=12), "the script did not start"
-        code, seconds = app.close()
-        assert code == 0, f"exit code {code}"
+        # The launch's own check: the label while checking (the screenshot is no later than the
+        # reader, and a check only ever leaves that state).
+        checking = harness.update_button_pixels(app.screenshot("close-busy-checking"))
+        assert harness.update_button_name(s, "close-busy-checking") == CHECKING
+
+        app.wait_for(lambda shot: shot.pixel(*harness.STEAM_DOT) == harness.GREEN, "close-busy")
+        app.click(*harness.MENU_TOOLS)
+        app.click(*harness.REPAIR)  # the script starts and sleeps
+        assert harness.read_log(ps_log, lines=12)[-1] == "----", "the script did not start"
+        harness.poll_until(lambda: harness.update_button_name(s, "close-busy-failed") == FAILED,
+                           10, "the first update check failing", interval=0.3)
+
+        closer = app.prepare_close()
+        app.click(*harness.UPDATE_BUTTON, settle=0)  # checks again
+        app.keys("F5", settle=0)
+        app.wait_for(lambda shot: harness.footer_is(harness.ORANGE)(shot) and
+                     harness.update_button_pixels(shot) == checking,
+                     "close-busy-in-flight", timeout=2, interval=0.05,
+                     what="a refresh and an update check in flight")
+        assert harness.log_lines(ps_log)[-1] == "----", "the script sleeps on"
+        _, seconds = app.close(closer=closer)
         assert seconds < 1.0, f"took {seconds:.2f} s to end"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "base/utf16.h"
 #include "fuzz_support.h"
 #include "servers/a2s.h"
 
@@ -64,12 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     A2SInfo info = parseA2S(bytes);
     std::optional<ModelReply> model = modelReply(text);
     require(info.OK == model.has_value(), "a reply is read exactly when all its fields are there");
+    // What follows from the model (counts 0-255, a challenge never read as a reply, a map of 1 to
+    // 24 bytes without NUL) is not claimed again; bytes the model has not judged are.
     if (!info.OK) {
         require(info == A2SInfo{}, "a failed reply carries nothing");
     } else {
-        require(!isChallenge(bytes), "a challenge is never read as a reply");
-        require(info.Players >= 0 && info.Players <= 255 && info.Max >= 0 && info.Max <= 255,
-                "the counts are 0-255");
         require(info.Players == model->Players && info.Max == model->Max, "the counts are the model's");
         require(info.Map == cleanMap(model->Map), "the map is the model's bytes, cleaned");
         checkMap(info.Map);

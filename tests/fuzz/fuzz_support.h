@@ -1,12 +1,16 @@
 // Shared by the fuzz targets: a broken invariant stops the run like a crash, and one input
 // can be read as several texts.
 #pragma once
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
+
+#include "../support/white_space_model.h"
 
 // A promise of the code did not hold: say which, then abort so that libFuzzer keeps the input.
 inline void require(bool holds, const char* promise) {
@@ -32,18 +36,6 @@ inline std::vector<std::string_view> splitInput(std::string_view input, char sep
     texts.push_back(input);
     texts.resize(count);
     return texts;
-}
-
-// Unicode's White_Space characters and the Cc controls, written out as UTF-8: a model that
-// the launcher's own white-space code is checked against, so it shares none of it.
-inline const std::vector<std::string_view>& whiteSpaceModel() {
-    static const std::vector<std::string_view> spaces = {
-        "\t", "\n", "\v", "\f", "\r", " ", "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80",
-        "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84",
-        "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89",
-        "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F",
-        "\xE3\x80\x80"};
-    return spaces;
 }
 
 inline size_t spaceAtStartModel(std::string_view text) {
@@ -118,4 +110,43 @@ inline bool holdsBidiControlModel(std::string_view text) {
         if (text.find(c) != std::string_view::npos) return true;
     }
     return false;
+}
+
+// The version rules written out independently of update/version.cpp: one leading v or V
+// dropped, then the label up to the first control; parts read from the trimmed text.
+inline std::string_view withoutV(std::string_view text) {
+    if (!text.empty() && (text[0] == 'v' || text[0] == 'V')) text.remove_prefix(1);
+    return text;
+}
+
+inline std::string_view shownModel(std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (controlAtStartModel(text.substr(i)) > 0) return withoutV(text.substr(0, i));
+    }
+    return withoutV(text);
+}
+
+// Each "."-separated part read by from_chars: its leading digits, 0 for none or too many.
+inline std::vector<int64_t> partsModel(std::string_view text) {
+    text = trimModel(withoutV(text));
+    std::vector<int64_t> parts;
+    size_t start = 0;
+    while (true) {
+        size_t dot = std::min(text.find('.', start), text.size());
+        int64_t value = 0;
+        bool digit = start < dot && text[start] >= '0' && text[start] <= '9'; // no sign
+        if (digit && std::from_chars(text.data() + start, text.data() + dot, value).ec != std::errc{}) {
+            value = 0;
+        }
+        parts.push_back(value);
+        if (dot == text.size()) return parts;
+        start = dot + 1;
+    }
+}
+
+inline bool newerModel(std::vector<int64_t> a, std::vector<int64_t> b) {
+    size_t n = std::max(a.size(), b.size());
+    a.resize(n, 0);
+    b.resize(n, 0);
+    return a > b;
 }

@@ -90,10 +90,6 @@ std::u16string pairedModel(std::u16string_view units) {
     return out;
 }
 
-bool surrogatesPaired(std::u16string_view units) {
-    return pairedModel(units) == units;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -103,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             "a text converts exactly when it holds no NUL");
     if (units) {
         Decoded model = decodeModel(text);
+        // Every surrogate the model writes is paired, so the units are too: not claimed again.
         require(*units == model.Units, "UTF-8 decodes by the table, one U+FFFD per maximal subpart");
-        require(surrogatesPaired(*units), "every surrogate written is paired");
         std::string back = utf8(*units);
         if (model.WellFormed) require(back == text, "well-formed UTF-8 comes back unchanged");
         require(decodeModel(back).WellFormed, "utf8 writes well-formed UTF-8");

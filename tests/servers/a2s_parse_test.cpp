@@ -4,6 +4,7 @@
 
 #include "base/utf16.h"
 #include "servers/a2s.h"
+#include "../support/white_space_model.h"
 
 namespace {
 
@@ -166,13 +167,8 @@ TEST(CleanMap, controlsGoWhiteSpaceIsTrimmedThenCutAt24Bytes) {
 }
 
 TEST(CleanMap, everyUnicodeSpaceIsTrimmedAtBothEnds) {
-    const std::vector<std::string> spaces = {
-        "\t", "\n", "\v", "\f", "\r", " ", "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80",
-        "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85",
-        "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
-        "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80",
-    };
-    for (const std::string& s : spaces) {
+    for (std::string_view space : whiteSpaceModel()) {
+        const std::string s(space);
         EXPECT_EQ(cleanMap(s + s + "de_x" + s), "de_x") << "space " << testing::PrintToString(s);
         EXPECT_EQ(cleanMap(s), dash) << "space " << testing::PrintToString(s);
     }

@@ -134,20 +134,19 @@ TEST(QueryServer, challengeIsEchoedExactlyOnce) {
 }
 
 // The ping is the round trip of the exchange that brought the reply: a server that asks for a
-// challenge first shows the same ping as one that answers at once, not twice it.
+// challenge first shows one round trip, not two. Each exchange waits out the server's 200 ms,
+// so the first alone took that long: a ping counting both cannot fit in what is left.
 TEST(QueryServer, challengedServerShowsOneRoundTripAsPing) {
     Standin standin;
-    ASSERT_TRUE(startStandin(standin, {"127.0.0.1:0 challenge-then-source delay=200 map=de_nuke",
-                                       "127.0.0.1:0 source delay=200 map=de_nuke"}));
+    ASSERT_TRUE(startStandin(standin, {"127.0.0.1:0 challenge-then-source delay=200 map=de_nuke"}));
     std::vector<Outcome> outcomes = queryAll(standin.Ports);
     const ServerStatus& challenged = outcomes[0].Status;
-    const ServerStatus& direct = outcomes[1].Status;
+    const int64_t elapsed = outcomes[0].Elapsed.count();
     ASSERT_EQ(challenged.State, serverOnline);
-    ASSERT_EQ(direct.State, serverOnline);
-    EXPECT_GE(outcomes[0].Elapsed.count(), 400); // two exchanges of 200 ms did happen
-    EXPECT_GE(challenged.PingMS, 200);
-    EXPECT_LT(std::abs(challenged.PingMS - direct.PingMS), 30)
-        << "challenged " << challenged.PingMS << " ms, direct " << direct.PingMS << " ms";
+    ASSERT_EQ(datagrams(readLog(standin), standin.Ports[0], true).size(), 2u) << "two exchanges";
+    EXPECT_GE(challenged.PingMS, 200) << "the second exchange's own wait";
+    EXPECT_LE(challenged.PingMS, elapsed - 200)
+        << "ping " << challenged.PingMS << " ms of a query that took " << elapsed << " ms";
 }
 
 int64_t closedPort() {

@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
+#include "../support/vdf_pattern.h"
 #include "steam/detect_parse.h"
 
 namespace {
@@ -39,22 +38,10 @@ const VdfCase vdfCases[] = {
     {"spaces inside the value stay", "\"path\" \" D:\\\\Steam Library \"", {" D:\\Steam Library "}},
 };
 
-// The same pattern run by std::regex, with "\\" → "\" done by regex_replace: an independent
-// reading to hold the scanner against.
-Values regexValues(const std::string& text) {
-    static const std::regex pattern("\"path\"[\\t\\n\\f\\r ]+\"([^\"]+)\"");
-    static const std::regex doubled(R"(\\\\)");
-    Values values;
-    for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) {
-        values.push_back(std::regex_replace((*it)[1].str(), doubled, "\\"));
-    }
-    return values;
-}
-
 TEST(DetectParse, libraryPathsFollowThePattern) {
     for (const VdfCase& c : vdfCases) {
         EXPECT_EQ(libraryPathValues(c.Text), c.Expected) << c.Name;
-        EXPECT_EQ(regexValues(c.Text), c.Expected) << c.Name << " (std::regex)";
+        EXPECT_EQ(libraryPathsByPattern(c.Text), c.Expected) << c.Name << " (std::regex)";
     }
 }
 

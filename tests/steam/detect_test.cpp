@@ -6,6 +6,7 @@
 
 #include "base/platform_host.h"
 #include "steam/detect.h"
+#include "../support/vdf_writer.h"
 #include "base/paths.h"
 
 namespace {
@@ -60,18 +61,8 @@ bool fakeExists(const std::string& path) {
 
 const DetectOps fakeOps{fakeEnvironment, fakeRegistry, fakeRead, fakeExists};
 
-std::string vdfNaming(const List& libraries) {
-    std::string text = "\"libraryfolders\"\n{\n";
-    for (size_t i = 0; i < libraries.size(); ++i) {
-        std::string doubled;
-        for (char c : libraries[i]) doubled += c == '\\' ? std::string("\\\\") : std::string(1, c);
-        text += "\t\"" + std::to_string(i) + "\"\n\t{\n\t\t\"path\"\t\t\"" + doubled + "\"\n\t}\n";
-    }
-    return text + "}\n";
-}
-
 void addVdf(const std::string& folder, const List& libraries) {
-    machine.Files.push_back({folder + "\\steamapps\\libraryfolders.vdf", vdfNaming(libraries)});
+    machine.Files.push_back({folder + "\\steamapps\\libraryfolders.vdf", libraryfoldersVdf(libraries)});
 }
 
 void addFile(const std::string& path) { machine.Files.push_back({path, ""}); }

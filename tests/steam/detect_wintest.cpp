@@ -11,6 +11,8 @@
 #include "base/win.h"
 #include "steam/detect.h"
 #include "base/paths.h"
+#include "../support/vdf_writer.h"
+#include "../support/wintest_text.h"
 
 namespace {
 
@@ -20,14 +22,10 @@ std::wstring wide(const std::string& text) {
     return reinterpret_cast<const wchar_t*>(utf16(text)->c_str());
 }
 
-std::string narrow(const wchar_t* text, size_t length) {
-    return utf8(std::u16string_view(reinterpret_cast<const char16_t*>(text), length));
-}
-
 std::string tempFolder() {
     wchar_t buffer[MAX_PATH];
     DWORD length = GetTempPathW(MAX_PATH, buffer);
-    return cleanPath(narrow(buffer, length));
+    return cleanPath(narrow(std::wstring_view(buffer, length)));
 }
 
 void makeFolders(const std::string& path) {
@@ -52,7 +50,7 @@ void removeTree(const std::string& path) {
     HANDLE search = FindFirstFileW(wide(path + "\\*").c_str(), &entry);
     if (search != INVALID_HANDLE_VALUE) {
         do {
-            std::string name = narrow(entry.cFileName, wcslen(entry.cFileName));
+            std::string name = narrow(entry.cFileName);
             if (name == "." || name == "..") continue;
             std::string child = path + "\\" + name;
             if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
@@ -91,12 +89,6 @@ void writeSteamPath(const std::optional<std::wstring>& value, DWORD type = REG_S
     RegCloseKey(key);
 }
 
-std::string doubledBackslashes(const std::string& path) {
-    std::string out;
-    for (char c : path) out += c == '\\' ? std::string("\\\\") : std::string(1, c);
-    return out;
-}
-
 // A Steam folder and a second library under the temporary folder, in a folder whose name holds
 // ľ, š and a Cyrillic letter, and HKCU SteamPath naming the Steam folder as Steam writes it
 // (lower case, forward slashes). Restored afterwards.
@@ -113,10 +105,7 @@ struct SteamStandIn : ::testing::Test {
         Steam = Root + "\\Steam Client";
         Library = Root + "\\Steam Library 2";
         writeFile(Steam + "\\steam.exe", "");
-        writeFile(Steam + "\\steamapps\\libraryfolders.vdf",
-                  "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + doubledBackslashes(Steam) +
-                      "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + doubledBackslashes(Library) +
-                      "\"\n\t}\n}\n");
+        writeFile(Steam + "\\steamapps\\libraryfolders.vdf", libraryfoldersVdf({Steam, Library}));
         writeFile(Library + "\\steamapps\\common\\Half-Life\\hl.exe", "");
         writeFile(Steam + "\\steamapps\\common\\Counter-Strike Global Offensive\\game\\bin\\win64\\cs2.exe", "");
         RegistryValue = Steam;
@@ -164,7 +153,7 @@ TEST_F(SteamStandIn, registryTextReadsTheValueExactly) {
 }
 
 TEST_F(SteamStandIn, detectionFindsSteamAndBothGames) {
-    if (fixedSteamPresent()) GTEST_SKIP() << "this prefix has a Steam in Program Files";
+    ASSERT_FALSE(fixedSteamPresent()) << "the build's prefix has a Steam in Program Files";
     expectStandInFound(detectSteam(platformDetectOps()));
 }
 
@@ -173,7 +162,7 @@ LRESULT CALLBACK plainWindowProc(HWND window, UINT message, WPARAM w, LPARAM l) 
 }
 
 TEST_F(SteamStandIn, theThreadStoresThePathsThenPostsToTheWindow) {
-    if (fixedSteamPresent()) GTEST_SKIP() << "this prefix has a Steam in Program Files";
+    ASSERT_FALSE(fixedSteamPresent()) << "the build's prefix has a Steam in Program Files";
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = plainWindowProc;

@@ -5,15 +5,12 @@
 #include <atomic>
 
 #include "base/state.h"
-#include "base/utf16.h"
 #include "tools/tool_runner.h"
 #include "../support/wintest_files.h"
+#include "../support/wintest_processes.h"
+#include "../support/wintest_text.h"
 
 namespace {
-
-std::string narrow(const std::wstring& text) {
-    return utf8(std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
-}
 
 std::string& testSystemFolder = *new std::string;
 
@@ -42,26 +39,6 @@ void repairNearTheDeadline() {
     repairTAB(ops);
 }
 
-// The process id after "grandchild " in the stand-in's log; 0 when there is none.
-DWORD grandchildOf(const std::string& log) {
-    size_t at = log.find("grandchild ");
-    return at == std::string::npos ? 0 : std::stoul(log.substr(at + 11));
-}
-
-bool running(DWORD pid) {
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
-    if (process == nullptr) return false;
-    bool alive = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
-    CloseHandle(process);
-    return alive;
-}
-
-void endProcess(DWORD pid) {
-    HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, pid);
-    if (process == nullptr) return;
-    TerminateProcess(process, 0);
-    CloseHandle(process);
-}
 void checkWithTestFolder() { checkClient(testOps()); }
 
 struct WinToolRunnerTest : ::testing::Test {
@@ -133,7 +110,7 @@ TEST_F(WinToolRunnerTest, whatAScriptStartsOutlivesItsNormalEnd) {
     DWORD helper = grandchildOf(readWholeFile(PowerShellFolder + L"\\powershell.exe.log"));
     ASSERT_NE(helper, 0u);
     Sleep(500);
-    EXPECT_TRUE(running(helper)) << "the script's helper was ended with the run";
+    EXPECT_FALSE(processEnded(helper, 0)) << "the script's helper was ended with the run";
     endProcess(helper);
 }
 
@@ -150,7 +127,7 @@ TEST_F(WinToolRunnerTest, theDeadlineEndsTheScriptAndWhatItStarted) {
     DWORD helper = grandchildOf(readWholeFile(PowerShellFolder + L"\\powershell.exe.log"));
     ASSERT_NE(helper, 0u);
     Sleep(500);
-    EXPECT_FALSE(running(helper)) << "the script's helper outlived the deadline";
+    EXPECT_TRUE(processEnded(helper, 0)) << "the script's helper outlived the deadline";
     endProcess(helper);
 }
 

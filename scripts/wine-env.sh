@@ -1,0 +1,12 @@
+# The Wine environment of every script, test and benchmark, written once: the shell scripts
+# source this file and scripts/wine_env.py reads the same list for the Python ones.
+#   WINEDEBUG=-all        Wine's debug channels would flood every log (crash reports still show)
+#   WINEARCH=win64        the exe and its tests are x86-64
+#   WINEDLLOVERRIDES=...  a new prefix asks to install neither Mono nor Gecko
+kavrinWineVars=(WINEDEBUG=-all WINEARCH=win64 "WINEDLLOVERRIDES=mscoree,mshtml=")
+
+# kavrinWineEnv PREFIX: exports that environment for the prefix at PREFIX. A prefix is always
+# given: without one Wine would fall back to ~/.wine, someone's own.
+kavrinWineEnv() {
+  export WINEPREFIX="$1" "${kavrinWineVars[@]}"
+}

@@ -1,0 +1,10 @@
+// UTF-8 copies of the UTF-16 texts Win32 hands back, for the Windows-tier tests.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "base/utf16.h"
+
+inline std::string narrow(std::wstring_view text) {
+    return utf8(std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
+}
