@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/utf16.h"
 #include "fuzz_support.h"
 #include "servers/a2s.h"
 
