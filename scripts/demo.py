@@ -41,7 +41,12 @@ def main():
             shot = app.screenshot("demo")
             target = ROOT / "build" / "demo-launcher.png"
             shutil.copy(shot.path, target)
-            print(f"No display: ran on a virtual one; screenshot saved to {target}")
+            # The pointer resting on the first server row: its player card.
+            app.xdotool("mousemove", "--window", app.window, 500, 480)
+            time.sleep(2)
+            players = ROOT / "build" / "demo-players.png"
+            shutil.copy(app.screenshot("demo-players").path, players)
+            print(f"No display: ran on a virtual one; screenshots saved to {target} and {players}")
             app.close()
         log = ROOT / "build" / "demo-handed-over.log"
         with open(log, "w", encoding="utf-8") as out:

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""A2S_INFO stand-in: game servers on loopback UDP ports, each answering in a mode of its own.
+"""A2S stand-in: game servers on loopback UDP ports, each answering A2S_INFO in a mode of its own,
+and A2S_PLAYER (the player list) in another.
 
 Usage:
   python3 standins/a2s.py [--config FILE] [--log FILE] [--bind-wait SECONDS] [--stdin-eof]
@@ -39,8 +40,25 @@ SERVER, one command-line argument or one config line, split by shell rules:
            delay=MS      wait MS milliseconds before each reply
            challenge=HEX the 4 challenge bytes (random per port otherwise)
            flood=N       datagrams per request in flood mode
-  Only requests that start with the 25-byte A2S_INFO request are answered; every datagram
-  is logged.
+           playerlist=MODE   how A2S_PLAYER (FF FF FF FF 55 + 4 challenge bytes) is answered:
+                 challenge          a challenge first, the list to a request that echoes it
+                                    (the default; "silent" when the info MODE is silent)
+                 direct             the list at once, whatever the challenge bytes
+                 source-split, goldsource-split
+                                    the list in split packets of chunk= bytes, in the Source or
+                                    the GoldSource layout (after the challenge exchange);
+                                    -reversed: the packets last to first; -duplicated: every
+                                    packet sent twice
+                 empty              a list of no players
+                 miscount           the list with a count byte of 200
+                 cut                the list with its last entry cut short
+                 compressed         a Source split reply whose id has its high bit set
+                 garbage            a datagram that is no A2S reply
+                 silent             never answers
+           roster=LIST   the players: NAME:SCORE:SECONDS entries separated by ";" (UTF-8 names;
+                         quote the whole option for spaces); default: players= generated ones
+           chunk=N       payload bytes per split packet (default 120)
+  Only the A2S_INFO and A2S_PLAYER requests are answered; every datagram is logged.
 
 Prints "ready ADDRESS:PORT ..." (one entry per SERVER, in order) once every port is bound, and
 stops cleanly on SIGTERM or SIGINT.
@@ -57,10 +75,12 @@ import selectors
 import shlex
 import signal
 import socket
+import struct
 import sys
 import time
 
 REQUEST = b"\xff\xff\xff\xffTSource Engine Query\x00"
+PLAYER_REQUEST = b"\xff\xff\xff\xffU"
 HEADER = b"\xff\xff\xff\xff"
 MODES = {
     "source", "goldsource", "challenge-then-source", "challenge-then-goldsource",
@@ -82,6 +102,9 @@ class Port:
         self.challenge = options.get("challenge") or os.urandom(4)
         self.fixed_challenge = "challenge" in options
         self.flood = options.get("flood", 1000)
+        self.playerlist = options.get("playerlist", "silent" if mode == "silent" else "challenge")
+        self.roster = options.get("roster")
+        self.chunk = options.get("chunk", 120)
         self.replies = 0
         self.sock = None
 
@@ -112,6 +135,21 @@ def parse_address(text):
     return str(ip), number
 
 
+PLAYERLIST_MODES = {
+    "challenge", "direct", "empty", "miscount", "cut", "compressed", "garbage", "silent",
+    "source-split", "source-split-reversed", "source-split-duplicated",
+    "goldsource-split", "goldsource-split-reversed", "goldsource-split-duplicated",
+}
+
+
+def parse_roster(text):
+    roster = []
+    for entry in filter(None, text.split(";")):
+        name, score, seconds = entry.rsplit(":", 2)
+        roster.append((name.encode("utf-8"), int(score), float(seconds)))
+    return roster
+
+
 def parse_byte(key, value):
     number = int(value)
     if not 0 <= number <= 255:
@@ -128,8 +166,14 @@ def parse_option(key, value):
         return "count"
     if key in ("players", "max"):
         return parse_byte(key, value)
-    if key in ("delay", "flood"):
+    if key in ("delay", "flood", "chunk"):
         return int(value)
+    if key == "playerlist":
+        if value not in PLAYERLIST_MODES:
+            fail("unknown playerlist mode %r" % value)
+        return value
+    if key == "roster":
+        return parse_roster(value)
     if key == "challenge":
         raw = bytes.fromhex(value)
         if len(raw) != 4:
@@ -166,6 +210,63 @@ def goldsource_reply(p, players):
             + bytes([players, p.max, 47]) + b"dl\x00\x00\x01\x00")
 
 
+def roster_of(p):
+    if p.roster is not None:
+        return p.roster
+    count = p.players if isinstance(p.players, int) else 0
+    return [(("Hráč %d" % (i + 1)).encode("utf-8"), (i * 7) % 23, 60.0 * (i + 1) + 0.5)
+            for i in range(count)]
+
+
+def player_list(p, count=None):
+    roster = roster_of(p)
+    body = b"".join(bytes([0]) + name + b"\x00" + score.to_bytes(4, "little", signed=True)
+                    + struct.pack("<f", seconds) for name, score, seconds in roster)
+    return HEADER + b"D" + bytes([len(roster) % 256 if count is None else count]) + body
+
+
+def split_packets(p, payload, layout, compressed=False):
+    chunks = [payload[i:i + p.chunk] for i in range(0, len(payload), p.chunk)] or [b""]
+    ident = (0x80000000 if compressed else 0) | 0x1234
+    packets = []
+    for number, chunk in enumerate(chunks):
+        if layout == "source":
+            head = ident.to_bytes(4, "little") + bytes([len(chunks), number]) \
+                + (1248).to_bytes(2, "little")
+        else:
+            head = ident.to_bytes(4, "little") + bytes([(number << 4) | len(chunks)])
+        packets.append(b"\xfe\xff\xff\xff" + head + chunk)
+    return packets
+
+
+def player_replies_for(p, data):
+    """The datagrams that answer one A2S_PLAYER request on port p."""
+    mode = p.playerlist
+    if mode == "silent":
+        return []
+    if mode == "garbage":
+        return [b"\x00\x01not a player list\xfe"]
+    if mode != "direct" and data[5:9] != p.challenge:
+        return [challenge_reply(p)]
+    if mode in ("challenge", "direct"):
+        return [player_list(p)]
+    if mode == "empty":
+        return [HEADER + b"D\x00"]
+    if mode == "miscount":
+        return [player_list(p, count=200)]
+    if mode == "cut":
+        return [player_list(p)[:-3]]
+    if mode == "compressed":
+        return split_packets(p, player_list(p), "source", compressed=True)
+    layout, _, order = mode.partition("-split")
+    packets = split_packets(p, player_list(p), layout)
+    if order == "-reversed":
+        packets.reverse()
+    if order == "-duplicated":
+        packets = [packet for packet in packets for _ in (0, 1)]
+    return packets
+
+
 def info_players(p):
     p.replies += 1
     return p.replies % 256 if p.players == "count" else p.players
@@ -174,6 +275,8 @@ def info_players(p):
 def challenge_reply(p):
     if not p.fixed_challenge:
         p.challenge = os.urandom(4)
+        while p.challenge == b"\xff\xff\xff\xff":  # the "no challenge yet" value
+            p.challenge = os.urandom(4)
     return HEADER + b"A" + p.challenge
 
 
@@ -273,9 +376,13 @@ def serve(ports, log, stop_on_stdin, wake_r):
             except OSError:
                 continue
             log.write(p.port, "in", data)
-            if not data.startswith(REQUEST):
+            if data.startswith(REQUEST):
+                replies = replies_for(p, data)
+            elif data.startswith(PLAYER_REQUEST) and len(data) == 9:
+                replies = player_replies_for(p, data)
+            else:
                 continue
-            for reply in replies_for(p, data):
+            for reply in replies:
                 sequence += 1
                 heapq.heappush(pending, (time.monotonic() + p.delay, sequence, p, reply, peer))
         while pending and pending[0][0] <= time.monotonic():

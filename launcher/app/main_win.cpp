@@ -14,6 +14,7 @@
 #include "ui/input/actions.h"
 #include "ui/input/focus.h"
 #include "ui/input/keys.h"
+#include "ui/input/player_card.h"
 #include "ui/input/pointer.h"
 #include "ui/input/pointer_win.h"
 #include "ui/input/window_view.h"
@@ -143,6 +144,15 @@ void onButtonUp(LPARAM lParam) {
     performAction(windowState, action);
 }
 
+// The pointer moved: the system is asked to say when it rests (the hover time of
+// SPI_GETMOUSEHOVERTIME) and when it leaves the window; a card it left goes.
+void onMouseMove(HWND hwnd, LPARAM lParam) {
+    TRACKMOUSEEVENT track{sizeof track, TME_HOVER | TME_LEAVE, hwnd, HOVER_DEFAULT};
+    TrackMouseEvent(&track);
+    const Point at = layoutPointOfMessage(lParam, paintKit.Scale);
+    pointerMoved(windowState, at.X, at.Y);
+}
+
 // Keys the launcher does not answer, Alt+F4 among them, go on to the system.
 LRESULT onKeyDown(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     KeyPress key{static_cast<int>(wParam), GetKeyState(VK_SHIFT) < 0, (lParam & (1 << 29)) != 0,
@@ -220,6 +230,17 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_LBUTTONUP:
         onButtonUp(lParam);
         return 0;
+    case WM_MOUSEMOVE:
+        onMouseMove(hwnd, lParam);
+        return 0;
+    case WM_MOUSEHOVER: {
+        const Point at = layoutPointOfMessage(lParam, paintKit.Scale);
+        pointerRested(windowState, at.X, at.Y);
+        return 0;
+    }
+    case WM_MOUSELEAVE:
+        pointerLeft(windowState);
+        return 0;
     case WM_GETDPISCALEDSIZE:
         return onGetDpiScaledSize(hwnd, wParam, lParam);
     case WM_DPICHANGED:
@@ -247,6 +268,7 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     case msgRefreshDone:
     case msgDetectDone:
     case msgUpdateDone:
+    case msgPlayersDone:
         onBackgroundResult();
         return 0;
     case msgToolDone:

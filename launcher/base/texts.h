@@ -69,6 +69,15 @@ inline constexpr const char* textRowCheckingLine = "Kontrolujem stav…";
 inline constexpr const char* textRowOfflineLine = "Server je momentálne offline";
 inline constexpr const char* textConnect = "PRIPOJIŤ";
 
+// --- the player card (a server's player list, on demand) ---
+inline constexpr const char* textPlayersTitle = "HRÁČI NA SERVERI";
+inline constexpr const char* textPlayersLoading = "Načítavam hráčov…";
+inline constexpr const char* textPlayersEmpty = "Na serveri nie sú žiadni hráči.";
+inline constexpr const char* textPlayersUnavailable = "Server zoznam hráčov neposiela.";
+inline constexpr const char* textPlayersMore = "Ďalší hráči: ";  // the count follows
+inline constexpr const char* textPlayerScore = "skóre";          // a reader's "name, skóre S, čas T"
+inline constexpr const char* textPlayerTime = "čas";
+
 // --- screen readers: a button's default action, as Windows names it in Slovak ---
 inline constexpr const char* textPressAction = "Stlačiť";
 

@@ -42,6 +42,7 @@ inline constexpr unsigned msgRefreshDone = 0x8001;
 inline constexpr unsigned msgDetectDone = 0x8002;
 inline constexpr unsigned msgToolDone = 0x8003;
 inline constexpr unsigned msgUpdateDone = 0x8004;
+inline constexpr unsigned msgPlayersDone = 0x8005; // a server's player list was stored
 
 inline constexpr unsigned refreshTimerID = 1;
 

@@ -4,7 +4,8 @@
 //   a11y_reader.exe --invoke NAME   lists them, then performs the default action of NAME
 //   a11y_reader.exe --watch SECONDS [EVENTS]
 //                                   prints "watching", then "focus<TAB>name" for each focus
-//                                   event of the launcher's process, as a reader hears them;
+//                                   event and "show<TAB>name" for each object shown (the player
+//                                   card) in the launcher's process, as a reader hears them;
 //                                   ends after EVENTS of them, or after SECONDS at the latest
 // Exit status: 0, 1 when the window or its object is missing, 2 when NAME is not a child.
 #include <windows.h>
@@ -103,8 +104,10 @@ int read(const wchar_t* invoke) {
 
 int focusEventsHeard = 0;
 
-void CALLBACK onFocusEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG childId, DWORD,
-                           DWORD) {
+void CALLBACK onFocusEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG childId,
+                           DWORD, DWORD) {
+    if (event != EVENT_OBJECT_FOCUS && event != EVENT_OBJECT_SHOW) return;
+    if (event == EVENT_OBJECT_SHOW && (object != OBJID_CLIENT || childId == CHILDID_SELF)) return;
     IAccessible* source = nullptr;
     VARIANT id;
     VariantInit(&id);
@@ -114,7 +117,8 @@ void CALLBACK onFocusEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG 
     }
     BSTR name = nullptr;
     source->get_accName(id, &name);
-    std::string line = "focus\t" + utf8(name ? std::wstring(name, SysStringLen(name)) : L"") + "\n";
+    std::string line = (event == EVENT_OBJECT_FOCUS ? "focus\t" : "show\t") +
+                       utf8(name ? std::wstring(name, SysStringLen(name)) : L"") + "\n";
     SysFreeString(name);
     source->Release();
     fwrite(line.data(), 1, line.size(), stdout);
@@ -131,7 +135,7 @@ int watch(int seconds, int events) {
         printf("no launcher window\n");
         return 1;
     }
-    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr,
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_SHOW, EVENT_OBJECT_FOCUS, nullptr,
                                          onFocusEvent, process, 0, WINEVENT_OUTOFCONTEXT);
     printf("watching\n");
     fflush(stdout);

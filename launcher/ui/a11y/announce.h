@@ -5,6 +5,9 @@
 
 // EVENT_OBJECT_FOCUS for the child with this id (1-based; 0 is the client itself).
 void announceFocus(WindowHandle window, int childId);
+// EVENT_OBJECT_SHOW for the child with this id: something appeared over the page (the player
+// card).
+void announceShown(WindowHandle window, int childId);
 // EVENT_OBJECT_REORDER for the client and EVENT_OBJECT_NAMECHANGE for each of its childCount
 // children: a new page or new statuses.
 void announceContent(WindowHandle window, int childCount);

@@ -13,6 +13,10 @@ void announceFocus(WindowHandle, int childId) {
     announced.push_back("focus " + std::to_string(childId));
 }
 
+void announceShown(WindowHandle, int childId) {
+    announced.push_back("show " + std::to_string(childId));
+}
+
 void announceContent(WindowHandle, int childCount) {
     announced.push_back("content " + std::to_string(childCount));
 }

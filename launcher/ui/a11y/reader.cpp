@@ -32,6 +32,13 @@ int childAt(const Elements& children, int x, int y) {
     return 0;
 }
 
+int childIdOfKind(const Elements& children, ElementKind kind) {
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (children[i].Kind == kind) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
 int focusedChildId(const Elements& children) {
     for (size_t i = 0; i < children.size(); ++i) {
         if (children[i].Focused) return static_cast<int>(i) + 1;

@@ -16,5 +16,8 @@ int childIdOf(const Elements& children, const Action& action);
 // point is on no child.
 int childAt(const Elements& children, int x, int y);
 
+// The id of the first child of this kind; 0 when there is none.
+int childIdOfKind(const Elements& children, ElementKind kind);
+
 // The id of the child that has the keyboard focus; 0 when none has.
 int focusedChildId(const Elements& children);

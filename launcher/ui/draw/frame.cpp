@@ -69,6 +69,7 @@ void drawFrame(DcHandle dc, const View& view, int width, int height) {
     drawHeader(dc, list);
     drawSidebar(dc, view, list);
     drawPage(dc, view, list);
+    drawPlayerCard(dc, view, list);
     drawFocusMark(dc, view, list);
 }
 

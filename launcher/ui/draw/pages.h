@@ -13,3 +13,6 @@ void drawTools(DcHandle dc, const Elements& list);
 // The server rows and their connect buttons of the list, in order: detailed (servers page) or
 // compact (overview).
 void drawServerRows(DcHandle dc, const View& view, const Elements& list, bool detailed);
+
+// The player card of the list, if it has one, over the page.
+void drawPlayerCard(DcHandle dc, const View& view, const Elements& list);

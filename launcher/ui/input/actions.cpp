@@ -8,11 +8,13 @@
 #include "steam/shell_actions.h"
 #include "tools/tool_runner.h"
 #include "ui/input/focus.h"
+#include "ui/input/player_card.h"
 #include "ui/input/window_view.h"
 #include "ui/view/elements.h"
 #include "update/update.h"
 
 void showGamePage(WindowState& state, Game game, Page page) {
+    hideCard(state);
     state.SelectedGame = game;
     state.ActivePage = pageFor(game, page);
     // Page and game changes are the only ones repainted here; background work repaints itself.

@@ -4,6 +4,7 @@
 #include "base/state.h"
 #include "ui/a11y/announce.h"
 #include "ui/a11y/reader.h"
+#include "ui/input/player_card.h"
 #include "ui/input/window_view.h"
 #include "ui/view/focus_order.h"
 
@@ -33,6 +34,7 @@ void moveFocus(WindowState& state, bool backwards) {
     state.Cues = true;
     invalidate();
     announceIfMoved(state, list);
+    cardFollowsFocus(state);
 }
 
 void focusOnPress(WindowState& state, const Action& target) {
@@ -68,6 +70,7 @@ void focusTarget(WindowState& state, const Action& target) {
         invalidate();
     }
     announceIfMoved(state, list);
+    cardFollowsFocus(state);
 }
 
 void applyUiState(WindowState& state, UiStateChange change) {

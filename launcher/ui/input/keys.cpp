@@ -3,6 +3,7 @@
 
 #include "ui/input/actions.h"
 #include "ui/input/focus.h"
+#include "ui/input/player_card.h"
 
 KeyCommand keyCommand(const KeyPress& key) {
     if (key.Alt) {
@@ -16,6 +17,8 @@ KeyCommand keyCommand(const KeyPress& key) {
         return key.Repeat ? KeyCommand::None : KeyCommand::Activate;
     case keyF5:
         return key.Repeat ? KeyCommand::None : KeyCommand::Refresh;
+    case keyEscape:
+        return KeyCommand::Dismiss;
     default:
         return KeyCommand::None;
     }
@@ -34,6 +37,10 @@ bool handleKey(WindowState& state, const KeyPress& key) {
         return true;
     case KeyCommand::Refresh:
         performAction(state, {ActionKind::Refresh, -1});
+        return true;
+    case KeyCommand::Dismiss:
+        if (state.CardServer < 0) return false; // nothing to put away: the system's Esc
+        hideCard(state);
         return true;
     case KeyCommand::None:
         break;

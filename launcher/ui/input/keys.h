@@ -6,6 +6,7 @@
 inline constexpr int keyTab = 0x09;
 inline constexpr int keyReturn = 0x0D;
 inline constexpr int keySpace = 0x20;
+inline constexpr int keyEscape = 0x1B;
 inline constexpr int keyF5 = 0x74;
 
 struct KeyPress {
@@ -15,10 +16,10 @@ struct KeyPress {
     bool Repeat = false; // auto-repeat of a held key
 };
 
-enum class KeyCommand { None, Next, Previous, Activate, Refresh };
+enum class KeyCommand { None, Next, Previous, Activate, Refresh, Dismiss };
 
 // Tab / Shift+Tab move (repeating while held); Enter and Space act and F5 refreshes, once per
-// press: a held key never repeats a hand-over.
+// press: a held key never repeats a hand-over; Esc puts away the player card.
 KeyCommand keyCommand(const KeyPress& key);
 
 // A key on the window; false for a key the launcher leaves to the system.

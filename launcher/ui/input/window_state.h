@@ -17,6 +17,8 @@ struct WindowState {
     bool HasKeyboardFocus = false; // readers hear of a focused target only while this holds
     int AnnouncedChild = 0; // the child readers were last told has the focus
     ClickTracker Clicks;    // the left button's press
+    int64_t CardServer = -1;     // the server whose player card is shown; -1: none
+    bool CardByKeyboard = false; // shown for the focused PRIPOJIŤ, not for the pointer
 };
 
 // Whether the focus mark is drawn: after keyboard use, or always where the system says so.

@@ -2,6 +2,7 @@
 #include "ui/input/window_view.h"
 
 #include "base/state.h"
+#include "servers/player_table.h"
 #include "servers/status_table.h"
 
 View buildView(const WindowState& state) {
@@ -9,5 +10,7 @@ View buildView(const WindowState& state) {
                          refreshRunning.load(), copyStatuses());
     view.Focus = state.Focused;
     view.FocusCues = cuesShown(state);
+    view.CardServer = state.CardServer;
+    if (state.CardServer >= 0) view.CardList = copyPlayerList(state.CardServer);
     return view;
 }

@@ -63,6 +63,28 @@ std::string footerText(const View& view) {
     return view.Refreshing ? textRefreshRunning : textRefreshIdle;
 }
 
+std::vector<PlayerLine> playerCardLines(const PlayerList& list) {
+    switch (list.State) {
+    case PlayerListState::Listed:
+        break;
+    case PlayerListState::Unavailable:
+        return {{textPlayersUnavailable, "", ""}};
+    case PlayerListState::NotAsked:
+    case PlayerListState::Loading:
+        return {{textPlayersLoading, "", ""}};
+    }
+    if (list.Players.empty()) return {{textPlayersEmpty, "", ""}};
+    std::vector<PlayerLine> lines;
+    for (size_t i = 0; i < list.Players.size() && i < playerLinesShown; ++i) {
+        const Player& p = list.Players[i];
+        lines.push_back({p.Name, std::to_string(p.Score), playerTimeText(p.Seconds)});
+    }
+    if (list.Players.size() > playerLinesShown) {
+        lines.push_back({textPlayersMore + std::to_string(list.Players.size() - playerLinesShown), "", ""});
+    }
+    return lines;
+}
+
 bool gameFound(const View& view) {
     return !(view.SelectedGame == gameCS16 ? view.Paths.CS16 : view.Paths.CS2).empty();
 }

@@ -34,3 +34,15 @@ std::string footerText(const View& view);
 
 // Whether the view's game was found: the sidebar's status line.
 bool gameFound(const View& view);
+
+// One line of the player card: a player's name, score and time, or a text alone (the list's
+// state, or how many players did not fit) in Name with the other two empty.
+struct PlayerLine {
+    std::string Name;
+    std::string Score;
+    std::string Time;
+};
+inline constexpr size_t playerLinesShown = 10;
+// At most playerLinesShown players, then "Ďalší hráči: N"; or the one line of a list that is
+// loading, empty or unavailable.
+std::vector<PlayerLine> playerCardLines(const PlayerList& list);

@@ -134,6 +134,30 @@ void addTools(Elements& list) {
     }
 }
 
+// The card of view.CardServer beside its row, when that row is shown and the server online.
+void addPlayerCard(Elements& list, const View& view) {
+    const Element* row = nullptr;
+    for (const Element& e : list) {
+        if (e.Shown && e.Kind == Kind::ServerRow && view.Rows[static_cast<size_t>(e.Slot)] == view.CardServer) {
+            row = &e;
+        }
+    }
+    if (row == nullptr || view.Statuses[static_cast<size_t>(row->Slot)].State != serverOnline) return;
+    const ServerStatus& status = view.Statuses[static_cast<size_t>(row->Slot)];
+    const std::vector<PlayerLine> lines = playerCardLines(view.CardList);
+    Element card = text(Kind::PlayerCard, playerCard(row->Area, static_cast<int>(lines.size())),
+                        textPlayersTitle);
+    card.Slot = row->Slot;
+    card.Name = joined({textPlayersTitle, servers[static_cast<size_t>(view.CardServer)].Name,
+                        countPairText(status.Players, status.Max)});
+    for (const PlayerLine& l : lines) {
+        card.Name += ", " + (l.Score.empty() ? l.Name
+                                             : joined({l.Name, std::string(textPlayerScore) + " " + l.Score,
+                                                       std::string(textPlayerTime) + " " + l.Time}));
+    }
+    list.push_back(card);
+}
+
 void addPage(Elements& list, const View& view) {
     switch (view.ActivePage) {
     case pageOverview:
@@ -150,6 +174,7 @@ void addPage(Elements& list, const View& view) {
     }
     list.push_back(text(Kind::FooterStatus, footerNotice, footerText(view)));
     list.back().Active = view.Refreshing;
+    addPlayerCard(list, view);
 }
 
 } // namespace
@@ -175,6 +200,9 @@ Elements elementsOf(const Elements& list, ElementKind kind) {
 }
 
 Action hitTest(int x, int y, const Elements& list) {
+    for (const Element& e : list) {
+        if (e.Shown && e.Kind == Kind::PlayerCard && pointIn(e.Area, x, y)) return {};
+    }
     for (const Element& e : list) {
         if (e.Shown && e.Role != Role::Text && pointIn(e.Area, x, y)) return e.Does;
     }

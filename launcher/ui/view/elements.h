@@ -23,6 +23,7 @@ enum class ElementKind {
     RefreshButton,
     ToolButton,    // Slot: the tool card, top down
     FooterStatus,
+    PlayerCard,    // over the page, beside its server's row; Slot: as that row
 };
 
 enum class ElementRole {
@@ -56,7 +57,8 @@ Elements elements(const View& view);
 Elements elementsOf(const Elements& list, ElementKind kind);
 
 // What a click at a layout point asks for: the first shown Button or MouseOnly element that
-// holds the point (bounds inclusive); ActionKind::None when none does.
+// holds the point (bounds inclusive); ActionKind::None when none does, or when the player card,
+// which lies over the page, holds it.
 Action hitTest(int x, int y, const Elements& list);
 Action hitTest(int x, int y, const View& view);
 

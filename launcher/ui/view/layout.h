@@ -138,6 +138,43 @@ constexpr Rect rowPing(int top) { return {862, top + 8, 925, top + 44}; }
 constexpr Rect rowStatusLine(int top) { return {648, top + 8, 927, top + 44}; }
 constexpr Rect connectButton(int top) { return {968, top + 7, 1122, top + 45}; }
 
+// --- the player card, beside a server row: below it, or above it where below would leave the
+// client area; clear of the row's connect button ---
+inline constexpr int playerCardLeft = 560;
+inline constexpr int playerCardRight = 940;
+inline constexpr int playerCardGap = 4;
+inline constexpr int playerCardCorner = 12;
+inline constexpr int playerCardHeader = 58;  // the title and the server's line
+inline constexpr int playerLineHeight = 22;
+inline constexpr int playerCardPadding = 10; // below the last line
+constexpr int playerCardHeight(int lines) {
+    return playerCardHeader + lines * playerLineHeight + playerCardPadding;
+}
+constexpr Rect playerCard(const Rect& row, int lines) {
+    const int height = playerCardHeight(lines);
+    const int below = row.Bottom + playerCardGap;
+    const int top = below + height <= clientArea.Bottom - playerCardGap ? below
+                                                                        : row.Top - playerCardGap - height;
+    return {playerCardLeft, top, playerCardRight, top + height};
+}
+constexpr Rect playerCardTitle(const Rect& c) { return {c.Left + 14, c.Top + 8, c.Right - 14, c.Top + 28}; }
+constexpr Rect playerCardServer(const Rect& c) { return {c.Left + 14, c.Top + 28, c.Right - 100, c.Top + 52}; }
+constexpr Rect playerCardCount(const Rect& c) { return {c.Right - 100, c.Top + 28, c.Right - 14, c.Top + 52}; }
+// Line k of the list: the name, the score and the time columns.
+constexpr int playerLineTop(const Rect& c, int k) { return c.Top + playerCardHeader + k * playerLineHeight; }
+constexpr Rect playerName(const Rect& c, int k) {
+    return {c.Left + 14, playerLineTop(c, k), c.Right - 140, playerLineTop(c, k) + playerLineHeight};
+}
+constexpr Rect playerScore(const Rect& c, int k) {
+    return {c.Right - 140, playerLineTop(c, k), c.Right - 80, playerLineTop(c, k) + playerLineHeight};
+}
+constexpr Rect playerTime(const Rect& c, int k) {
+    return {c.Right - 80, playerLineTop(c, k), c.Right - 14, playerLineTop(c, k) + playerLineHeight};
+}
+constexpr Rect playerLine(const Rect& c, int k) {
+    return {c.Left + 14, playerLineTop(c, k), c.Right - 14, playerLineTop(c, k) + playerLineHeight};
+}
+
 // --- tools page (card tops are in the card list, ui/view/tool_cards.h) ---
 inline constexpr Rect toolsHeading{324, 154, 830, 190};
 inline constexpr Rect toolsDescription{324, 188, 1128, 218};

@@ -1,6 +1,8 @@
 // The window's texts that carry numbers.
 #include "ui/view/number_texts.h"
 
+#include <cstdio>
+
 #include "base/texts.h"
 
 std::string appBadgeText(Game game) {
@@ -25,6 +27,17 @@ std::string averagePingText(int64_t pingMS) {
 
 std::string addressText(const std::string& host, int64_t port) {
     return host + ":" + std::to_string(port);
+}
+
+std::string playerTimeText(int64_t seconds) {
+    const long long hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
+    char text[32];
+    if (hours == 0) {
+        std::snprintf(text, sizeof text, "%lld:%02lld", minutes, rest);
+    } else {
+        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", hours, minutes, rest);
+    }
+    return text;
 }
 
 std::string compactOnlineText(const std::string& map, int64_t players, int64_t max,

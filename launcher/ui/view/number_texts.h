@@ -16,6 +16,8 @@ std::string averagePingText(int64_t pingMS);
 std::string pingText(int64_t pingMS);
 // "%s:%d" with the host and the port.
 std::string addressText(const std::string& host, int64_t port);
+// A player's time connected: "m:ss" under an hour, "h:mm:ss" from an hour.
+std::string playerTimeText(int64_t seconds);
 // "%s · %d/%d hráčov · %d ms": the compact row of an online server.
 std::string compactOnlineText(const std::string& map, int64_t players, int64_t max,
                               int64_t pingMS);

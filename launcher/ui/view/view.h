@@ -9,6 +9,7 @@
 #include "action.h"
 #include "base/types.h"
 #include "servers/catalogue.h"
+#include "servers/player_list.h"
 
 struct View {
     Game SelectedGame = gameCS16;
@@ -26,6 +27,9 @@ struct View {
     // keyboard navigation only, as Windows' keyboard cues).
     Action Focus;
     bool FocusCues = false;
+    // The player card: the server it is shown for (-1: none) and a copy of its list.
+    int64_t CardServer = -1;
+    PlayerList CardList;
 };
 
 // The page that is shown for a game: Counter-Strike 2 has no tools page, so asking for it

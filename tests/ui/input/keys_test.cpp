@@ -47,7 +47,8 @@ TEST(KeyCommand, keysAndTheirCommands) {
         {{keyTab, false, true}, C::None, "Alt+Tab is the system's"},
         {{keyReturn, false, true}, C::None, "Alt+Enter"},
         {{0x41}, C::None, "a letter"},
-        {{0x1B}, C::None, "Escape"},
+        {{0x1B}, C::Dismiss, "Escape puts the player card away"},
+        {{0x1B, false, false, true}, C::Dismiss, "a held Escape too"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(keyCommand(c.Key), c.Command) << c.What;

@@ -14,7 +14,7 @@ using K = ActionKind;
 std::string line(const Element& e) {
     static const char* kinds[] = {"steam", "link",    "card",    "menu",    "gamestatus",
                                   "update", "launch", "stat",    "row",     "connect",
-                                  "refresh", "tool",  "footer"};
+                                  "refresh", "tool",  "footer",  "players"};
     static const char* actions[] = {"none",   "cs16",   "cs2",   "overview", "servers",
                                     "tools",  "web",    "update", "launch",  "connect",
                                     "refresh", "repair", "check", "folder",  "downloads"};

@@ -1,0 +1,121 @@
+"""Who is playing: resting the pointer on a server row, or the keyboard focus on its PRIPOJIŤ,
+shows a card with the server's players (A2S_PLAYER, asked for then and only then); a reader
+hears it; Esc puts it away. At 96 and 144 DPI."""
+
+import json
+import time
+
+import harness
+from harness import BLUE, CARD, PANEL, Session, start_a2s
+from test_dpi import DPI_KEYS
+
+# Twelve players on the first server: the card shows ten, highest score first, then "Ďalší
+# hráči: 2". The second server sends its list in GoldSource split packets, the third none.
+ROSTER = ";".join([
+    "Ďurko:31:754", "zed:31:3661", "Zuzka ♥:25:1200.7", "‮gnp.exe:20:60",
+] + [f"hráč{i}:{10 - i}:{30 * i}" for i in range(8)])
+COMMUNITY = [
+    f'27015 source map=de_dust2 players=12 max=32 name="Kavrin Public" roster="{ROSTER}"',
+    "27016 goldsource map=de_nuke players=3 max=20 playerlist=goldsource-split chunk=24",
+    "27017 source map=awp_map players=4 max=16 playerlist=silent",
+    "27018 silent",
+] + [f"{port} source map=de_x players=1 max=8" for port in range(27019, 27023)]
+
+# Highest score first, then the longest time; the right-to-left override is removed.
+EXPECTED_READ = ("HRÁČI NA SERVERI, Kavrin Public, 12 / 32, zed, skóre 31, čas 1:01:01, "
+                 "Ďurko, skóre 31, čas 12:34, Zuzka ♥, skóre 25, čas 20:00, "
+                 "gnp.exe, skóre 20, čas 1:00, ")
+# The first row's card does not fit below it and opens above: layout units.
+CARD_INSIDE = (700, 380)      # over the second statistics card
+FIRST_NAME = (574, 208, 800, 230)
+
+
+def player_requests(log):
+    """(port, bytes) of every A2S_PLAYER request the stand-in received, in order."""
+    out = []
+    for line in log.read_text().splitlines() if log.exists() else []:
+        d = json.loads(line)
+        data = bytes.fromhex(d["hex"])
+        if d["dir"] == "in" and data[:5] == b"\xff\xff\xff\xffU":
+            out.append((d["port"], data))
+    return out
+
+
+def card_of(session, name):
+    """The player card's name as a reader hears it; None when there is no card."""
+    code, rows = harness.read_children(session, name=name)
+    assert code == 0, rows
+    cards = [label for role, label, _, _ in rows if label.startswith("HRÁČI NA SERVERI, ")]
+    assert len(cards) <= 1, cards
+    return cards[0] if cards else None
+
+
+def check_card(dpi):
+    def s_(v):
+        return (v * dpi + 48) // 96
+
+    with Session(f"players-{dpi}", screen=(2000, 1300)) as s:
+        for key in DPI_KEYS:
+            s.reg_add(key, "LogPixels", str(dpi), "REG_DWORD")
+        log = start_a2s(s, *COMMUNITY)
+        app = s.launch()
+        def footer(colour):
+            return lambda sh: sh.count(colour, s_(324), s_(700), s_(340), s_(720)) > 0
+
+        def listed(sh):  # the card drawn, its first name written
+            x0, y0, x1, y1 = FIRST_NAME
+            return sh.pixel(s_(CARD_INSIDE[0]), s_(CARD_INSIDE[1])) == CARD and \
+                sh.count(harness.TEXT, s_(x0), s_(y0), s_(x1), s_(y1)) > 0
+
+        app.wait_for(footer(harness.GREEN), f"players-{dpi}-start", timeout=10)
+        assert player_requests(log) == [], "the refresh asks for no player list"
+
+        # Rest the pointer on the first quick row: its card opens with the list.
+        started = time.monotonic()
+        app.xdotool("mousemove", "--window", app.window, s_(500), s_(480))
+        shot = app.wait_for(listed, f"players-{dpi}-card", timeout=10, interval=0.05)
+        print(f"  {dpi} DPI: from the pointer's rest to the list on screen "
+              f"{time.monotonic() - started:.2f} s, the hover time included")
+        assert shot.pixel(s_(560), s_(300)) == BLUE, "bordered in Counter-Strike 1.6's colour"
+        heard = card_of(s, f"players-{dpi}-reader")
+        assert heard.startswith(EXPECTED_READ), heard
+        assert heard.endswith(", Ďalší hráči: 2"), heard
+        requests = player_requests(log)
+        assert requests[0] == (27015, b"\xff\xff\xff\xffU\xff\xff\xff\xff"), requests
+        assert {port for port, _ in requests} == {27015}, "only the hovered server is asked"
+
+        # Off the row and the card: it goes. A refresh asks no server for its players.
+        app.xdotool("mousemove", "--window", app.window, s_(700), s_(150))
+        harness.poll_until(lambda: card_of(s, f"players-{dpi}-gone") is None, 5, "the card gone")
+        before = len(player_requests(log))
+        app.keys("F5", settle=0.1)
+        app.wait_for(footer(harness.ORANGE), f"players-{dpi}-refreshing", timeout=5, interval=0.1)
+        time.sleep(1.5)
+        assert len(player_requests(log)) == before, "the refresh sent no A2S_PLAYER"
+
+        # The second server's GoldSource split list, by the keyboard: Tab to its PRIPOJIŤ.
+        app.keys(*["Tab"] * 9, settle=0.5)  # sidebar (7), launch, quick row 0, quick row 1
+        app.keys("Tab", settle=0.5)
+        heard = harness.poll_until(lambda: card_of(s, f"players-{dpi}-keyboard"), 5,
+                                   "the card for the focused PRIPOJIŤ")
+        assert heard.startswith("HRÁČI NA SERVERI, Kavrin Dust2 Only, 3 / 20, Hráč 3, skóre 14"), heard
+        app.keys("Escape", settle=0.5)
+        assert card_of(s, f"players-{dpi}-esc") is None, "Esc puts it away"
+        shot = app.screenshot(f"players-{dpi}-esc")
+        assert shot.pixel(s_(CARD_INSIDE[0]), s_(CARD_INSIDE[1])) == PANEL, "nor drawn"
+
+        # A server that sends no list says so.
+        app.keys("Tab", settle=0.5)
+        heard = harness.poll_until(lambda: card_of(s, f"players-{dpi}-silent")
+                                   if "neposiela" in (card_of(s, f"players-{dpi}-silent") or "") else None,
+                                   5, "the silent server's card")
+        assert heard == "HRÁČI NA SERVERI, Kavrin DeathMatch, 4 / 16, Server zoznam hráčov neposiela.", heard
+        app.close()
+
+
+def test_the_player_card_at_96_dpi():
+    check_card(96)
+
+
+def test_the_player_card_at_144_dpi():
+    check_card(144)

@@ -1,0 +1,122 @@
+// The player card as an element: its lines, its place beside the row, what a reader hears, and
+// that it lies over the page for clicks.
+#include <gtest/gtest.h>
+
+#include "../../support/views.h"
+#include "ui/view/content.h"
+#include "ui/view/elements.h"
+#include "ui/view/number_texts.h"
+
+namespace {
+
+std::vector<Player> players(int count) {
+    std::vector<Player> out;
+    for (int i = 0; i < count; ++i) out.push_back({"p" + std::to_string(i), 100 - i, 60 * i});
+    return out;
+}
+
+PlayerList listed(std::vector<Player> list) {
+    return {PlayerListState::Listed, std::move(list), {}};
+}
+
+TEST(PlayerTimeText, minutesUnderAnHourThenHours) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {0, "0:00"},        {5, "0:05"},          {59, "0:59"},        {60, "1:00"},
+        {754, "12:34"},     {3599, "59:59"},      {3600, "1:00:00"},   {3661, "1:01:01"},
+        {36061, "10:01:01"}, {360000, "100:00:00"},
+    };
+    for (auto [seconds, text] : cases) EXPECT_EQ(playerTimeText(seconds), text) << seconds;
+}
+
+TEST(PlayerCardLines, tenPlayersAtMostThenHowManyMore) {
+    auto names = [](const std::vector<PlayerLine>& lines) {
+        std::vector<std::string> out;
+        for (const PlayerLine& l : lines) out.push_back(l.Name + "|" + l.Score + "|" + l.Time);
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(names(playerCardLines({PlayerListState::Loading, {}, {}})), V{"Načítavam hráčov…||"});
+    EXPECT_EQ(names(playerCardLines({PlayerListState::Unavailable, {}, {}})),
+              V{"Server zoznam hráčov neposiela.||"});
+    EXPECT_EQ(names(playerCardLines(listed({}))), V{"Na serveri nie sú žiadni hráči.||"});
+    EXPECT_EQ(names(playerCardLines(listed(players(2)))), (V{"p0|100|0:00", "p1|99|1:00"}));
+    const V ten = names(playerCardLines(listed(players(10))));
+    EXPECT_EQ(ten.size(), 10u);
+    EXPECT_EQ(ten.back(), "p9|91|9:00");
+    const V twelve = names(playerCardLines(listed(players(12))));
+    ASSERT_EQ(twelve.size(), 11u);
+    EXPECT_EQ(twelve[9], "p9|91|9:00");
+    EXPECT_EQ(twelve.back(), "Ďalší hráči: 2||");
+}
+
+const Element* cardIn(const Elements& list) {
+    for (const Element& e : list) {
+        if (e.Kind == ElementKind::PlayerCard) return &e;
+    }
+    return nullptr;
+}
+
+// The card of a view, as a copy; Kind FooterStatus when the view has none.
+Element cardOf(const View& view) {
+    const Elements list = elements(view);
+    const Element* card = cardIn(list);
+    return card ? *card : Element{};
+}
+
+// Every online row of both pages: the card lies beside the row (below it, or above it where
+// below would leave the client area), inside the client area, clear of the row's connect
+// button, and blocks clicks on the page beneath.
+TEST(PlayerCardElement, besideItsRowInsideTheWindow) {
+    for (Page page : {ov, sv}) {
+        ViewState s{.ActivePage = page};
+        for (ServerStatus& st : s.Table) st = online("de_dust2", 12, 32, 10);
+        const View all = viewOf(s);
+        for (size_t k = 0; k < all.Rows.size(); ++k) {
+            for (int count : {0, 3, 30}) {
+                ViewState one = s;
+                View view = viewOf(one);
+                view.CardServer = view.Rows[k];
+                view.CardList = listed(players(count));
+                const Elements list = elements(view);
+                const Element* card = cardIn(list);
+                const bool rowShown = page == sv || k < 4;
+                ASSERT_EQ(card != nullptr, rowShown) << "row " << k;
+                if (!card) continue;
+                SCOPED_TRACE(testing::Message() << "page " << static_cast<int>(page) << " row " << k
+                                                << " players " << count);
+                const Rect row = page == sv ? rowBox(serverRowTop(static_cast<int>(k)))
+                                            : rowBox(quickRowTop(static_cast<int>(k)));
+                const Rect c = card->Area;
+                EXPECT_TRUE(c.Top >= row.Bottom || c.Bottom <= row.Top) << "beside, not over, the row";
+                EXPECT_TRUE(c.Top >= 0 && c.Bottom <= clientArea.Bottom);
+                EXPECT_LT(c.Right, connectButton(row.Top).Left);
+                EXPECT_EQ(card->Slot, static_cast<int>(k));
+                const int x = (c.Left + c.Right) / 2, y = (c.Top + c.Bottom) / 2;
+                EXPECT_EQ(hitTest(x, y, list).Kind, ActionKind::None) << "the card takes the click";
+            }
+        }
+    }
+}
+
+TEST(PlayerCardElement, readersHearTheServerTheCountAndEachPlayer) {
+    ViewState s;
+    s.Table[0] = online("de_dust2", 10, 32, 12);
+    s.Table[1] = offline(40);
+    View view = viewOf(s);
+    view.CardServer = 0;
+    view.CardList = listed({{"Ďuro", 12, 754}, {"zed", -3, 3661}});
+    const Element card = cardOf(view);
+    ASSERT_EQ(card.Kind, ElementKind::PlayerCard);
+    EXPECT_EQ(card.Role, ElementRole::Text);
+    EXPECT_EQ(card.Name, "HRÁČI NA SERVERI, Kavrin Public, 10 / 32, Ďuro, skóre 12, čas 12:34, "
+                         "zed, skóre -3, čas 1:01:01");
+    EXPECT_EQ(card.Area, (Rect{560, 520, 940, 632})) << "below the first quick row";
+    view.CardList = {PlayerListState::Loading, {}, {}};
+    EXPECT_EQ(cardOf(view).Name, "HRÁČI NA SERVERI, Kavrin Public, 10 / 32, Načítavam hráčov…");
+    view.CardServer = 1;
+    EXPECT_NE(cardOf(view).Kind, ElementKind::PlayerCard) << "an offline server has no list";
+    view.CardServer = 7;
+    EXPECT_NE(cardOf(view).Kind, ElementKind::PlayerCard) << "its row is not on this page";
+}
+
+} // namespace
