@@ -18,8 +18,13 @@ struct PlayerTable {
     std::vector<PlayerList> Lists = std::vector<PlayerList>(servers.size());
 };
 
-// Never destroyed: a query thread may still store its result while the process exits.
-PlayerTable& table = *new PlayerTable;
+// Made at its first use (the catalogue it is sized by is ready then, whatever the order of
+// static initialisation), never destroyed: a query thread may still store its result while the
+// process exits.
+PlayerTable& table() {
+    static PlayerTable& made = *new PlayerTable;
+    return made;
+}
 
 bool valid(int64_t index) {
     return index >= 0 && static_cast<size_t>(index) < servers.size();
@@ -30,8 +35,8 @@ void runQuery(int64_t index, PlayerQueryFn query) {
     for (Player& p : result.Players) p.Name = cleanOutsideText(p.Name);
     sortPlayers(result.Players);
     {
-        std::lock_guard guard(table.Lock);
-        PlayerList& list = table.Lists[static_cast<size_t>(index)];
+        std::lock_guard guard(table().Lock);
+        PlayerList& list = table().Lists[static_cast<size_t>(index)];
         list.State = result.Listed ? PlayerListState::Listed : PlayerListState::Unavailable;
         list.Players = std::move(result.Players);
         list.Fetched = Clock::now();
@@ -54,8 +59,8 @@ void requestPlayers(int64_t index) {
 void requestPlayers(int64_t index, PlayerQueryFn query, Clock::time_point now) {
     if (!valid(index)) return;
     {
-        std::lock_guard guard(table.Lock);
-        PlayerList& list = table.Lists[static_cast<size_t>(index)];
+        std::lock_guard guard(table().Lock);
+        PlayerList& list = table().Lists[static_cast<size_t>(index)];
         const bool answered = list.State == PlayerListState::Listed ||
                               list.State == PlayerListState::Unavailable;
         if (list.State == PlayerListState::Loading ||
@@ -70,11 +75,11 @@ void requestPlayers(int64_t index, PlayerQueryFn query, Clock::time_point now) {
 
 PlayerList copyPlayerList(int64_t index) {
     if (!valid(index)) return {};
-    std::lock_guard guard(table.Lock);
-    return table.Lists[static_cast<size_t>(index)];
+    std::lock_guard guard(table().Lock);
+    return table().Lists[static_cast<size_t>(index)];
 }
 
 void resetPlayerLists() {
-    std::lock_guard guard(table.Lock);
-    for (PlayerList& list : table.Lists) list = PlayerList{};
+    std::lock_guard guard(table().Lock);
+    for (PlayerList& list : table().Lists) list = PlayerList{};
 }

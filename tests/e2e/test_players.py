@@ -85,7 +85,7 @@ def check_card(dpi):
         assert {port for port, _ in requests} == {27015}, "only the hovered server is asked"
 
         # Off the row and the card: it goes. A refresh asks no server for its players.
-        app.xdotool("mousemove", "--window", app.window, s_(700), s_(150))
+        app.xdotool("mousemove", "--window", app.window, s_(1050), s_(200))
         harness.poll_until(lambda: card_of(s, f"players-{dpi}-gone") is None, 5, "the card gone")
         before = len(player_requests(log))
         app.keys("F5", settle=0.1)
