@@ -93,3 +93,18 @@ def test_keyboard_alone_and_a_reader():
                      what="the reader's default action selected CS2")
         app.close()
 
+
+
+def test_the_systems_always_show_keyboard_cues():
+    # Windows' "always underline access keys / show focus" (SPI_SETKEYBOARDCUES): the mark of
+    # the focused button stays after a mouse click, as every control's focus does.
+    with Session("keyboard-cues-always") as s:
+        s.reg_add(r"HKCU\Control Panel\Desktop", "UserPreferencesMask", "be1e078012000000",
+                  "REG_BINARY")
+        app = s.launch()
+        app.keys("Tab")
+        assert ring_left_of(app.screenshot("kbd-always-tab"), 31, 196), "ring on the CS 1.6 card"
+        app.click(700, 150)  # the page title: no target
+        assert ring_left_of(app.screenshot("kbd-always-clicked"), 31, 196), \
+            "the ring stays after a click"
+        app.close()
