@@ -4,6 +4,7 @@ runs only once the first has ended; a process the first leaves behind does not k
 each keeps its own exit status."""
 
 import os
+import signal
 import subprocess
 import tempfile
 import time
@@ -12,7 +13,8 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 # A stand-in for scripts/run or scripts/test: it holds the ports as they do, says when it runs,
-# leaves a sleeping child behind, and ends with status 3 once the file "release" exists.
+# leaves a sleeping child behind, and ends with status 3 once the file "release" exists (4 if
+# it never comes).
 SCRIPT = f"""#!/usr/bin/env bash
 set -euo pipefail
 source {ROOT}/scripts/progress.sh
@@ -21,8 +23,8 @@ holdStandInPorts "$0" "$@"
 echo "running $1"
 sleep 60 &
 echo $! > "$1.child"
-while [ ! -e release ]; do sleep 0.05; done
-exit 3
+for _ in $(seq 600); do [ -e release ] && exit 3; sleep 0.05; done
+exit 4  # never released: the test has gone
 """
 
 
@@ -48,15 +50,18 @@ class StandInPorts(unittest.TestCase):
     def tearDown(self):
         for child in self.dir.glob("*.child"):
             subprocess.run(["kill", child.read_text().strip()], stderr=subprocess.DEVNULL)
-        for proc in self.procs:
-            proc.kill()
+        for proc in self.procs:  # the script, the flock it runs under and the script again
+            try:
+                os.killpg(proc.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
             proc.wait()
         self.tmp.cleanup()
 
     def start(self, name):
         out = open(self.dir / f"{name}.out", "w")
         proc = subprocess.Popen([str(self.script), name], cwd=self.dir, env=self.env, stdout=out,
-                                stderr=subprocess.STDOUT)
+                                stderr=subprocess.STDOUT, start_new_session=True)
         self.procs.append(proc)
         return proc
 
