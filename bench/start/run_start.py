@@ -13,6 +13,7 @@ Usage: run_start.py BUILD_DIR [STARTS]      (BUILD_DIR holds both exes and the s
 The last line is: start-up: launcher median A ms, bare window median B ms, ratio R×; private
 memory +M MiB
 """
+import collections
 import ctypes
 import os
 import re
@@ -20,6 +21,7 @@ import select
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 from pathlib import Path
 
@@ -89,6 +91,22 @@ def private_bytes(pid):
     return 0
 
 
+def private_by_mapping(pid):
+    """Anonymous resident bytes per mapping: a file's name (a DLL's or library's pages written
+    to), "[heap]" (the Unix side's malloc: fonts, TLS, X) or "(unnamed)" (the Windows heaps,
+    stacks and bitmaps)."""
+    groups = collections.Counter()
+    name = None
+    with open(f"/proc/{pid}/smaps") as f:
+        for line in f:
+            words = line.split()
+            if re.fullmatch(r"[0-9a-f]+-[0-9a-f]+", words[0]):
+                name = os.path.basename(words[5]) if len(words) > 5 else "(unnamed)"
+            elif words[0] == "Anonymous:":
+                groups[name] += int(words[1]) * 1024
+    return groups
+
+
 class Bench:
     def __init__(self, build):
         self.build = build
@@ -99,8 +117,9 @@ class Bench:
         }
         self.display = Display()
         self.holder = None
+        self.mappings = {}  # the last start's private memory of each kind, by mapping
 
-    def wine(self, *args, **kw):
+    def wine(self, *args):
         return [WINE_RUN, "--prefix", self.prefix, *args]
 
     def keep_wineserver(self):
@@ -135,33 +154,29 @@ class Bench:
             sys.exit(f"run_start: the {kind}'s window was not mapped within {MAP_TIMEOUT:.0f} s")
         time.sleep(max(0.0, began + MEMORY_AT - time.monotonic()))
         memory = private_bytes(proc.pid)
+        self.mappings[kind] = private_by_mapping(proc.pid)
         self.close(kind, proc)
         return (mapped - began) * 1000, memory
 
     def loaded_dlls(self, kind):
-        """The DLLs one start loads, in order, each with its time from the first one (ms),
-        taken with WINEDEBUG=+timestamp,+loaddll; cmd.exe sets it so that only this program
-        (and what it starts) traces."""
+        """One start with WINEDEBUG=+timestamp,+loaddll, set by cmd.exe so that only this
+        program traces: (the DLLs it loaded as (Wine's time stamp, path, native or builtin),
+        the moment it was started, the moment its window was mapped)."""
         argv, title = self.kinds[kind]
         windows_path = "Z:" + argv[0].replace("/", "\\")
         # Separate words: Wine quotes each one that needs it when it makes cmd's command line.
         command = ["set", "WINEDEBUG=+timestamp,+loaddll&&", windows_path, *argv[1:]]
-        self.display.drain()
-        began = time.monotonic()
-        proc = subprocess.Popen(self.wine("cmd.exe", "/c", *command), stdin=subprocess.DEVNULL,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
-                                errors="replace")
-        mapped = self.display.wait_for_map(title, time.monotonic() + MAP_TIMEOUT)
-        time.sleep(MEMORY_AT)
-        if kind == "launcher":
-            subprocess.run(self.wine(str(self.build / "standins" / "close_window.exe")),
-                           stdin=subprocess.DEVNULL, capture_output=True)
-        trace = proc.communicate(timeout=30)[1]
-        loads = []
-        for line in trace.splitlines():
-            found = LOADED.match(line)
-            if found:
-                loads.append((float(found.group(1)), found.group(2).replace("\\\\", "\\"), found.group(3)))
+        with tempfile.TemporaryFile("w+", errors="replace") as trace:  # no pipe to fill up
+            self.display.drain()
+            began = time.monotonic()
+            proc = subprocess.Popen(self.wine("cmd.exe", "/c", *command), stdin=subprocess.DEVNULL,
+                                    stdout=subprocess.DEVNULL, stderr=trace)
+            mapped = self.display.wait_for_map(title, began + MAP_TIMEOUT)
+            time.sleep(MEMORY_AT)
+            self.close(kind, proc)
+            trace.seek(0)
+            loads = [(float(found.group(1)), found.group(2).replace("\\\\", "\\"), found.group(3))
+                     for found in map(LOADED.match, trace) if found]
         return loads, began, mapped
 
 
@@ -175,6 +190,14 @@ def show_dlls(kind, trace):
         print("  %7.0f  %-52s %s" % ((at - began) * 1000, path, how))
     if mapped is not None:
         print("  %7.0f  (the window is mapped)" % ((mapped - began) * 1000))
+
+
+def show_memory(mappings):
+    launcher, bare = mappings["launcher"], mappings["bare window"]
+    more = sorted(((launcher[k] - bare[k], k) for k in set(launcher) | set(bare)), reverse=True)
+    print("\nwhere the launcher's private memory exceeds the bare window's (last start of each):")
+    for extra, name in more[:8]:
+        print("  %+8.0f KiB  %s" % (extra / 1024, name))
 
 
 def main():
@@ -195,6 +218,7 @@ def main():
                 results[kind].append((ms, memory))
                 print("  %-12s start %2d: mapped after %6.0f ms, private memory %6.1f MiB"
                       % (kind, i + 1, ms, memory / 2**20))
+        show_memory(bench.mappings)
         for kind in bench.kinds:
             show_dlls(kind, bench.loaded_dlls(kind))
     finally:
