@@ -21,8 +21,8 @@ FIGURES = ("private", "handles", "threads", "gdi")
 # What "flat" allows: private memory may move by a few pages of heap bookkeeping; the counts may
 # not move at all (each is the least of several readings, so a refresh in flight does not count).
 ALLOWED = {"private": 512 * 1024, "handles": 0, "threads": 0, "gdi": 0}
-# A lock gets a kernel event from winpthreads the first time two threads meet at it, at any
-# moment of a soak (seen: two in 60,000 paints), and keeps it; so many are no leak.
+# A lock gets kernel objects from winpthreads the first time two threads meet at it, at any
+# moment of a soak (seen: two events in 60,000 paints), and keeps them; so many are no leak.
 LOCK_OBJECTS = 8
 # A refresh ends within a second whatever the servers do; this long without one is a hang.
 STALL_SECONDS = 20
@@ -170,10 +170,12 @@ def main():
 
 
 def lock_objects(came):
-    """Whether the handles that came are what a lock makes at its first contention: a few
-    unnamed events (winpthreads keeps one per contended lock; the launcher has a handful of
-    locks, so a leak of one per refresh or paint would be thousands)."""
-    return 0 < len(came) <= LOCK_OBJECTS and all(h.split(" ", 1)[1:] == ["Event"] for h in came)
+    """Whether the handles that came are what locks make at their first contention: a few
+    unnamed events and semaphores (winpthreads keeps them per contended lock: a std::mutex one
+    event, a std::shared_mutex two of each; the launcher has a handful of locks, so a leak of
+    one per refresh or paint would be thousands)."""
+    return 0 < len(came) <= LOCK_OBJECTS and all(h.split(" ", 1)[1:] in (["Event"], ["Semaphore"])
+                                                 for h in came)
 
 
 def verdict(rows, came):
@@ -186,7 +188,7 @@ def verdict(rows, came):
         verdict = "GROWS" if most > ALLOWED[name] else "falls" if least < -ALLOWED[name] else "flat"
         note = ""
         if name == "handles" and verdict == "GROWS" and most == len(came) and lock_objects(came):
-            verdict, note = "once", "  (the lock events listed above, made once, kept: no leak)"
+            verdict, note = "once", "  (the lock objects listed above, made once, kept: no leak)"
         leaks += verdict == "GROWS"
         print("  %-8s %-5s  %s%s" % (name, verdict, " -> ".join(str(v) for v in values), note))
     return 1 if leaks else 0
