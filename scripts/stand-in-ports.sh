@@ -1,5 +1,6 @@
 # The stand-ins' fixed loopback ports (A2S on 127.0.0.1:27015–27022, the manifest on 8443) are
-# used by scripts/run and scripts/test alike, so one waits for the other (sourced by both).
+# used by scripts/run, scripts/test and the benchmarks that start stand-ins or the launcher, so
+# one waits for the other (sourced by each).
 #
 #   holdStandInPorts scripts/run "$@"   # first thing in the script, after progress.sh
 
@@ -14,7 +15,7 @@ holdStandInPorts() {
   local status=0
   flock -n -E 75 -o "$kavrinStandInLock" "$@" || status=$?
   [ "$status" -eq 75 ] || exit "$status"
-  say "Another scripts/run or scripts/test is using the stand-ins' ports (127.0.0.1:27015–27022" \
-    "and 8443): waiting for it to end…"
+  say "Another scripts/run, scripts/test or benchmark is using the stand-ins' ports" \
+    "(127.0.0.1:27015–27022 and 8443): waiting for it to end…"
   exec flock -o "$kavrinStandInLock" "$@"
 }

@@ -73,7 +73,7 @@ class StandInPorts(unittest.TestCase):
         wait_for(lambda: "running first" in self.output("first"))
         second = self.start("second")
         wait_for(lambda: "waiting for it to end" in self.output("second"))
-        self.assertIn("Another scripts/run or scripts/test is using the stand-ins' ports",
+        self.assertIn("Another scripts/run, scripts/test or benchmark is using the stand-ins' ports",
                       self.output("second"))
         self.assertNotIn("running second", self.output("second"))
         self.assertEqual(second.poll(), None)
