@@ -15,4 +15,7 @@ if(KAVRIN_RELEASE)
   # ld stamps the PE header with the link time unless told not to. The symbol table would
   # only add size: a player's exe is never debugged from it.
   add_link_options(-Wl,--no-insert-timestamp -s)
+  # The linker's map beside each exe: scripts/release-pack reads from it which libraries went
+  # in, so each has its notice in the zip. The map changes nothing in the exe.
+  add_link_options("-Wl,-Map=${CMAKE_BINARY_DIR}/$<TARGET_PROPERTY:NAME>.map")
 endif()

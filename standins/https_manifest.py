@@ -1,17 +1,20 @@
 #!/usr/bin/env python3
 """TLS manifest stand-in: the community web server's update manifest, on loopback only.
 
-The demo (scripts/run) starts it like this, so the launcher's button shows "NOVÁ VERZIA v1.9.0":
+The demo (scripts/run, through tests/e2e/harness.py's start_manifest_server) starts it like
+this, so the launcher's button shows "NOVÁ VERZIA v1.9.0":
 
-    standins/make-test-ca.sh build/demo-pki
+    standins/make-test-ca.sh build/e2e/demo/pki
     python3 standins/https_manifest.py --port 8443 \
-        --cert build/demo-pki/server.pem --key build/demo-pki/server.key \
+        --cert build/e2e/demo/pki/server.pem --key build/e2e/demo/pki/server.key \
+        --log build/e2e/demo/manifest.log --port-file build/e2e/demo/manifest.port \
         --latest 1.9.0 --download-url https://localhost:8443/na-stiahnutie
 
 The launcher checks the certificate, so the prefix it runs in must trust the test CA first
-(once per CA; the store lives in the prefix's registry):
+(once per CA; the store lives in the prefix's registry), with the CA's absolute path:
 
-    scripts/wine-run --prefix PREFIX build/windows/standins/trust_ca.exe Z:/abs/path/build/demo-pki/ca.pem
+    scripts/wine-run --prefix build/e2e/demo/prefix build/windows/standins/trust_ca.exe \
+        'Z:\\work\\kavrin\\build\\e2e\\demo\\pki\\ca.pem'
 
 Use https://localhost:PORT, not 127.0.0.1: Wine checks only DNS names in the certificate.
 

@@ -1,7 +1,7 @@
 // Paint benchmark (figures, not a test): one full paint pass against a bare full-frame BitBlt of
 // the same size into the same window, at 96 DPI (1180 × 760) and at 144 DPI (1770 × 1140, 2.25×
-// the pixels), and the process's GDI objects before and after 10,000 paints. Run through
-// scripts/bench-paint (Wine + a virtual display).
+// the pixels), each against one 60 Hz frame, and the process's GDI objects before and after
+// 10,000 paints. Run through scripts/bench-paint (Wine + a virtual display).
 #include "base/win.h"
 
 #include <algorithm>
@@ -23,6 +23,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A paint pass should fit in one frame of a 60 Hz display.
+constexpr double frameMicros = 1e6 / 60;
 
 template <typename F>
 std::vector<double> timeRuns(int runs, F&& body) {
@@ -76,10 +78,11 @@ void benchDpi(HDC target, int dpi) {
         DeleteDC(source);
         double paintMedian = percentile(paints, 0.5);
         double blitMedian = percentile(blits, 0.5);
-        printf("%d DPI (%d x %d), %s page: paint pass median %.0f us (p95 %.0f us); bare BitBlt "
-               "median %.0f us; ratio %.1fx (goal <= 10x)\n",
+        printf("%d DPI (%d x %d), %s page: paint pass median %.0f us (p95 %.0f us; goal within "
+               "one 60 Hz frame, %.0f us: %s); bare BitBlt median %.0f us; ratio %.1fx\n",
                dpi, width, height, page == pageOverview ? "overview" : "servers", paintMedian,
-               percentile(paints, 0.95), blitMedian, paintMedian / blitMedian);
+               percentile(paints, 0.95), frameMicros, paintMedian <= frameMicros ? "met" : "MISSED",
+               blitMedian, paintMedian / blitMedian);
         printf("  of which drawing the frame into a ready memory bitmap: median %.0f us\n",
                percentile(composeOnly, 0.5));
     }

@@ -2,7 +2,8 @@
 """Soak benchmark: the real launcher (a soak build with a short refresh period) under Wine
 against eight A2S stand-ins on 127.0.0.1:27015..27022. Prints the process's private memory,
 handles, threads and GDI objects at the start, after 1,000 refreshes and after 10,000 paints,
-and a verdict per figure. Needs a display (scripts/bench-soak runs it under xvfb-run).
+the handles that came and went between readings, and a verdict per figure.
+Needs a display (scripts/bench-soak runs it under xvfb-run).
 
 Usage: run_soak.py SOAK_BUILD_DIR [REFRESHES [PAINTS]]
 """
@@ -21,6 +22,9 @@ FIGURES = ("private", "handles", "threads", "gdi")
 # What "flat" allows: private memory may move by a few pages of heap bookkeeping; the counts may
 # not move at all (each is the least of several readings, so a refresh in flight does not count).
 ALLOWED = {"private": 512 * 1024, "handles": 0, "threads": 0, "gdi": 0}
+# A lock gets kernel objects from winpthreads the first time two threads meet at it, at any
+# moment of a soak (seen: two events in 60,000 paints), and keeps them; so many are no leak.
+LOCK_OBJECTS = 8
 # A refresh ends within a second whatever the servers do; this long without one is a hang.
 STALL_SECONDS = 20
 
@@ -82,6 +86,16 @@ class Soak:
         self.sources = values.pop("sources")
         return {k: int(values[k]) for k in FIGURES}
 
+    def handles(self, readings=5):
+        """The launcher's handles present in every one of several lists ("0x1c Event name"), so
+        that the threads and sockets of a refresh in flight do not count."""
+        common = None
+        for _ in range(readings):
+            listed = set(self.probe("handles").stdout.splitlines())
+            common = listed if common is None else common & listed
+            time.sleep(0.04)
+        return common
+
     def refreshes(self):
         """Refresh rounds so far: requests that reached the first server."""
         if not self.log.exists():
@@ -100,6 +114,13 @@ def show(label, figures, refreshes):
              refreshes))
 
 
+def show_handle_changes(label, before, after):
+    """Which objects a change in the handle count is: the handles that came and went."""
+    came, went = sorted(after - before), sorted(before - after)
+    print("  handles %s: %d came%s, %d went%s" % (label, len(came), "".join("\n    + " + h for h in came),
+                                                   len(went), "".join("\n    - " + h for h in went)))
+
+
 def main():
     build = Path(sys.argv[1]).resolve()
     want_refreshes = int(sys.argv[2]) if len(sys.argv) > 2 else 1000
@@ -116,6 +137,7 @@ def main():
         time.sleep(5)  # the first refresh, Steam detection and the update check are done
         base = soak.refreshes()
         rows = [("start", soak.figures(), base)]
+        handles = [soak.handles()]
         show(*rows[-1])
         started = time.monotonic()
         last, moved = base, time.monotonic()
@@ -129,15 +151,34 @@ def main():
                 print("  no refresh reached the stand-in for %d s: a refresh never ended" % STALL_SECONDS)
                 return 1
         rows.append(("after %d refreshes" % want_refreshes, soak.figures(), soak.refreshes()))
+        handles.append(soak.handles())
         show(*rows[-1])
         print("  (%d refreshes took %.1f s)" % (want_refreshes, time.monotonic() - started))
         painted = soak.probe("paint", str(paints), check=False).stdout.strip()
         rows.append(("after %d paints" % paints, soak.figures(), soak.refreshes()))
+        handles.append(soak.handles())
         show(*rows[-1])
         print("  (%s)" % painted)
+        for (label, _, _), before, after in zip(rows[1:], handles, handles[1:]):
+            show_handle_changes("up to the reading " + label, before, after)
+        locks = soak.probe("locks", check=False).stdout.strip()
     finally:
         soak.stop()
     print("figures read from: %s" % soak.sources)
+    print("this toolchain's locks: %s" % locks)
+    return verdict(rows, handles[-1] - handles[0])
+
+
+def lock_objects(came):
+    """Whether the handles that came are what locks make at their first contention: a few
+    unnamed events and semaphores (winpthreads keeps them per contended lock: a std::mutex one
+    event, a std::shared_mutex two of each; the launcher has a handful of locks, so a leak of
+    one per refresh or paint would be thousands)."""
+    return 0 < len(came) <= LOCK_OBJECTS and all(h.split(" ", 1)[1:] in (["Event"], ["Semaphore"])
+                                                 for h in came)
+
+
+def verdict(rows, came):
     print("verdict (start against each later reading; a fall is no leak):")
     leaks = 0
     for name in FIGURES:
@@ -145,9 +186,13 @@ def main():
         most = max(values[1:]) - values[0]
         least = min(values[1:]) - values[0]
         verdict = "GROWS" if most > ALLOWED[name] else "falls" if least < -ALLOWED[name] else "flat"
+        note = ""
+        if name == "handles" and verdict == "GROWS" and most == len(came) and lock_objects(came):
+            verdict, note = "once", "  (the lock objects listed above, made once, kept: no leak)"
         leaks += verdict == "GROWS"
-        print("  %-8s %-5s  %s" % (name, verdict, " -> ".join(str(v) for v in values)))
+        print("  %-8s %-5s  %s%s" % (name, verdict, " -> ".join(str(v) for v in values), note))
     return 1 if leaks else 0
+
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -4,18 +4,25 @@
 //                           threads of a refresh in flight do not count:
 //                           private=BYTES handles=N threads=N gdi=N sources=...
 //   soak_probe paint N      N synchronous repaints of the whole window; prints the time taken
+//   soak_probe handles      one line per open handle of the launcher: value, object type, name
 //   soak_probe selftest     checks the GDI and handle counts against objects made and freed here
+//   soak_probe locks        this toolchain's locks: the handles one gains at its first contention
+//                           and at a later one
 #include <windows.h>
 #include <psapi.h>
 #include <tlhelp32.h>
 #include <winternl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <cwchar>
+#include <mutex>
+#include <shared_mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -118,6 +125,50 @@ long long handlesListed(DWORD pid) {
     return count;
 }
 
+// What one handle of another process is, through a copy of it here: "Type" or "Type name".
+std::wstring describeHandle(HANDLE process, ULONG_PTR value) {
+    HANDLE copy = nullptr;
+    if (!DuplicateHandle(process, reinterpret_cast<HANDLE>(value), GetCurrentProcess(), &copy, 0, FALSE,
+                         DUPLICATE_SAME_ACCESS)) {
+        return L"(cannot be copied)";
+    }
+    std::vector<unsigned char> area(4096);
+    std::wstring text = L"(unknown type)";
+    auto* info = reinterpret_cast<UNICODE_STRING*>(area.data());
+    if (NtQueryObject(copy, ObjectTypeInformation, area.data(), static_cast<ULONG>(area.size()), nullptr) == 0) {
+        text.assign(info->Buffer, info->Length / sizeof(wchar_t));
+    }
+    if (NtQueryObject(copy, ObjectNameInformation, area.data(), static_cast<ULONG>(area.size()), nullptr) == 0 &&
+        info->Length > 0) {
+        text += L" " + std::wstring(info->Buffer, info->Length / sizeof(wchar_t));
+    }
+    CloseHandle(copy);
+    return text;
+}
+
+// The launcher's handles from the system's handle list, each with what it is, so that two
+// lists taken at different times show which object a change in the count is.
+int printHandles(HWND window) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    HANDLE process = OpenProcess(PROCESS_DUP_HANDLE, FALSE, pid);
+    std::vector<unsigned char> area = systemInformation(systemExtendedHandleInformation);
+    if (process == nullptr || area.empty()) {
+        std::fprintf(stderr, "soak_probe: cannot list the handles of process %lu\n", pid);
+        return 1;
+    }
+    const auto* list = reinterpret_cast<const HandleListEx*>(area.data());
+    size_t room = (area.size() - offsetof(HandleListEx, Handles)) / sizeof(HandleEntryEx);
+    for (size_t i = 0; i < std::min<size_t>(list->NumberOfHandles, room); ++i) {
+        const HandleEntryEx& entry = list->Handles[i];
+        if (entry.UniqueProcessId != pid) continue;
+        std::wstring what = describeHandle(process, entry.HandleValue);
+        std::printf("%#llx %ls\n", static_cast<unsigned long long>(entry.HandleValue), what.c_str());
+    }
+    CloseHandle(process);
+    return 0;
+}
+
 struct Figures {
     long long Private = 0;
     long long Handles = 0;
@@ -216,10 +267,41 @@ int selftest() {
     return gdiFollows && handlesFollow ? 0 : 1;
 }
 
+// The handles this process gains while a second thread keeps taking the lock that the first
+// one takes a million times (winpthreads makes a lock's kernel object at its first contention).
+template <typename Lock, typename Take, typename Compete>
+long long handlesGainedByContention(Lock& lock, Take take, Compete compete) {
+    long long before = handlesListed(GetCurrentProcessId());
+    std::atomic<bool> stop{false};
+    std::thread other([&] {
+        while (!stop) compete(lock);
+    });
+    for (int i = 0; i < 1000000; ++i) take(lock);
+    stop = true;
+    other.join();
+    return handlesListed(GetCurrentProcessId()) - before;
+}
+
+int locks() {
+    std::thread([] {}).join(); // the first thread's own objects are not the lock's
+    std::mutex plain;
+    std::shared_mutex shared;
+    auto exclusive = [](auto& lock) { std::lock_guard hold(lock); };
+    auto reader = [](std::shared_mutex& lock) { std::shared_lock hold(lock); };
+    long long plainFirst = handlesGainedByContention(plain, exclusive, exclusive);
+    long long plainLater = handlesGainedByContention(plain, exclusive, exclusive);
+    long long sharedFirst = handlesGainedByContention(shared, exclusive, reader);
+    long long sharedLater = handlesGainedByContention(shared, exclusive, reader);
+    std::printf("std::mutex +%lld handles at its first contention, +%lld later; std::shared_mutex +%lld, "
+                "+%lld later\n", plainFirst, plainLater, sharedFirst, sharedLater);
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
     if (argc == 2 && std::wcscmp(argv[1], L"selftest") == 0) return selftest();
+    if (argc == 2 && std::wcscmp(argv[1], L"locks") == 0) return locks();
     HWND window = FindWindowW(launcherClass, nullptr);
     if (window == nullptr) {
         std::fprintf(stderr, "soak_probe: no launcher window\n");
@@ -227,6 +309,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (argc == 3 && std::wcscmp(argv[1], L"figures") == 0) return printFigures(window, std::max(1, _wtoi(argv[2])));
     if (argc == 3 && std::wcscmp(argv[1], L"paint") == 0) return paint(window, _wtoi(argv[2]));
-    std::fprintf(stderr, "usage: soak_probe figures N | paint N | selftest\n");
+    if (argc == 2 && std::wcscmp(argv[1], L"handles") == 0) return printHandles(window);
+    std::fprintf(stderr, "usage: soak_probe figures N | paint N | handles | selftest | locks\n");
     return 2;
 }
