@@ -256,10 +256,10 @@ class App:
 
     def stuck_how(self):
         """Why a launcher that did not end is still there, from its threads (Linux's view). A
-        lone thread burning CPU is Wine's exit hang: ExitProcess ended the other threads, one of
-        them inside ntdll holding the spin lock of its address waits, and the exiting thread
-        spins on that lock for ever (Wine 8; ExitProcess with running threads). A launcher that
-        never took the close, or waits on a lock of ours, sleeps instead."""
+        lone thread burning CPU is how Wine's exit hang looks: ExitProcess ended the other
+        threads, one of them inside ntdll holding the spin lock of its address waits, and the
+        exiting thread spins on that lock for ever (Wine 8, ExitProcess while threads run). A
+        launcher that never took the close, or waits on a lock of ours, sleeps instead."""
         pid = self.proc.pid
 
         def threads():
@@ -278,8 +278,8 @@ class App:
                 if state == "R" and ticks - before.get(tid, ("", ticks))[1] >= 20]  # 20 % of a core
         described = ", ".join(f"{tid} {state}" for tid, (state, _) in sorted(after.items()))
         if len(after) == 1 and busy:
-            return ("Wine's exit hang, not a crash: one thread left, spinning in ExitProcess "
-                    f"(threads: {described})")
+            return ("one thread left, spinning: Wine's exit hang, not a crash (unless a loop of "
+                    f"ours spins after WM_CLOSE; threads: {described})")
         return f"still running (threads and states: {described})"
 
 
