@@ -243,11 +243,50 @@ class App:
         said = self.session.output(closer)
         assert closer.returncode == 0 and said[-1:] == ["posted"], \
             f"close_window.exe found no launcher window to close (exit {closer.returncode})"
+        crash = self.session.crash_report()
+        if crash:
+            raise AssertionError(f"the launcher crashed (exit code {code}): {crash}\n"
+                                 f"{self.session.launcher_output(120)}")
         if expect_exit is not None and code != expect_exit:
-            ended = (f"did not end within {timeout} s of WM_CLOSE" if code is None else
+            ended = (f"did not end within {timeout} s of WM_CLOSE: {self.stuck_how()}"
+                     if code is None else
                      f"ended with exit code {code} {seconds:.2f} s after WM_CLOSE")
             raise AssertionError(f"the launcher {ended}\n{self.session.launcher_output()}")
         return code, seconds
+
+    def stuck_how(self):
+        """Why a launcher that did not end is still there, from its threads (Linux's view). A
+        lone thread burning CPU is how Wine's exit hang looks: ExitProcess ended the other
+        threads, one of them inside ntdll holding the spin lock of its address waits, and the
+        exiting thread spins on that lock for ever (Wine 8, ExitProcess while threads run). A
+        launcher that never took the close, or waits on a lock of ours, sleeps instead."""
+        pid = self.proc.pid
+
+        def threads():
+            stats = {}
+            for tid in os.listdir(f"/proc/{pid}/task"):
+                fields = Path(f"/proc/{pid}/task/{tid}/stat").read_text().rsplit(")", 1)[1].split()
+                stats[tid] = (fields[0], int(fields[11]) + int(fields[12]))  # state, CPU ticks
+            return stats
+        try:
+            before = threads()
+            time.sleep(1.0)
+            after = threads()
+        except (FileNotFoundError, ProcessLookupError):
+            return "it ended just now"
+        busy = [tid for tid, (state, ticks) in after.items()
+                if state == "R" and ticks - before.get(tid, ("", ticks))[1] >= 20]  # 20 % of a core
+        described = ", ".join(f"{tid} {state}" for tid, (state, _) in sorted(after.items()))
+        if len(after) == 1 and busy:
+            return ("one thread left, spinning: Wine's exit hang, not a crash (unless a loop of "
+                    f"ours spins after WM_CLOSE; threads: {described})")
+        return f"still running (threads and states: {described})"
+
+
+AEDEBUG = r"HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug"
+CRASH_REPORT = "C:\\windows\\temp\\crash-report.txt"
+CRASH_DEBUGGER = (r"C:\windows\system32\cmd.exe /c "
+                  r"C:\windows\system32\winedbg.exe --auto %ld %ld" f" >>{CRASH_REPORT} 2>&1")
 
 
 class Session:
@@ -262,6 +301,7 @@ class Session:
         self.display = display or os.environ.get("KAVRIN_E2E_DISPLAY")
         self.launcher_log = self.dir / "launcher.log"
         self.launches = 0
+        self.crash_seen = False
         self.procs = []
         self.xvfb = None
 
@@ -275,12 +315,16 @@ class Session:
         self.env = wine_env(self.prefix, self.display)
         subprocess.run(["wineserver", "-p"], env=self.env, check=True)
         # Start the prefix's services now, with no pipe of ours: a service that inherited a
-        # captured stdout would keep it open and make that capture wait for ever.
-        subprocess.run(["wine", "cmd.exe", "/c", "exit"], env=self.env, stdin=subprocess.DEVNULL,
+        # captured stdout would keep it open and make that capture wait for ever. The program
+        # that starts them sends crash reports to a file: winedbg, started for a crashing GUI
+        # program, writes to a console of its own that nobody reads.
+        subprocess.run(["wine", "reg", "add", AEDEBUG, "/v", "Debugger", "/t", "REG_SZ", "/d",
+                        CRASH_DEBUGGER, "/f"], env=self.env, stdin=subprocess.DEVNULL,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         return self
 
     def __exit__(self, *exc):
+        crash = self.crash_report() if self.launches else None  # before Wine is stopped
         for proc in reversed(self.procs):
             if proc.poll() is None:
                 proc.send_signal(signal.SIGTERM)
@@ -293,6 +337,8 @@ class Session:
         if self.xvfb:
             self.xvfb.terminate()
             self.xvfb.wait()
+        if exc[0] is None and crash:
+            raise AssertionError(f"the launcher crashed: {crash}\n{self.launcher_output(120)}")
         if exc[0] is None:
             shutil.rmtree(self.prefix)  # a passing test's copy (~700 MB); a failing one's stays
         return False
@@ -374,6 +420,27 @@ class Session:
         app = App(self, proc, poll_until(stable_window, timeout, "the launcher's window"))
         app.started = started
         return app
+
+    def crash_report(self):
+        """Wine's first line about a crash of the launcher, once its report is complete; None
+        when it did not crash. Under Wine a crash can end with exit code 0 as well as 5, so the
+        code alone does not tell."""
+        first = next((line for line in log_lines(self.launcher_log)
+                      if line.startswith("wine: Unhandled")), None)
+        if first and not self.crash_seen:
+            self.crash_seen = True
+            # winedbg writes the report while the process ends, and after: wait for its end.
+            report = prefix_path(self, CRASH_REPORT)
+            try:
+                poll_until(lambda: any(line.startswith("    Wine build:")
+                                       for line in log_lines(report)),
+                           20, "Wine's crash report", interval=0.2)
+            except TimeoutError:
+                pass  # the first line says enough
+            if report.exists():
+                shutil.copy(report, self.dir / "crash-report.txt")
+                first += f" (report: {self.dir / 'crash-report.txt'})"
+        return first
 
     def launcher_output(self, lines=40):
         """The end of launcher.log, for a failure's message."""

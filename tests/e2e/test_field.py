@@ -17,15 +17,16 @@ def test_a_double_click_acts_once_and_a_dragged_press_not_at_all():
         app = s.launch()
         w = app.window
         app.xdotool("mousemove", "--window", w, *MENU_WEB, "click", "--repeat", 2, "--delay", 80, 1)
-        assert harness.read_log_settled(handed, pause=1.5) == ["https://localhost:8443/"], \
-            "double click"
+        handed_over = harness.read_log_settled(handed, pause=1.5)
+        assert handed_over == ["https://localhost:8443/"], f"double click: {handed_over}"
         # Pressed on the button, released off it; pressed off it, released on it.
         app.xdotool("mousemove", "--window", w, *MENU_WEB, "mousedown", 1,
                     "mousemove", "--window", w, *EMPTY, "mouseup", 1)
         app.xdotool("mousemove", "--window", w, *EMPTY, "mousedown", 1,
                     "mousemove", "--window", w, *MENU_WEB, "mouseup", 1)
         time.sleep(1.5)
-        assert harness.read_log(handed, timeout=1) == ["https://localhost:8443/"], "dragged"
+        handed_over = harness.read_log(handed, timeout=1)
+        assert handed_over == ["https://localhost:8443/"], f"dragged: {handed_over}"
         app.click(*MENU_WEB)
         assert len(harness.read_log(handed, lines=2)) == 2, "a plain click after them acts"
         app.close()

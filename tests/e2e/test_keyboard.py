@@ -82,7 +82,8 @@ def test_keyboard_alone_and_a_reader():
         app.keys("Tab", "Tab", "Tab", "Tab", "Tab")
         assert ring_left_of(app.screenshot("kbd-connect"), 968, 262), "ring on row 0"
         app.keys("Return")
-        assert harness.read_log_settled(handed) == ["steam://connect/localhost:27015"]
+        handed_over = harness.read_log_settled(handed)
+        assert handed_over == ["steam://connect/localhost:27015"], handed_over
 
         app.click(700, 150)  # the page title: no target
         assert app.screenshot("kbd-clicked").pixel(965, 262) == PANEL, "a click hides the mark"

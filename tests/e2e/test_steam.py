@@ -35,8 +35,12 @@ def test_detected_steam_launch_connect_and_tools():
         app.click(*QUICK_CONNECT_0)
         app.click(*CARD_CS2)
         app.click(*LAUNCH)
-        assert harness.read_log(handed, lines=3) == [
-            "steam://rungameid/10", "steam://connect/localhost:27015", "steam://rungameid/730"]
+        # Each hand-over starts a recorder process of its own: on a busy machine a later one can
+        # write first, so the lines are compared as a set, each exactly once.
+        handed_over = harness.read_log_settled(handed, lines=3)
+        assert sorted(handed_over) == sorted([
+            "steam://rungameid/10", "steam://connect/localhost:27015", "steam://rungameid/730"]), \
+            handed_over
         shot = app.screenshot("steam-cs2")
         assert shot.pixel(*GAME_STATUS_DOT) == GREEN, "sidebar: CS2 installed"
 
