@@ -67,9 +67,10 @@ UpdateSnapshot judgeResponse(const HttpResponse& response) {
     }
     std::optional<UpdateManifest> manifest = decodeManifest(response.Body);
     if (!manifest) return failed;
-    std::string_view latest = shownVersion(manifest->LatestVersion);
-    if (latest.empty() || manifest->DownloadURL.empty()) return failed;
-    if (!isNewerVersion(latest, appVersion)) return UpdateSnapshot{updateUpToDate, *manifest};
+    if (manifest->LatestVersion.empty() || manifest->DownloadURL.empty()) return failed;
+    // The version rules read the text as it came (they drop its one "v"); the label shows
+    // shownVersion's form of it.
+    if (!isNewerVersion(manifest->LatestVersion, appVersion)) return UpdateSnapshot{updateUpToDate, *manifest};
     // Only a newer version is ever opened, so only then must its address be safe to open.
     if (!isSafeDownloadURL(manifest->DownloadURL)) return failed;
     return UpdateSnapshot{updateAvailable, *manifest};

@@ -94,10 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require(verdict.State == updateAvailable || verdict.State == updateUpToDate,
                 "a check ends available, up to date or failed");
         require(manifest && verdict.Manifest == *manifest, "the verdict keeps the decoded manifest");
-        std::string_view shown = shownVersion(manifest->LatestVersion);
-        require(!shown.empty() && !manifest->DownloadURL.empty(), "a verdict needs a version and an address");
-        require(!holdsControlModel(shown), "the version label holds no control character");
-        bool newer = isNewerVersion(shown, appVersion);
+        require(!manifest->LatestVersion.empty() && !manifest->DownloadURL.empty(),
+                "a verdict needs a version and an address");
+        require(!holdsControlModel(shownVersion(manifest->LatestVersion)),
+                "the version label holds no control character");
+        bool newer = isNewerVersion(manifest->LatestVersion, appVersion);
         require(newer == (verdict.State == updateAvailable), "available exactly when newer");
         if (newer) require(isSafeDownloadURL(manifest->DownloadURL), "only a safe address is offered");
     }

@@ -60,13 +60,19 @@ TEST(JudgeResponse, verdictForEveryKindOfResponse) {
          ok("application/json", bodyWith("1.0", "C:\\\\Windows\\\\calc.exe")), updateUpToDate},
         {"same version, empty download address", ok("application/json", bodyWith("1.8.1", "")),
          updateFailed},
-        // The version is read as the label shows it.
+        // The version rules read the text as it came: one leading "v" (any case) goes, and
+        // nothing else is taken away.
         {"leading v", ok("application/json", bodyWith("v1.9.0", "https://h/d")), updateAvailable},
-        {"NUL ends the version", ok("application/json", bodyWith("1.8.1\\u00009.0", "https://h/d")),
+        {"leading V", ok("application/json", bodyWith("V1.9", "https://h/d")), updateAvailable},
+        {"two leading v: the second is no digit", ok("application/json", bodyWith("vv2.0", "https://h/d")),
          updateUpToDate},
-        {"nothing before the NUL", ok("application/json", bodyWith("\\u00001.9.0", "https://h/d")),
-         updateFailed},
-        {"only a v", ok("application/json", bodyWith("v", "https://h/d")), updateFailed},
+        {"v after a space is no digit", ok("application/json", bodyWith(" v1.9", "https://h/d")),
+         updateUpToDate},
+        {"NUL inside a part", ok("application/json", bodyWith("1.8.1\\u00009.0", "https://h/d")),
+         updateUpToDate},
+        {"NUL first: the first part reads 0", ok("application/json", bodyWith("\\u00001.9.0", "https://h/d")),
+         updateUpToDate},
+        {"only a v reads 0", ok("application/json", bodyWith("v", "https://h/d")), updateUpToDate},
         {"undecodable body", ok("application/json", "<html>"), updateFailed},
         {"empty body", ok("application/json", ""), updateFailed},
     };
