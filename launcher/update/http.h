@@ -33,9 +33,10 @@ struct HttpResponse {
 std::vector<HttpHeader> manifestRequestHeaders();
 
 // GET url with manifestRequestHeaders(), certificates verified, redirects followed, the
-// system's proxy settings; everything done by deadline or it is a transport failure.
+// system's proxy settings; everything done by deadline or it is a transport failure. It
+// returns only once the request has ended: no connection, thread or call of it remains.
 HttpResponse fetchManifest(const std::string& url, Deadline deadline);
 
 // A fetch as the check calls it: fetchManifest, or a test's stand-in. It runs on the check's
-// own thread and may block.
+// own thread and may block; while it has not returned, no other check starts.
 using FetchFn = HttpResponse (*)(const std::string& url, Deadline deadline);
