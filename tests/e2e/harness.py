@@ -399,3 +399,68 @@ def start_manifest_server(session, *args, port=8443):
             raise RuntimeError("manifest stand-in did not start")
         time.sleep(0.05)
     return log
+
+
+def read_children(session, *args, name):
+    """The reader's lines as (role, name, location, focused); kept as build/e2e/shots/NAME.txt."""
+    out = session.wine(STANDINS / "a11y_reader.exe", *args, capture=True)
+    SHOTS.mkdir(parents=True, exist_ok=True)
+    (SHOTS / f"{name}.txt").write_text(out.stdout, encoding="utf-8")
+    rows = []
+    for line in out.stdout.splitlines():
+        parts = line.split("\t")
+        if len(parts) >= 3 and parts[0] != "invoke":
+            rows.append((parts[0], parts[1], parts[2], len(parts) > 3 and parts[3] == "focused"))
+    return out.returncode, rows
+
+
+# update check
+
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def process_figures(pid):
+    """A Linux process's (CPU seconds, anonymous resident bytes, threads), read from /proc.
+    Under Wine every Windows thread is a Linux thread of the same process, so these are the
+    launcher's own figures, read from outside without asking Wine."""
+    stat = Path(f"/proc/{pid}/stat").read_text()
+    fields = stat[stat.rindex(")") + 2:].split()
+    cpu = (int(fields[11]) + int(fields[12])) / CLOCK_TICKS  # utime, stime
+    status = dict(line.split(":", 1) for line in Path(f"/proc/{pid}/status").read_text().splitlines()
+                  if ":" in line)
+    return cpu, int(status["RssAnon"].split()[0]) * 1024, int(status["Threads"])
+
+
+def process_age(pid):
+    """Seconds since the Linux process started (its start time in /proc, not when a test
+    first saw its window)."""
+    stat = Path(f"/proc/{pid}/stat").read_text()
+    started = int(stat[stat.rindex(")") + 2:].split()[19]) / CLOCK_TICKS  # starttime
+    return float(Path("/proc/uptime").read_text().split()[0]) - started
+
+
+UPDATE_LABEL_STARTS = ("v1.8.1 · ", "NOVÁ VERZIA", "AKTUALIZÁCIE")
+
+
+def update_label(session, name):
+    """The update button's name as a screen reader reads it (None when there is no such
+    button); the reader's lines are kept as build/e2e/shots/NAME.txt."""
+    code, rows = read_children(session, name=name)
+    assert code == 0, f"the reader found no launcher window ({code})"
+    labels = [label for role, label, _, _ in rows
+              if role == "button" and label.startswith(UPDATE_LABEL_STARTS)]
+    assert len(labels) <= 1, labels
+    return labels[0] if labels else None
+
+
+def wait_for_update_label(session, wanted, name, timeout=12.0):
+    """Reads the update button until its name is one of wanted; returns that name. Raises when
+    it is not within timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        label = update_label(session, name)
+        if label in wanted:
+            return label
+        if time.monotonic() > deadline:
+            raise AssertionError(f"update button reads {label!r}, not one of {wanted} after {timeout} s")
+        time.sleep(0.1)
