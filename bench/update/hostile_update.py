@@ -46,20 +46,20 @@ def run_case(session, args, seconds):
     app.close()
     server_proc.terminate()
     server_proc.wait()
-    checks = sum('"GET /api/launcher-update.php ' in line
-                  for line in server.read_text().splitlines()) if server.exists() else 0
+    # one line per request, or per connection the mute server accepted
+    checks = len(server.read_text().splitlines()) if server.exists() else 0
     return cpu, peak_memory, first[2], peak_threads, threads, checks
 
 
 def main():
     seconds = float(sys.argv[1]) if len(sys.argv) > 1 else 30.0
     print(f"{'answer':24} {'CPU s':>6} {'peak MiB':>9} {'threads: start':>15} {'peak':>5} "
-          f"{'end':>4} {'requests':>9}", flush=True)
+          f"{'end':>4} {'checks':>7}", flush=True)
     with Session("bench-update") as s:
         for name, args in CASES:
             cpu, memory, start, peak, end, checks = run_case(s, args, seconds)
             print(f"{name:24} {cpu:6.1f} {memory / 2**20:9.1f} {start:15d} {peak:5d} {end:4d} "
-                  f"{checks:9d}", flush=True)
+                  f"{checks:7d}", flush=True)
 
 
 if __name__ == "__main__":
