@@ -39,6 +39,10 @@ What each path answers (GET; anything after "?" is only read where named):
                                           goes (never held whole: /stream/104857600 is 100 MB)
     /huge-headers?size=N                  200 with about N bytes of extra header lines (default
                                           16 MiB, 8 KiB a line), then the manifest
+    /many-headers?count=N                 200 with N short extra header lines (default 40000),
+                                          sent as fast as the client reads, then the manifest
+    /trickle-headers?every=S              the status line, then header bytes one every S seconds
+                                          (default 1), for ever: the headers never end
     /reset-mid-body                       200, half the manifest, then a TCP reset
     /na-stiahnutie                        a small HTML page (the demo's download address)
 
@@ -48,7 +52,8 @@ Server-wide modes: --mute accepts TCP connections and never speaks (no TLS hands
 first request as the first PATH would, the second as the second, and so on; the last repeats.
 
 --log FILE appends one JSON line per request: {"line": request line, "headers": [[name, value], ...]}
-in the order received, written before the answer goes out. --port 0 picks a free port;
+in the order received, written before the answer goes out (with --mute, one line per accepted
+connection: {"line": "(connection accepted, never answered)", "headers": []}). --port 0 picks a free port;
 --port-file FILE receives the port once the server listens. SIGTERM ends it, and so does the
 end of its parent with --exit-with-parent (so a killed test driver leaves no server behind).
 """
@@ -67,6 +72,7 @@ import time
 import urllib.parse
 
 args = None
+MUTE_ACCEPTED = "(connection accepted, never answered)"
 log_lock = threading.Lock()
 sequence_lock = threading.Lock()
 sequence_served = 0
@@ -153,6 +159,28 @@ class Handler(http.server.BaseHTTPRequestHandler):
             line += 1
         self.wfile.write(b"\r\n" + body)
 
+    def many_headers(self, count):
+        body = encoded(manifest())
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(body)))
+        self.flush_headers()  # without the blank line that ends them: the extra lines follow
+        batch = 1000
+        for first in range(0, count, batch):
+            lines = "".join("X-Many-%d: %d\r\n" % (n, n) for n in range(first, min(count, first + batch)))
+            self.wfile.write(lines.encode())
+        self.wfile.write(b"\r\n" + body)
+
+    def trickle_headers(self, every):
+        self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n")
+        self.wfile.flush()
+        line = b"X-Trickle: " + b"a" * 60 + b"\r\n"
+        while True:
+            for byte in line:
+                time.sleep(every)
+                self.wfile.write(bytes([byte]))
+                self.wfile.flush()
+
     def reset_mid_body(self):
         body = encoded(manifest())
         self.send_response(200)
@@ -224,6 +252,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.stream(int(path[len("/stream/"):]))
         elif path == "/huge-headers":
             self.huge_headers(int(query.get("size", str(16 * 1024 * 1024))))
+        elif path == "/many-headers":
+            self.many_headers(int(query.get("count", "40000")))
+        elif path == "/trickle-headers":
+            self.trickle_headers(float(query.get("every", "1")))
         elif path == "/reset-mid-body":
             self.reset_mid_body()
         elif path == "/na-stiahnutie":
@@ -254,6 +286,7 @@ def serve_mute(listener):
     while True:
         conn, _ = listener.accept()
         held.append(conn)  # kept open and never read from
+        log_request(MUTE_ACCEPTED, {})
 
 
 def watch_parent(parent):

@@ -22,17 +22,16 @@ bool isJSONMediaType(const std::string& contentType) {
     return lower.find("application/json") != std::string::npos;
 }
 
-// One check, ended exactly once: by its fetch's verdict or by the deadline, whichever comes
-// first. Shared by the check's two threads, freed when the later one lets go.
+// One check's run. Its verdict is stored exactly once: by the fetch's answer or by the deadline,
+// whichever comes first. Shared by the check's two threads, freed when the later one lets go.
 struct CheckRun {
     std::mutex Lock;
     std::condition_variable Ended;
     bool Done = false;
 };
 
-// The first caller stores its verdict and ends the check; a later one (a verdict that comes
-// after the deadline, or the deadline after the verdict) changes nothing. The flag is cleared
-// last, after the final state is stored, so a click arriving in between is still dropped.
+// The first caller stores its verdict; a later one (a verdict that comes after the deadline,
+// or the deadline after the verdict) changes nothing.
 void finish(CheckRun& run, const UpdateSnapshot& verdict) {
     {
         std::lock_guard guard(run.Lock);
@@ -41,15 +40,20 @@ void finish(CheckRun& run, const UpdateSnapshot& verdict) {
     }
     run.Ended.notify_all();
     setUpdateState(verdict.State, verdict.Manifest);
+}
+
+// The fetch ends its own work by the deadline, but may take a moment longer to let go (a cut
+// connection, WinHTTP's last callback). Until it has returned the check is still running: the
+// flag is cleared only then, after the verdict is stored, so no second fetch ever runs beside
+// it and a click meanwhile is dropped.
+void runFetch(std::shared_ptr<CheckRun> run, FetchFn fetch, std::string url, Deadline deadline) {
+    HttpResponse response = fetch(url, deadline);
+    bool late = std::chrono::steady_clock::now() > deadline;
+    finish(*run, late ? UpdateSnapshot{updateFailed, UpdateManifest{}} : judgeResponse(response));
     updateRunning.store(false);
 }
 
-void runFetch(std::shared_ptr<CheckRun> run, FetchFn fetch, std::string url, Deadline deadline) {
-    finish(*run, judgeResponse(fetch(url, deadline)));
-}
-
-// WinHTTP limits each phase on its own and cannot be cut short from outside, so phases can add
-// up past the limit; this ends the check at the deadline whatever the fetch is still doing.
+// The verdict is due at the deadline, whenever the fetch returns.
 void watchDeadline(std::shared_ptr<CheckRun> run, Deadline deadline) {
     {
         std::unique_lock lock(run->Lock);
@@ -67,9 +71,10 @@ UpdateSnapshot judgeResponse(const HttpResponse& response) {
     }
     std::optional<UpdateManifest> manifest = decodeManifest(response.Body);
     if (!manifest) return failed;
-    std::string_view latest = shownVersion(manifest->LatestVersion);
-    if (latest.empty() || manifest->DownloadURL.empty()) return failed;
-    if (!isNewerVersion(latest, appVersion)) return UpdateSnapshot{updateUpToDate, *manifest};
+    if (manifest->LatestVersion.empty() || manifest->DownloadURL.empty()) return failed;
+    // The version rules read the text as it came (they drop its one "v"); the label shows
+    // shownVersion's form of it.
+    if (!isNewerVersion(manifest->LatestVersion, appVersion)) return UpdateSnapshot{updateUpToDate, *manifest};
     // Only a newer version is ever opened, so only then must its address be safe to open.
     if (!isSafeDownloadURL(manifest->DownloadURL)) return failed;
     return UpdateSnapshot{updateAvailable, *manifest};

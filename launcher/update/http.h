@@ -13,6 +13,11 @@ using Deadline = std::chrono::steady_clock::time_point;
 inline constexpr std::chrono::milliseconds updateCheckLimit{5000};
 // A manifest is a few hundred bytes; reading stops (and the check fails) past this size.
 inline constexpr std::size_t maxManifestBytes = 1024 * 1024;
+// A response's headers: past this the check fails. Real headers are a few hundred bytes; a
+// server that sends more only burns time.
+inline constexpr std::size_t maxResponseHeaderBytes = 64 * 1024;
+// A body the client reads only to throw away (a redirect's): past this it gives up at once.
+inline constexpr std::size_t maxDrainBytes = 64 * 1024;
 
 struct HttpHeader {
     std::string Name;
@@ -33,9 +38,10 @@ struct HttpResponse {
 std::vector<HttpHeader> manifestRequestHeaders();
 
 // GET url with manifestRequestHeaders(), certificates verified, redirects followed, the
-// system's proxy settings; everything done by deadline or it is a transport failure.
+// system's proxy settings; everything done by deadline or it is a transport failure. It
+// returns only once the request has ended: no connection, thread or call of it remains.
 HttpResponse fetchManifest(const std::string& url, Deadline deadline);
 
 // A fetch as the check calls it: fetchManifest, or a test's stand-in. It runs on the check's
-// own thread and may block.
+// own thread and may block; while it has not returned, no other check starts.
 using FetchFn = HttpResponse (*)(const std::string& url, Deadline deadline);

@@ -659,3 +659,42 @@ def start_manifest_server(session, *args, port=8443):
     poll_until(lambda: port_file.exists() and port_file.read_text().strip(), 10,
                "the manifest stand-in's port file", interval=0.05)
     return log
+
+
+# update check
+
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def process_figures(pid):
+    """A Linux process's (CPU seconds, anonymous resident bytes, threads), read from /proc.
+    Under Wine every Windows thread is a Linux thread of the same process, so these are the
+    launcher's own figures, read from outside without asking Wine."""
+    stat = Path(f"/proc/{pid}/stat").read_text()
+    fields = stat[stat.rindex(")") + 2:].split()
+    cpu = (int(fields[11]) + int(fields[12])) / CLOCK_TICKS  # utime, stime
+    status = dict(line.split(":", 1) for line in Path(f"/proc/{pid}/status").read_text().splitlines()
+                  if ":" in line)
+    return cpu, int(status["RssAnon"].split()[0]) * 1024, int(status["Threads"])
+
+
+def process_age(pid):
+    """Seconds since the Linux process started (its start time in /proc, not when a test
+    first saw its window)."""
+    stat = Path(f"/proc/{pid}/stat").read_text()
+    started = int(stat[stat.rindex(")") + 2:].split()[19]) / CLOCK_TICKS  # starttime
+    return float(Path("/proc/uptime").read_text().split()[0]) - started
+
+
+def wait_for_update_label(session, wanted, name, timeout=12.0):
+    """Reads the update button until its name is one of wanted; returns that name. Raises when
+    it is not within timeout."""
+    last = []
+
+    def read():
+        last[:] = [update_button_name(session, name)]
+        return last[0] in wanted and last[0]
+    try:
+        return poll_until(read, timeout, f"update button reading one of {wanted}")
+    except TimeoutError as timeout_error:
+        raise AssertionError(f"update button reads {last[0]!r}, not one of {wanted} after {timeout} s") from timeout_error

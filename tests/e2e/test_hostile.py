@@ -2,8 +2,11 @@
 challenges and late replies, and an update server that dribbles, sends 100 MB, huge headers,
 redirects for ever or resets mid-body. All of them in one launcher session, side by side: the
 window keeps answering clicks, nothing crashes, rows end offline and every update check ends
-in the failed label."""
+in the failed label. And hostile update servers one after another (a header flood, 20 MB of
+headers, headers or a body trickled a byte a second, a server that never speaks TLS): each
+check's fetch ends with its failure, and nothing of it keeps running."""
 
+import json
 import time
 
 import harness
@@ -59,6 +62,23 @@ def manifest_checks(log):
                for line in harness.manifest_requests(log))
 
 
+# A check runs until its fetch has let go, which may be a moment after its failed label; a
+# click in that moment is dropped, as one during a check is.
+LET_GO_SECONDS = 4.0
+
+
+def click_until_checked(app, log, before):
+    """Clicks the update button until the click starts a check (the manifest address is asked)."""
+    end = time.monotonic() + LET_GO_SECONDS
+    while True:
+        app.click(*UPDATE_BUTTON, settle=0)
+        asked = time.monotonic() + 1.0
+        while manifest_checks(log) == before and time.monotonic() < asked:
+            time.sleep(0.05)
+        if manifest_checks(log) > before or time.monotonic() > end:
+            return
+
+
 def steady_label(app):
     """The update button's pixels once two screenshots 0.3 s apart agree."""
     last = update_button_pixels(app.screenshot("hostile-failed-label"))
@@ -95,7 +115,7 @@ def test_hostile_game_and_update_servers_side_by_side():
         pages = ["overview", "servers"]
         for k, (name, _) in enumerate(UPDATE_CASES):
             before = manifest_checks(log)
-            app.click(*UPDATE_BUTTON, settle=0)
+            click_until_checked(app, log, before)
             started = time.monotonic()
             # The slow cases show another label while they run: proof that the one taken as
             # failed is not the checking label.
@@ -123,4 +143,129 @@ def test_hostile_game_and_update_servers_side_by_side():
         switch_page(app, "servers", "hostile-servers-cs2", accent=ORANGE)
         app.wait_for(lambda sh: dots(sh, 1) == CS2_ROWS, "hostile-servers-cs2", timeout=2)
         alive(app)
+        app.close()
+
+
+# Each click on the update button meets the next of these answers. Until the check fails
+# nothing is read from the launcher; then its CPU time and memory, read from /proc, must stand
+# still from 1 s after the failure on, and after the last one its threads must be back where
+# they were before the first click: no fetch outlives its check.
+HOSTILE_UPDATES = [
+    ("40,000 headers", "/many-headers?count=40000"),
+    ("20 MB of headers", "/huge-headers?size=20971520"),
+    ("headers, one byte a second", "/trickle-headers?every=1"),
+    ("body, one byte a second", "/dribble?every=1"),
+]
+MUTE = "TCP accepted, no TLS"
+# What an idle launcher may still use between 1 s and 3 s after a failure (a repaint; the timer
+# refresh is kept out of the way). A fetch still reading burns a whole second of CPU per second.
+IDLE_CPU_SECONDS = 0.3
+IDLE_MEMORY_BYTES = 2 * 2**20
+# Wine's thread pools let an idle worker go 5 s after its last task: the launcher's threads are
+# counted once they have.
+IDLE_POOL_SECONDS = 7
+SETTLE_SECONDS = 30
+
+
+def settled_threads(pid, seconds=2.0):
+    """The least thread count over a few readings, so a refresh in flight does not count."""
+    readings = []
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        readings.append(harness.process_figures(pid)[2])
+        time.sleep(0.1)
+    return min(readings)
+
+
+def fail_and_measure(app, log, name, requests_before, failed, shot):
+    """Clicks the update button, waits for the failed label (pixels as failed shows them) and
+    returns the CPU seconds and memory the launcher gained from 1 s to 3 s after it. No screen
+    reader is asked here: it would start threads of its own in the launcher."""
+    app.click(*UPDATE_BUTTON, settle=0)
+    # Once the server has been asked, the label no longer shows the last check's failure.
+    asked = time.monotonic() + 5
+    while manifest_lines(log) == requests_before and time.monotonic() < asked:
+        time.sleep(0.05)
+    assert manifest_lines(log) == requests_before + 1, f"{name}: the click started no check"
+    if name == MUTE:  # it lasts 5 s: proof that the label taken as failed is not "checking"
+        assert update_button_pixels(app.screenshot(shot + "-checking")) != failed, "the failed label is the checking one"
+    done = app.wait_for(lambda sh: update_button_pixels(sh) == failed, shot, timeout=15, interval=0.1)
+    assert update_button_pixels(done) == failed, f"{name}: no failed label"
+    failed_at = time.monotonic()
+    time.sleep(max(0.0, failed_at + 1.0 - time.monotonic()))
+    cpu_1, memory_1, _ = harness.process_figures(app.proc.pid)
+    time.sleep(2.0)
+    cpu_3, memory_3, threads = harness.process_figures(app.proc.pid)
+    print(f"  {name}: from 1 s to 3 s after the failure +{cpu_3 - cpu_1:.2f} s CPU, "
+          f"{(memory_3 - memory_1) / 2**20:+.1f} MiB, {threads} threads", flush=True)
+    return cpu_3 - cpu_1, memory_3 - memory_1
+
+
+# The launcher refreshes the server status every 30 s, which takes threads, CPU and memory of its
+# own for a moment; a case is started only when its failure and the 3 s after it hold none.
+REFRESH_SECONDS = 30
+CASE_SECONDS = 12
+
+
+def refresh_rounds(a2s_log):
+    """When each refresh round began (unix time of its first query), from the A2S stand-in's log."""
+    rounds = []
+    for line in a2s_log.read_text().splitlines() if a2s_log.exists() else []:
+        record = json.loads(line)
+        if record["dir"] == "in" and (not rounds or record["t"] - rounds[-1] > REFRESH_SECONDS / 2):
+            rounds.append(record["t"])
+    return rounds
+
+
+def clear_of_refreshes(a2s_log):
+    """Returns once the next CASE_SECONDS hold no refresh: at once, or after the next one."""
+    last = refresh_rounds(a2s_log)[-1]
+    if time.time() + CASE_SECONDS < last + REFRESH_SECONDS - 1:
+        return
+    give_up = time.monotonic() + REFRESH_SECONDS + 5
+    while refresh_rounds(a2s_log)[-1] == last:
+        assert time.monotonic() < give_up, "the timer refresh did not come"
+        time.sleep(0.1)
+    time.sleep(1.5)  # every server answers at once: the round is over
+
+
+def manifest_lines(log):
+    return len(log.read_text().splitlines()) if log.exists() else 0
+
+
+def test_hostile_update_servers_leave_nothing_running():
+    with Session("hostile-update") as s:
+        a2s_log = harness.start_a2s(s, *[f"{port} source" for port in range(27015, 27023)])
+        app = s.launch()
+        # The launch's own check finds no server and fails at once, leaving nothing behind (a
+        # check that got an answer could leave a connection kept alive, and a thread with it):
+        # the launcher's threads at rest, and the failed label.
+        time.sleep(2)
+        failed = steady_label(app)
+        before = settled_threads(app.proc.pid, IDLE_POOL_SECONDS)
+
+        # First a server that accepts and never speaks TLS; then the others, from one server
+        # that stays up to the end, so a fetch that outlived its check would still be running.
+        grown = {}
+        mute_log = harness.start_manifest_server(s, "--mute")
+        mute = s.procs[-1]
+        clear_of_refreshes(a2s_log)
+        grown[MUTE] = fail_and_measure(app, mute_log, MUTE, 0, failed, "hostile-update-mute")
+        alive(app)
+        mute.terminate()
+        mute.wait()
+        log = harness.start_manifest_server(s, "--sequence", ",".join(path for _, path in HOSTILE_UPDATES))
+        for k, (name, _) in enumerate(HOSTILE_UPDATES):
+            clear_of_refreshes(a2s_log)
+            grown[name] = fail_and_measure(app, log, name, manifest_lines(log), failed, f"hostile-update-{k}")
+            alive(app)
+
+        for name, (cpu, memory) in grown.items():
+            assert cpu <= IDLE_CPU_SECONDS, f"{name}: {cpu:.2f} s of CPU after the failure"
+            assert memory <= IDLE_MEMORY_BYTES, f"{name}: {memory / 2**20:.1f} MiB more after the failure"
+        end = time.monotonic() + SETTLE_SECONDS
+        while (after := settled_threads(app.proc.pid)) > before and time.monotonic() < end:
+            pass
+        print(f"  threads: {before} before the first click, {after} after the fifth failure", flush=True)
+        assert after <= before, f"{after} threads, {before} before the first check"
         app.close()

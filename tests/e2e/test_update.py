@@ -1,5 +1,6 @@
 """The update check against the local HTTPS stand-in (test CA trusted only in the prefix):
-the button's label through its states, and what a click does in each."""
+the button's label through its states, read as a screen reader reads it, and what a click does
+in each."""
 
 import json
 import time
@@ -8,18 +9,29 @@ import harness
 from harness import Session
 
 UPDATE_BUTTON = (155, 704)
-BUTTON_AREA = (32, 688, 278, 720)
-
-
-def button_pixels(shot):
-    left, top, right, bottom = BUTTON_AREA
-    return tuple(shot.pixel(x, y) for y in range(top, bottom) for x in range(left, right))
+CHECKING = "AKTUALIZÁCIE · KONTROLUJEM…"
+FAILED = "v1.8.1 · SKONTROLOVAŤ UPDATE"
+UP_TO_DATE = "v1.8.1 · AKTUÁLNA VERZIA"
+AVAILABLE = "NOVÁ VERZIA v1.9.0"
+# The launch's check begins when the window is created, a moment after the process started,
+# and ends 5 s later. The upper bound leaves room for a slow start and the reader's own start
+# on a busy machine; a check whose phases added up would end after 8 s or more.
+FAILED_AT_AGE = (5.0, 10.0)
 
 
 def requests(log):
     if not log.exists():
         return []
     return [json.loads(line)["line"] for line in log.read_text().splitlines()]
+
+
+def wait_for_requests(log, count, timeout=8.0):
+    deadline = time.monotonic() + timeout
+    while len(requests(log)) < count:
+        if time.monotonic() > deadline:
+            raise AssertionError(f"{len(requests(log))} requests, not {count}: {requests(log)}")
+        time.sleep(0.1)
+    return requests(log)
 
 
 def test_checking_failed_then_available_and_download():
@@ -29,13 +41,13 @@ def test_checking_failed_then_available_and_download():
         harness.start_manifest_server(s, "--mute")
         mute = s.procs[-1]
         app = s.launch()
-        started = time.monotonic()
-        checking = app.screenshot("update-checking")
-        failed = app.wait_for(lambda sh: button_pixels(sh) != button_pixels(checking),
-                              "update-failed", timeout=9)
-        took = time.monotonic() - started
-        assert button_pixels(failed) != button_pixels(checking), "label left checking"
-        assert 3.5 < took < 7.5, f"failed after {took:.1f} s"
+        assert harness.update_button_name(s, "update-checking") == CHECKING
+        app.screenshot("update-checking")
+        harness.wait_for_update_label(s, [FAILED], "update-failed")
+        age = harness.process_age(app.proc.pid)
+        low, high = FAILED_AT_AGE
+        assert low <= age <= high, f"failed label seen {age:.1f} s after the process started"
+        app.screenshot("update-failed")
         mute.terminate()
         mute.wait()
 
@@ -43,23 +55,20 @@ def test_checking_failed_then_available_and_download():
         log = harness.start_manifest_server(s, "--latest", "1.9.0", "--download-url",
                                             "https://localhost:8443/na-stiahnutie")
         app.click(*UPDATE_BUTTON)
-        available = app.wait_for(
-            lambda sh: button_pixels(sh) not in (button_pixels(checking), button_pixels(failed)),
-            "update-available", timeout=8)
+        harness.wait_for_update_label(s, [AVAILABLE], "update-available", timeout=8)
+        app.screenshot("update-available")
         assert requests(log) == ["GET /api/launcher-update.php HTTP/1.1"], requests(log)
         headers = dict(json.loads(log.read_text().splitlines()[0])["headers"])
         assert headers["User-Agent"] == "Kavrin-GameLauncher/1.8.1"
         assert headers["Accept"] == "application/json"
         assert headers["Cache-Control"] == "no-cache"
-        assert button_pixels(available) not in (button_pixels(checking), button_pixels(failed))
 
         # In "available" a click opens the download page and checks nothing.
         app.click(*UPDATE_BUTTON)
         assert harness.read_log(handed) == ["https://localhost:8443/na-stiahnutie"]
         time.sleep(1)
         assert len(requests(log)) == 1
-        assert button_pixels(app.screenshot("update-available-after-click")) == \
-            button_pixels(available)
+        assert harness.update_button_name(s, "update-available-after-click") == AVAILABLE
         code, _ = app.close()
         assert code == 0
 
@@ -68,10 +77,13 @@ def test_up_to_date():
     with Session("update-current") as s:
         log = harness.start_manifest_server(s, "--latest", "1.8.1")
         app = s.launch()
-        time.sleep(2)
-        current = app.screenshot("update-up-to-date")
-        app.click(*UPDATE_BUTTON, settle=2)  # checks again
-        assert len(requests(log)) == 2, requests(log)
-        assert button_pixels(app.screenshot("update-up-to-date-again")) == button_pixels(current)
+        harness.wait_for_update_label(s, [UP_TO_DATE], "update-up-to-date", timeout=10)
+        app.screenshot("update-up-to-date")
+        assert len(requests(log)) == 1, requests(log)
+        # A click in "up to date" checks again, and the second answer is up to date too.
+        app.click(*UPDATE_BUTTON, settle=0)
+        wait_for_requests(log, 2)
+        harness.wait_for_update_label(s, [UP_TO_DATE], "update-up-to-date-again")
+        app.screenshot("update-up-to-date-again")
         code, _ = app.close()
         assert code == 0

@@ -60,13 +60,19 @@ TEST(JudgeResponse, verdictForEveryKindOfResponse) {
          ok("application/json", bodyWith("1.0", "C:\\\\Windows\\\\calc.exe")), updateUpToDate},
         {"same version, empty download address", ok("application/json", bodyWith("1.8.1", "")),
          updateFailed},
-        // The version is read as the label shows it.
+        // The version rules read the text as it came: one leading "v" (any case) goes, and
+        // nothing else is taken away.
         {"leading v", ok("application/json", bodyWith("v1.9.0", "https://h/d")), updateAvailable},
-        {"NUL ends the version", ok("application/json", bodyWith("1.8.1\\u00009.0", "https://h/d")),
+        {"leading V", ok("application/json", bodyWith("V1.9", "https://h/d")), updateAvailable},
+        {"two leading v: the second is no digit", ok("application/json", bodyWith("vv2.0", "https://h/d")),
          updateUpToDate},
-        {"nothing before the NUL", ok("application/json", bodyWith("\\u00001.9.0", "https://h/d")),
-         updateFailed},
-        {"only a v", ok("application/json", bodyWith("v", "https://h/d")), updateFailed},
+        {"v after a space is no digit", ok("application/json", bodyWith(" v1.9", "https://h/d")),
+         updateUpToDate},
+        {"NUL inside a part", ok("application/json", bodyWith("1.8.1\\u00009.0", "https://h/d")),
+         updateUpToDate},
+        {"NUL first: the first part reads 0", ok("application/json", bodyWith("\\u00001.9.0", "https://h/d")),
+         updateUpToDate},
+        {"only a v reads 0", ok("application/json", bodyWith("v", "https://h/d")), updateUpToDate},
         {"undecodable body", ok("application/json", "<html>"), updateFailed},
         {"empty body", ok("application/json", ""), updateFailed},
     };
@@ -243,9 +249,10 @@ TEST_F(UpdateCheckTest, clickWhenANewerVersionIsKnownOpensItAndChecksNothing) {
               (std::vector<std::string>{"https://localhost:8443/na-stiahnutie", "https://localhost:8443/na-stiahnutie"}));
 }
 
-// Whatever the network does, the check is over 5 s after it began: the state is updateFailed,
-// a click starts a new check, and the answer that comes late changes nothing.
-TEST_F(UpdateCheckTest, theCheckEndsAtItsDeadlineAndALateAnswerIsDropped) {
+// Whatever the network does, the state is final 5 s after the check began and the answer that
+// comes late changes nothing. But the check runs until its fetch has returned: a click before
+// that is dropped, one after it starts a new check.
+TEST_F(UpdateCheckTest, aFetchPastItsDeadlineHoldsOffTheNextCheckUntilItReturns) {
     setAnswer(answerAfterGate);
     auto start = std::chrono::steady_clock::now();
     handleUpdateClick(testFetch);
@@ -256,14 +263,24 @@ TEST_F(UpdateCheckTest, theCheckEndsAtItsDeadlineAndALateAnswerIsDropped) {
     EXPECT_EQ(getUpdateState().State, updateFailed);
     EXPECT_GE(seconds, 4.95);
     EXPECT_LT(seconds, 5.5);
-    for (int i = 0; i < 100 && updateRunning.load(); ++i) std::this_thread::sleep_for(1ms);
-    EXPECT_FALSE(updateRunning.load()) << "a click after the deadline must start a new check";
+    ASSERT_EQ(takeFetchCount(), 1);
+    takePostedMessages();
 
-    checkAndWait(answerCurrent); // the first fetch is still inside the gate
-    ASSERT_EQ(getUpdateState().State, updateUpToDate);
+    // The first fetch is still inside the gate: the run record refuses a new check.
+    EXPECT_TRUE(updateRunning.load()) << "the check ended while its fetch still runs";
+    setAnswer(answerCurrent);
+    handleUpdateClick(testFetch);
+    EXPECT_EQ(takeFetchCount(), 0) << "a second fetch started beside the first";
+    EXPECT_EQ(getUpdateState().State, updateFailed);
+    EXPECT_TRUE(takePostedMessages().empty()) << "the dropped click changed the label";
+
+    // The fetch returns (late): its answer is dropped, and only now a click checks again.
     gateOpen.store(true);
-    std::this_thread::sleep_for(200ms);
-    EXPECT_EQ(getUpdateState().State, updateUpToDate) << "the late answer of the first check was stored";
+    waitUntilIdle();
+    EXPECT_EQ(getUpdateState().State, updateFailed) << "the late answer of the first check was stored";
+    checkAndWait(answerCurrent);
+    EXPECT_EQ(takeFetchCount(), 1);
+    EXPECT_EQ(getUpdateState().State, updateUpToDate);
 }
 
 struct ClickCase {

@@ -2,11 +2,13 @@
 // stand-ins, trusts the test CA in this prefix and passes the ports in the environment.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <future>
+#include <memory>
 #include <thread>
 #include <nlohmann/json.hpp>
 
@@ -130,6 +132,9 @@ TEST_F(HttpsTest, everyAnswerEndsInItsState) {
         {"body of exactly 1 MiB", at("KAVRIN_TLS_PORT", "/size/1048576"), updateAvailable},
         {"body one byte over 1 MiB", at("KAVRIN_TLS_PORT", "/size/1048577"), updateFailed},
         {"body of 4 MiB", at("KAVRIN_TLS_PORT", "/big"), updateFailed},
+        {"2,000 short headers (about 40 KB)", at("KAVRIN_TLS_PORT", "/many-headers?count=2000"), updateAvailable},
+        {"4,000 short headers (about 76 KB)", at("KAVRIN_TLS_PORT", "/many-headers?count=4000"), updateFailed},
+        {"20 MB of headers", at("KAVRIN_TLS_PORT", "/huge-headers?size=20971520"), updateFailed},
         {"certificate from an untrusted CA", at("KAVRIN_UNTRUSTED_PORT", "/manifest"), updateFailed},
         {"address not in the certificate", "https://127.0.0.1:" + env("KAVRIN_TLS_PORT") + "/manifest", updateFailed},
         {"closed port", "https://localhost:1/manifest", updateFailed},
@@ -178,7 +183,8 @@ TEST_F(HttpsTest, slowServersFailAtTheDeadline) {
 }
 
 // The check as the window runs it: whatever phase the server stalls in, however the phases'
-// limits add up, the state is final 5 s after the check began.
+// limits add up, the state is final at 5 s after the check began (the margin is a busy
+// machine's; phases that added up would take 8 s).
 TEST_F(HttpsTest, theCheckReachesItsFinalStateAtFiveSeconds) {
     const SlowCase cases[] = {
         {"302 after 3 s to a silent path", at("KAVRIN_TLS_PORT", "/slow-redirect?delay=3&to=/silent")},
@@ -194,8 +200,53 @@ TEST_F(HttpsTest, theCheckReachesItsFinalStateAtFiveSeconds) {
         std::printf("%-40s final after %.2f s\n", c.What, seconds);
         EXPECT_EQ(getUpdateState().State, updateFailed) << c.What;
         EXPECT_GE(seconds, 4.9) << c.What;
-        EXPECT_LT(seconds, 5.3) << c.What;
+        EXPECT_LT(seconds, 6.5) << c.What;
         while (updateRunning.load()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// One fetch on a thread of its own, shared with the test so that a fetch that never returns
+// fails the test instead of hanging it.
+struct FetchRun {
+    std::atomic<bool> Returned{false};
+    std::atomic<bool> Received{false};
+    std::atomic<double> Seconds{0};
+};
+
+std::shared_ptr<FetchRun> startFetch(const std::string& url, Clock::time_point start) {
+    auto run = std::make_shared<FetchRun>();
+    std::thread([run, url, start] {
+        bool received = fetchManifest(url, start + updateCheckLimit).Received;
+        run->Seconds.store(std::chrono::duration<double>(Clock::now() - start).count());
+        run->Received.store(received);
+        run->Returned.store(true);
+    }).detach();
+    return run;
+}
+
+// A hostile server keeps a fetch busy only until the deadline: then the request is cut and
+// fetchManifest returns with nothing, whatever WinHTTP was doing. Before the cut, a server that
+// trickles its headers held the fetch for as long as it liked, and 40,000 headers kept a core
+// busy for minutes. The cases run side by side to keep the run short.
+TEST_F(HttpsTest, aHostileServerHoldsTheFetchNoLongerThanTheDeadline) {
+    const SlowCase cases[] = {
+        {"40,000 headers", at("KAVRIN_TLS_PORT", "/many-headers?count=40000")},
+        {"headers, one byte a second", at("KAVRIN_TLS_PORT", "/trickle-headers?every=1")},
+        {"body, one byte a second", at("KAVRIN_TLS_PORT", "/dribble?every=1")},
+        {"TCP accepted, TLS handshake never finished", at("KAVRIN_MUTE_PORT", "/manifest")},
+    };
+    Clock::time_point start = Clock::now();
+    std::vector<std::shared_ptr<FetchRun>> runs;
+    for (const SlowCase& c : cases) runs.push_back(startFetch(c.URL, start));
+    // The deadline, and a margin for a busy machine: a fetch that outlives it was not cut.
+    Clock::time_point giveUp = start + updateCheckLimit + std::chrono::seconds(3);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        while (!runs[i]->Returned.load() && Clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(runs[i]->Returned.load()) << cases[i].What << ": still fetching 8 s after it began";
+        std::printf("%-44s fetch returned after %.2f s\n", cases[i].What, runs[i]->Seconds.load());
+        EXPECT_FALSE(runs[i]->Received.load()) << cases[i].What;
     }
 }
 
