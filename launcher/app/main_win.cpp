@@ -2,6 +2,7 @@
 #include "base/win.h"
 
 #include "app/accessible_win.h"
+#include "base/process_end.h"
 #include "base/shell.h"
 #include "base/state.h"
 #include "base/texts.h"
@@ -323,7 +324,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         DispatchMessageW(&msg);
     }
     leaveApartment();
-    // Background threads may still run; all state they touch is never destroyed, so
-    // returning (and the CRT's exit) is safe.
-    return 0;
+    // Background threads may still run. The CRT's exit would end them inside whatever lock
+    // they hold (a heap's, the loader's) and then run exit code that needs those locks: under
+    // Wine that spins for ever now and then. Nothing is left to flush or save.
+    endThisProcess(0);
 }

@@ -8,42 +8,42 @@
 
 namespace {
 
-struct Record {
+struct PlatformRecord {
     std::mutex lock;
     std::vector<unsigned> posted;
     int invalidates = 0;
     std::atomic<void (*)(unsigned)> observer{nullptr};
 };
 
-Record& record = *new Record;
+PlatformRecord& platformRecord = *new PlatformRecord;
 
 } // namespace
 
 void postWindowMessage(WindowHandle, unsigned message) {
     {
-        std::lock_guard guard(record.lock);
-        record.posted.push_back(message);
+        std::lock_guard guard(platformRecord.lock);
+        platformRecord.posted.push_back(message);
     }
-    if (auto observer = record.observer.load()) observer(message);
+    if (auto observer = platformRecord.observer.load()) observer(message);
 }
 
-void setPostObserver(void (*observer)(unsigned message)) { record.observer.store(observer); }
+void setPostObserver(void (*observer)(unsigned message)) { platformRecord.observer.store(observer); }
 
 void invalidate() {
-    std::lock_guard guard(record.lock);
-    ++record.invalidates;
+    std::lock_guard guard(platformRecord.lock);
+    ++platformRecord.invalidates;
 }
 
 std::vector<unsigned> takePostedMessages() {
-    std::lock_guard guard(record.lock);
+    std::lock_guard guard(platformRecord.lock);
     std::vector<unsigned> taken;
-    taken.swap(record.posted);
+    taken.swap(platformRecord.posted);
     return taken;
 }
 
 int takeInvalidateCount() {
-    std::lock_guard guard(record.lock);
-    int count = record.invalidates;
-    record.invalidates = 0;
+    std::lock_guard guard(platformRecord.lock);
+    int count = platformRecord.invalidates;
+    platformRecord.invalidates = 0;
     return count;
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Record {
+struct ShellRecord {
     std::mutex lock;
     std::vector<std::string> opens;
     std::vector<MessageBoxCall> boxes;
@@ -15,46 +15,46 @@ struct Record {
     void (*boxHook)() = nullptr;
 };
 
-Record& record = *new Record;
+ShellRecord& shellRecord = *new ShellRecord;
 
 } // namespace
 
 int shellOpen(const std::string& target) {
-    std::lock_guard guard(record.lock);
-    record.opens.push_back(target);
-    return record.openResult;
+    std::lock_guard guard(shellRecord.lock);
+    shellRecord.opens.push_back(target);
+    return shellRecord.openResult;
 }
 
 void showMessageBox(const std::string& text, const std::string& title) {
     void (*hook)() = nullptr;
     {
-        std::lock_guard guard(record.lock);
-        record.boxes.push_back(MessageBoxCall{text, title});
-        hook = record.boxHook;
+        std::lock_guard guard(shellRecord.lock);
+        shellRecord.boxes.push_back(MessageBoxCall{text, title});
+        hook = shellRecord.boxHook;
     }
     if (hook != nullptr) hook();
 }
 
 std::vector<std::string> takeShellOpens() {
-    std::lock_guard guard(record.lock);
+    std::lock_guard guard(shellRecord.lock);
     std::vector<std::string> taken;
-    taken.swap(record.opens);
+    taken.swap(shellRecord.opens);
     return taken;
 }
 
 std::vector<MessageBoxCall> takeMessageBoxes() {
-    std::lock_guard guard(record.lock);
+    std::lock_guard guard(shellRecord.lock);
     std::vector<MessageBoxCall> taken;
-    taken.swap(record.boxes);
+    taken.swap(shellRecord.boxes);
     return taken;
 }
 
 void setShellOpenResult(int result) {
-    std::lock_guard guard(record.lock);
-    record.openResult = result;
+    std::lock_guard guard(shellRecord.lock);
+    shellRecord.openResult = result;
 }
 
 void setMessageBoxHook(void (*hook)()) {
-    std::lock_guard guard(record.lock);
-    record.boxHook = hook;
+    std::lock_guard guard(shellRecord.lock);
+    shellRecord.boxHook = hook;
 }

@@ -4,34 +4,10 @@
 
 #include "base/utf16.h"
 #include "servers/a2s.h"
+#include "../support/bytes.h"
 #include "../support/white_space_model.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
-
-const std::string dash = "\xE2\x80\x94";
-
-Bytes operator+(Bytes a, const Bytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Bytes raw(std::initializer_list<int> values) {
-    Bytes out;
-    for (int v : values) {
-        out.push_back(static_cast<uint8_t>(v));
-    }
-    return out;
-}
-
-Bytes text(std::string_view s) {
-    return Bytes(s.begin(), s.end());
-}
-
-Bytes str(std::string_view s) {
-    return text(s) + raw({0});
-}
 
 // Source: header, 'I', protocol; name, map, folder, game; then what follows the strings.
 Bytes source(std::string_view map, const Bytes& after) {

@@ -6,17 +6,9 @@
 #include <cstring>
 
 #include "servers/a2s_players.h"
+#include "../support/bytes.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
-
-Bytes operator+(Bytes a, const Bytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Bytes str(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
 Bytes le32(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
 
@@ -28,7 +20,7 @@ Bytes seconds(float s) {
 
 // One entry: index 0, the name and its NUL, the score, the time.
 Bytes entry(const std::string& name, int32_t score, float time) {
-    return Bytes{0} + str(name) + Bytes{0} + le32(static_cast<uint32_t>(score)) + seconds(time);
+    return Bytes{0} + text(name) + Bytes{0} + le32(static_cast<uint32_t>(score)) + seconds(time);
 }
 
 Bytes list(uint8_t count, const Bytes& entries) {
@@ -58,7 +50,7 @@ TEST(ParsePlayers, entriesAreReadUntilTheDataEnds) {
         {"the last entry cut in its time", list(3, Bytes(threePlayers.begin(), threePlayers.end() - 2)),
          true, {three[0], three[1]}},
         {"the last entry cut in its name",
-         list(3, entry("Ďuro", 12, 61.5f) + Bytes{0} + str("ab")), true, {three[0]}},
+         list(3, entry("Ďuro", 12, 61.5f) + Bytes{0} + text("ab")), true, {three[0]}},
         {"the count byte missing", Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x44}, false, {}},
         {"an info reply", Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x49, 0x11} + threePlayers, false, {}},
         {"no header", Bytes{0xFE, 0xFF, 0xFF, 0xFF, 0x44, 0x01} + threePlayers, false, {}},

@@ -7,14 +7,11 @@
 
 #include "servers/a2s.h"
 #include "standin.h"
+#include "../support/bytes.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Bytes = std::vector<uint8_t>;
-
-const std::string dash = "\xE2\x80\x94";
-
 // How a query ends: a reply arrived (ping measured), no reply and no wait (ping 0), or no
 // reply until the deadline (ping 0, about 900 ms).
 enum class End { Reply, Early, Deadline };

@@ -9,13 +9,12 @@
 #include "servers/refresh.h"
 #include "servers/status_table.h"
 #include "standin.h"
+#include "../support/bytes.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
-
-const std::string dash = "\xE2\x80\x94";
 
 // The catalogue's ports may still be held by another test run; wait for them a while.
 constexpr int bindWait = 30;

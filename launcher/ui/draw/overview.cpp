@@ -40,7 +40,7 @@ void drawStatistics(DcHandle dc, const View& view, const Elements& list) {
     }
 }
 
-void drawInfoCard(DcHandle dc) {
+void drawOverviewInfoCard(DcHandle dc) {
     roundBoxIn(dc, overviewInfoCard, panelCorner, colorPanel, colorBorder);
     textIn(dc, textOverviewInfoTitle, overviewInfoTitle, Font::BodyBold, colorText, fmtLeft);
     textIn(dc, textOverviewInfoText, overviewInfoText, Font::Small, colorMuted, fmtEllipsis);
@@ -56,7 +56,7 @@ void drawOverview(DcHandle dc, const View& view, const Elements& list) {
     textIn(dc, textQuickConnect, quickHeading, Font::Label, accent, fmtLeft);
     drawServerRows(dc, view, list, false);
     if (view.SelectedGame == gameCS2) {
-        drawInfoCard(dc);
+        drawOverviewInfoCard(dc);
     }
     drawFooterStatus(dc, list);
 }

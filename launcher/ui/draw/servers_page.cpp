@@ -41,7 +41,7 @@ void drawRow(DcHandle dc, const Server& s, const ServerStatus& st, int top, bool
     }
 }
 
-void drawInfoCard(DcHandle dc) {
+void drawServersInfoCard(DcHandle dc) {
     roundBoxIn(dc, serversInfoCard, panelCorner, colorPanel, colorBorder);
     textIn(dc, textServersInfoTitle, serversInfoTitle, Font::BodyBold, colorText, fmtLeft);
     textIn(dc, textServersInfoText, serversInfoText, Font::Small, colorMuted, fmtEllipsis);
@@ -81,7 +81,7 @@ void drawServers(DcHandle dc, const View& view, const Elements& list) {
     drawHeadings(dc, view.SelectedGame, list);
     drawServerRows(dc, view, list, true);
     if (view.SelectedGame == gameCS2) {
-        drawInfoCard(dc);
+        drawServersInfoCard(dc);
     }
     drawFooterStatus(dc, list);
 }

@@ -48,7 +48,7 @@ const Lines headingCS2 = join({
     button(866, 247, 1118, 300, "SPUSTIŤ COUNTER-STRIKE 2", true, "orange"),
 });
 
-const Lines infoCardCS2 = {
+const Lines overviewInfoCardCS2 = {
     "box 324 535 1138 622 r13 panel/border",
     "text 344 548 1100 575 bodyBold text 36 CS2 VETVA JE PRIPRAVENÁ NA ROZŠÍRENIE",
     "text 344 575 1100 605 small muted 32804 Ďalšie CS2 servery sa budú zobrazovať v tejto "
@@ -72,7 +72,7 @@ TEST_F(OverviewTest, cs2BeforeTheFirstRefreshShowsOneRowAndTheInformationCard) {
     drawOverviewOf(viewOf({.SelectedGame = gameCS2}));
     expectLines(take(), join({headingCS2, statCards("0 / 1", "0 / 0", "—"),
                               {"text 324 432 700 458 label orange 36 RÝCHLE PRIPOJENIE"},
-                              compactRow(464, 7, "orange", "Kontrolujem stav…"), infoCardCS2,
+                              compactRow(464, 7, "orange", "Kontrolujem stav…"), overviewInfoCardCS2,
                               footerIdle}));
 }
 
@@ -108,7 +108,7 @@ TEST_F(OverviewTest, cs2OnlineFiguresAndCompactLine) {
     expectLines(take(), join({headingCS2, statCards("1 / 1", "9 / 10", "1 ms"),
                               {"text 324 432 700 458 label orange 36 RÝCHLE PRIPOJENIE"},
                               compactRow(464, 7, "green", "de_mirage · 9/10 hráčov · 1 ms"),
-                              infoCardCS2, footerIdle}));
+                              overviewInfoCardCS2, footerIdle}));
 }
 
 TEST_F(OverviewTest, noServerOnlineShowsNoPingWhateverTheStoredPings) {

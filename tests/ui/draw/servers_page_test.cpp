@@ -15,7 +15,7 @@ Lines headings(const std::string& accent, const std::string& title) {
                   "text 862 205 916 229 label muted 36 PING"}});
 }
 
-const Lines infoCardCS2 = {
+const Lines serversInfoCardCS2 = {
     "box 324 320 1138 408 r13 panel/border",
     "text 344 334 1100 360 bodyBold text 36 SAMOSTATNÁ CS2 KATEGÓRIA",
     "text 344 361 1100 393 small muted 32804 CS2 už nie je iba tlačidlo pri CS 1.6. Má vlastný "
@@ -41,7 +41,7 @@ TEST_F(ServersPageTest, cs2ShowsOneRowAndTheInformationCard) {
     table[7] = offline(35);
     drawServersOf(viewOf({.SelectedGame = gameCS2, .ActivePage = pageServers, .Table = table}));
     expectLines(take(), join({headings("orange", "Counter-Strike 2 · Herné servery"),
-                              detailedRow(236, 7, "red", "offline", "—", "—"), infoCardCS2,
+                              detailedRow(236, 7, "red", "offline", "—", "—"), serversInfoCardCS2,
                               footerIdle}));
 }
 
