@@ -4,23 +4,11 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
-#include <mutex>
+#include "base/winsock_win.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Winsock needs WSAStartup once per process; it is never cleaned up, since query threads
-// may still run while the process exits.
-bool winsockReady() {
-    static std::once_flag once;
-    static bool ready = false;
-    std::call_once(once, [] {
-        WSADATA data;
-        ready = WSAStartup(MAKEWORD(2, 2), &data) == 0;
-    });
-    return ready;
-}
 
 SOCKET handleOf(const UdpSocket& sock) {
     return static_cast<SOCKET>(sock.Handle);

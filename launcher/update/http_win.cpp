@@ -23,6 +23,7 @@
 #include <memory>
 #include <mutex>
 
+#include "base/winsock_win.h"
 #include "http.h"
 
 namespace {
@@ -138,18 +139,6 @@ bool limitNextPhase(HINTERNET request, Deadline deadline) {
     DWORD wait = static_cast<DWORD>(ms);
     return WinHttpSetTimeouts(request, ms, ms, ms, ms) &&
            WinHttpSetOption(request, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &wait, sizeof wait);
-}
-
-// Winsock needs WSAStartup once per process; it is never cleaned up, since a fetch may still
-// run while the process exits.
-bool winsockReady() {
-    static std::once_flag once;
-    static bool ready = false;
-    std::call_once(once, [] {
-        WSADATA data;
-        ready = WSAStartup(MAKEWORD(2, 2), &data) == 0;
-    });
-    return ready;
 }
 
 bool sameAddress(const sockaddr_storage& a, const sockaddr_storage& b) {
