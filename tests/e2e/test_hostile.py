@@ -230,7 +230,8 @@ def clear_of_refreshes(a2s_log):
 
 
 def manifest_lines(log):
-    return len(log.read_text().splitlines()) if log.exists() else 0
+    """Lines the manifest stand-in has logged: a request, or a connection a mute one accepted."""
+    return len(harness.log_lines(log))
 
 
 def test_hostile_update_servers_leave_nothing_running():

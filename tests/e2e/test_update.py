@@ -19,19 +19,14 @@ AVAILABLE = "NOVÁ VERZIA v1.9.0"
 FAILED_AT_AGE = (5.0, 10.0)
 
 
-def requests(log):
-    if not log.exists():
-        return []
-    return [json.loads(line)["line"] for line in log.read_text().splitlines()]
-
-
 def wait_for_requests(log, count, timeout=8.0):
     deadline = time.monotonic() + timeout
-    while len(requests(log)) < count:
+    while len(harness.manifest_requests(log)) < count:
         if time.monotonic() > deadline:
-            raise AssertionError(f"{len(requests(log))} requests, not {count}: {requests(log)}")
+            seen = harness.manifest_requests(log)
+            raise AssertionError(f"{len(seen)} requests, not {count}: {seen}")
         time.sleep(0.1)
-    return requests(log)
+    return harness.manifest_requests(log)
 
 
 def test_checking_failed_then_available_and_download():
@@ -57,7 +52,8 @@ def test_checking_failed_then_available_and_download():
         app.click(*UPDATE_BUTTON)
         harness.wait_for_update_label(s, [AVAILABLE], "update-available", timeout=8)
         app.screenshot("update-available")
-        assert requests(log) == ["GET /api/launcher-update.php HTTP/1.1"], requests(log)
+        seen = harness.manifest_requests(log)
+        assert seen == ["GET /api/launcher-update.php HTTP/1.1"], seen
         headers = dict(json.loads(log.read_text().splitlines()[0])["headers"])
         assert headers["User-Agent"] == "Kavrin-GameLauncher/1.8.1"
         assert headers["Accept"] == "application/json"
@@ -67,7 +63,7 @@ def test_checking_failed_then_available_and_download():
         app.click(*UPDATE_BUTTON)
         assert harness.read_log(handed) == ["https://localhost:8443/na-stiahnutie"]
         time.sleep(1)
-        assert len(requests(log)) == 1
+        assert len(harness.manifest_requests(log)) == 1
         assert harness.update_button_name(s, "update-available-after-click") == AVAILABLE
         code, _ = app.close()
         assert code == 0
@@ -79,7 +75,7 @@ def test_up_to_date():
         app = s.launch()
         harness.wait_for_update_label(s, [UP_TO_DATE], "update-up-to-date", timeout=10)
         app.screenshot("update-up-to-date")
-        assert len(requests(log)) == 1, requests(log)
+        assert len(harness.manifest_requests(log)) == 1, harness.manifest_requests(log)
         # A click in "up to date" checks again, and the second answer is up to date too.
         app.click(*UPDATE_BUTTON, settle=0)
         wait_for_requests(log, 2)
