@@ -9,8 +9,9 @@
 #include <string>
 #include <string_view>
 
-// What one line may hold: a hostile peer's text (a content type, a map) cannot make it long.
-inline constexpr size_t maxDiagnosticBytes = 480;
+// What one line may hold: a hostile peer's text (a content type, a map) cannot make it long,
+// and Wine's debug output shows a line of this length whole (it cuts its strings near 300).
+inline constexpr size_t maxDiagnosticBytes = 280;
 
 // The line for area and what: "kavrin: area: what", control characters (a CR or LF a peer
 // sent, a tab) shown as '?', cut to maxDiagnosticBytes before a character it would split.
