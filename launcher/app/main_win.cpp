@@ -5,6 +5,7 @@
 #include "base/process_end.h"
 #include "base/shell.h"
 #include "base/state.h"
+#include "base/system_libraries_win.h"
 #include "base/texts.h"
 #include "servers/refresh.h"
 #include "steam/detect.h"
@@ -283,6 +284,7 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    searchSystemLibrariesOnly(); // before anything can load a DLL by name
     HINSTANCE instance = GetModuleHandleW(nullptr);
     cursorArrow = LoadCursorW(nullptr, IDC_ARROW);
     cursorHand = LoadCursorW(nullptr, IDC_HAND);
