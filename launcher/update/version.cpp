@@ -1,6 +1,7 @@
 // Version texts as the manifest and appVersion write them.
 #include "version.h"
 
+#include "base/outside_text.h"
 #include "base/white_space.h"
 
 #include <algorithm>
@@ -31,6 +32,12 @@ std::string_view shownVersion(std::string_view text) {
     }
     if (!text.empty() && (text[0] == 'v' || text[0] == 'V')) text.remove_prefix(1);
     return text;
+}
+
+std::string keptVersion(std::string_view text) {
+    const bool ownV = !text.empty() && (text[0] == 'v' || text[0] == 'V');
+    return (ownV ? std::string(1, text[0]) : std::string()) +
+           cleanOutsideText(shownVersion(text), maxVersionLabelBytes);
 }
 
 std::vector<int64_t> versionParts(std::string_view text) {
