@@ -35,9 +35,10 @@ std::string_view shownVersion(std::string_view text) {
 }
 
 std::string keptVersion(std::string_view text) {
-    const bool ownV = !text.empty() && (text[0] == 'v' || text[0] == 'V');
-    return (ownV ? std::string(1, text[0]) : std::string()) +
-           cleanOutsideText(shownVersion(text), maxVersionLabelBytes);
+    std::string kept;
+    if (!text.empty() && (text[0] == 'v' || text[0] == 'V')) kept = text[0];
+    kept += cleanOutsideText(shownVersion(text), maxVersionLabelBytes);
+    return kept;
 }
 
 std::vector<int64_t> versionParts(std::string_view text) {
