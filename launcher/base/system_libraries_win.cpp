@@ -13,14 +13,15 @@
 namespace {
 
 struct Library {
-    const char* Name; // as the delay-import tables name it
+    const char* Name;    // as the delay-import tables name it
+    const wchar_t* Wide; // the same, for LoadLibraryExW
     std::atomic<bool> Failed{false};
-    bool Bound = false;
-    bool Ready = false;
+    bool Tried = false;
+    bool Loaded = false;
 };
 
-Library libraries[] = {{"shell32.dll"}, {"ws2_32.dll"}, {"winhttp.dll"}};
-std::mutex bindLock; // never held by the loader's callbacks: no lock order with the loader lock
+Library libraries[] = {{"shell32.dll", L"shell32.dll"}, {"ws2_32.dll", L"ws2_32.dll"}, {"winhttp.dll", L"winhttp.dll"}};
+std::mutex loadLock; // never held by the loader's callbacks: no lock order with the loader lock
 
 Library* libraryNamed(const char* name) {
     for (Library& library : libraries) {
@@ -97,16 +98,16 @@ HMODULE loadSystemLibrary(const wchar_t* name) {
     return module;
 }
 
+// The library is loaded once from System32 and kept (the delay-load helper finds it loaded); a
+// function it lacks is known only when first called, and from then on the library is not ready.
 bool systemLibraryReady(SystemLibrary which) {
     Library& library = libraries[static_cast<int>(which)];
-    std::lock_guard guard(bindLock);
-    if (!library.Bound) {
-        library.Bound = true;
-        const HRESULT bound = __HrLoadAllImportsForDll(library.Name);
-        if (FAILED(bound)) {
-            diagnose("libraries", std::string("binding ") + library.Name + " failed: HRESULT " + std::to_string(bound));
+    {
+        std::lock_guard guard(loadLock);
+        if (!library.Tried) {
+            library.Tried = true;
+            library.Loaded = loadSystemLibrary(library.Wide) != nullptr;
         }
-        library.Ready = SUCCEEDED(bound) && !library.Failed.load();
     }
-    return library.Ready;
+    return library.Loaded && !library.Failed.load();
 }

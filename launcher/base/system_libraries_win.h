@@ -15,8 +15,9 @@ void searchSystemLibrariesOnly();
 // diagnostic line says why).
 HMODULE loadSystemLibrary(const wchar_t* name);
 
-// Whether every function the launcher imports from library is bound. The first call binds them
-// all at once; a library or function that cannot be had is said in a diagnostic line and makes
-// this false for good, so its feature fails its own way ("update failed", servers offline, the
-// hand-over's message) instead of the delay-load helper's exception ending the launcher.
+// Whether library can be used: it loads from System32 (the first call loads it, for good) and
+// none of its functions was found missing. A library or function that cannot be had is said in
+// a diagnostic line and makes this false from then on, so its feature fails its own way ("update
+// failed", servers offline, the hand-over's message) instead of the delay-load helper's exception
+// ending the launcher; a call to a missing function returns 0 (ERROR_PROC_NOT_FOUND).
 bool systemLibraryReady(SystemLibrary library);
