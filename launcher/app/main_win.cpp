@@ -81,12 +81,12 @@ std::string percent(Scale scale) { return std::to_string(scale.Num * 100 / scale
 // The scale the window is drawn at, and why.
 void sayFit(HMONITOR monitor, int dpi, Scale scale) {
     const RECT work = workAreaOf(monitor);
-    const std::string where = "monitor at " + std::to_string(dpi) + " DPI, work area " +
-                              std::to_string(work.right - work.left) + "x" + std::to_string(work.bottom - work.top);
+    const std::string where = std::to_string(dpi) + " DPI, work area " + std::to_string(work.right - work.left) +
+                              "x" + std::to_string(work.bottom - work.top);
     diagnose("window", scale == dpiScale(dpi)
-                           ? "drawn at " + percent(scale) + ", the " + where + "'s own scale"
-                           : "drawn at " + percent(scale) + " on a " + where + ": at its own " +
-                                 percent(dpiScale(dpi)) + " the window would not fit");
+                           ? "drawn at " + percent(scale) + ": the monitor's own scale (" + where + ")"
+                           : "drawn at " + percent(scale) + ": at its own " + percent(dpiScale(dpi)) +
+                                 " the window would not fit the monitor (" + where + ")");
 }
 
 // The fonts and tile icons for a new scale; the old ones go once the new ones exist.

@@ -733,13 +733,15 @@ def set_powershell(session, *directives):
     cfg.write_text("".join(d + "\n" for d in directives))
 
 
-def start_manifest_server(session, *args, port=8443):
+def start_manifest_server(session, *args, port=8443, trusted=True):
     """The HTTPS manifest stand-in on localhost:port with a fresh test CA that the session's
-    prefix trusts; returns its request log."""
-    pki = session.dir / "pki"
+    prefix trusts (trusted=False: a CA of its own that nothing trusts); returns its request
+    log."""
+    pki = session.dir / ("pki" if trusted else "pki-untrusted")
     subprocess.run([str(ROOT / "standins" / "make-test-ca.sh"), str(pki)], check=True)
-    session.wine(STANDINS / "trust_ca.exe", "Z:" + str(pki / "ca.pem").replace("/", "\\"),
-                 capture=True, check=True)
+    if trusted:
+        session.wine(STANDINS / "trust_ca.exe", "Z:" + str(pki / "ca.pem").replace("/", "\\"),
+                     capture=True, check=True)
     log = session.dir / "manifest.log"
     port_file = session.dir / "manifest.port"
     log.unlink(missing_ok=True)
