@@ -22,6 +22,15 @@ constexpr CertificateFlag certificateFlags[] = {
     {0x00000040, "CERT_WRONG_USAGE"},  {0x80000000, "SECURITY_CHANNEL_ERROR"},
 };
 
+// The WinHTTP errors of a TLS handshake or a certificate check: whatever the notifications
+// said (Wine's say nothing between "connecting" and the failure), the handshake is where it failed.
+bool isSecureError(uint32_t error) {
+    for (uint32_t e : {12037u, 12038u, 12044u, 12045u, 12057u, 12157u, 12169u, 12170u, 12175u}) {
+        if (error == e) return true;
+    }
+    return false;
+}
+
 std::string certificateText(uint32_t flags) {
     char hex[16];
     std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(flags));
@@ -61,18 +70,19 @@ std::string fetchPhaseText(FetchPhase phase) {
 std::string fetchFailureText(const HttpResponse& r) {
     if (r.Received) return "";
     std::string text;
+    const FetchPhase phase = isSecureError(r.Error) ? FetchPhase::SecureHandshake : r.Phase;
     if (r.CutAtDeadline) {
-        text = "the deadline (" + millisecondsText(updateCheckLimit.count()) + ") cut it " + fetchPhaseText(r.Phase);
+        text = "the deadline (" + millisecondsText(updateCheckLimit.count()) + ") cut it " + fetchPhaseText(phase);
     } else if (r.HeadersTooLarge) {
         text = "response headers past " + std::to_string(maxResponseHeaderBytes) + " bytes";
     } else if (r.BodyTooLarge) {
         text = "a body past " + std::to_string(maxManifestBytes) + " bytes";
     } else {
-        text = "failed " + fetchPhaseText(r.Phase);
+        text = "failed " + fetchPhaseText(phase);
     }
     if (r.Error != 0) text += ": " + errorText(r.Error);
     if (r.CertificateFlags != 0) text += ", " + certificateText(r.CertificateFlags);
-    if (r.Phase == FetchPhase::ReadingBody) text += ", " + std::to_string(r.BodyBytes) + " body bytes read";
+    if (phase == FetchPhase::ReadingBody) text += ", " + std::to_string(r.BodyBytes) + " body bytes read";
     return text;
 }
 

@@ -367,6 +367,9 @@ TEST(UpdateCheckLines, everyWayACheckEndsIsSaidWithItsCause) {
         {failedAt(FetchPhase::ResolvingName, 12007),
          "failed: failed resolving the host name: ERROR_WINHTTP_NAME_NOT_RESOLVED 12007"},
         {failedAt(FetchPhase::Connecting, 12029), "failed: failed connecting: ERROR_WINHTTP_CANNOT_CONNECT 12029"},
+        // Wine reports no progress between connecting and a failed handshake: the error tells.
+        {failedAt(FetchPhase::Connecting, 12157),
+         "failed: failed in the TLS handshake: ERROR_WINHTTP_SECURE_CHANNEL_ERROR 12157"},
         {certificate, "failed: failed in the TLS handshake: ERROR_WINHTTP_SECURE_FAILURE 12175, certificate flags "
                       "0x00000008 (INVALID_CA)"},
         {cut, "failed: the deadline (5000 ms) cut it waiting for the response headers"},
