@@ -20,8 +20,9 @@ inline constexpr std::size_t maxResponseHeaderBytes = 64 * 1024;
 // A body the client reads only to throw away (a redirect's): past this it gives up at once.
 inline constexpr std::size_t maxDrainBytes = 64 * 1024;
 // WinHTTP's own time-outs run this far past the deadline: the deadline's cut ends a phase first,
-// and the two never race at the same instant.
-inline constexpr std::chrono::milliseconds winHttpTimeoutMargin{1000};
+// and the two never race at the same instant. Short, because a phase the cut cannot reach (Wine's
+// TLS handshake goes on after its socket is shut down) ends only by WinHTTP's time-out.
+inline constexpr std::chrono::milliseconds winHttpTimeoutMargin{250};
 // How long past the deadline the fetch waits for WinHTTP to let go of a request it cut. Past
 // it the fetch returns anyway (what WinHTTP still holds is freed by its last callback), so a
 // cut that cannot reach the connection never holds the check.

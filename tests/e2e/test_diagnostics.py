@@ -60,7 +60,8 @@ def test_each_cause_of_a_failed_check_and_each_server_outcome_is_said():
                      r"Kavrin Dust2 Only \(127\.0\.0\.1:27016\): offline: a reply of \d+ bytes that is no A2S_INFO reply$",
                      r"Kavrin DeathMatch \(127\.0\.0\.1:27017\): offline: no reply within 900 ms$",
                      r"Kavrin AWP \(127\.0\.0\.1:27018\): offline: answered the echoed challenge with another challenge$",
-                     r"Kavrin JailBreak \(127\.0\.0\.1:27019\): offline: refused \(nothing listens on the port\)$"):
+                     # Nothing listens there: Wine's Winsock first lets the query time out.
+                     r"Kavrin JailBreak \(127\.0\.0\.1:27019\): offline: no reply within 900 ms$"):
             s.wait_for_diagnostic("^kavrin: servers: " + line)
 
         # An untrusted certificate: the handshake fails and the line names the certificate.
