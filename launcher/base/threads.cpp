@@ -2,23 +2,12 @@
 #include "base/threads.h"
 
 #include <string>
-#include <system_error>
-#include <thread>
 
 #include "base/diagnostics.h"
 
 bool startThread(std::string_view what, std::function<void()> body) {
-    std::string refused;
-    if (threadStartAllowed()) {
-        try {
-            std::thread(std::move(body)).detach();
-            return true;
-        } catch (const std::system_error& e) {
-            refused = e.what();
-        }
-    } else {
-        refused = "refused";
-    }
-    diagnose("threads", "could not start a thread for " + std::string(what) + ": " + refused);
+    std::string why;
+    if (startDetachedThread(std::move(body), why)) return true;
+    diagnose("threads", "could not start a thread for " + std::string(what) + ": " + why);
     return false;
 }

@@ -1,7 +1,9 @@
-// Host twin of the thread start: refuses the starts a test asked for.
+// Host twin of the thread start: std::thread (POSIX threads), and the refusals a test asked for.
 #include "base/threads_host.h"
 
 #include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "base/threads.h"
 
@@ -14,6 +16,17 @@ struct Refusals {
 };
 Refusals& refusals = *new Refusals;
 
+bool refuseThisStart() {
+    std::lock_guard guard(refusals.Lock);
+    if (refusals.Count == 0) return false;
+    if (refusals.After > 0) {
+        --refusals.After;
+        return false;
+    }
+    if (refusals.Count > 0) --refusals.Count;
+    return true;
+}
+
 } // namespace
 
 void refuseThreadStarts(int count, int after) {
@@ -22,13 +35,16 @@ void refuseThreadStarts(int count, int after) {
     refusals.After = after;
 }
 
-bool threadStartAllowed() {
-    std::lock_guard guard(refusals.Lock);
-    if (refusals.Count == 0) return true;
-    if (refusals.After > 0) {
-        --refusals.After;
-        return true;
+bool startDetachedThread(std::function<void()> body, std::string& why) {
+    if (refuseThisStart()) {
+        why = "refused";
+        return false;
     }
-    if (refusals.Count > 0) --refusals.Count;
-    return false;
+    try {
+        std::thread(std::move(body)).detach();
+        return true;
+    } catch (const std::system_error& e) {
+        why = e.what();
+        return false;
+    }
 }
