@@ -733,15 +733,26 @@ def set_powershell(session, *directives):
     cfg.write_text("".join(d + "\n" for d in directives))
 
 
-def start_manifest_server(session, *args, port=8443, trusted=True):
-    """The HTTPS manifest stand-in on localhost:port with a fresh test CA that the session's
-    prefix trusts (trusted=False: a CA of its own that nothing trusts); returns its request
-    log."""
-    pki = session.dir / ("pki" if trusted else "pki-untrusted")
+def trusted_pki(session, name="pki"):
+    """A fresh test CA and server certificate in the session's folder NAME, the CA trusted in its
+    prefix; returns the folder. Trust it before the launcher starts: under Wine a running
+    process keeps the trusted roots it read first."""
+    pki = session.dir / name
     subprocess.run([str(ROOT / "standins" / "make-test-ca.sh"), str(pki)], check=True)
-    if trusted:
-        session.wine(STANDINS / "trust_ca.exe", "Z:" + str(pki / "ca.pem").replace("/", "\\"),
-                     capture=True, check=True)
+    session.wine(STANDINS / "trust_ca.exe", "Z:" + str(pki / "ca.pem").replace("/", "\\"),
+                 capture=True, check=True)
+    return pki
+
+
+def start_manifest_server(session, *args, port=8443, trusted=True, pki=None):
+    """The HTTPS manifest stand-in on localhost:port with a fresh test CA that the session's
+    prefix trusts (trusted=False: a CA of its own that nothing trusts; pki: the certificates of
+    an earlier trusted_pki); returns its request log."""
+    if pki is None and trusted:
+        pki = trusted_pki(session)
+    elif pki is None:
+        pki = session.dir / "pki-untrusted"
+        subprocess.run([str(ROOT / "standins" / "make-test-ca.sh"), str(pki)], check=True)
     log = session.dir / "manifest.log"
     port_file = session.dir / "manifest.port"
     log.unlink(missing_ok=True)

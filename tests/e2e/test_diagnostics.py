@@ -45,6 +45,7 @@ def test_each_cause_of_a_failed_check_and_each_server_outcome_is_said():
     with Session("diagnostics") as s:
         harness.start_a2s(s, "27015 source map=de_dust2 players=3 max=10", "27016 garbage",
                           "27017 silent", "27018 challenge-twice")
+        pki = harness.trusted_pki(s)  # for the later checks; trusted before the launcher starts
         harness.start_manifest_server(s, "--latest", "1.8.1", trusted=False)
         untrusted = s.procs[-1]
         app = s.launch()
@@ -71,7 +72,7 @@ def test_each_cause_of_a_failed_check_and_each_server_outcome_is_said():
         untrusted.terminate()
         untrusted.wait()
 
-        log = harness.start_manifest_server(s, "--sequence", "/html,/silent,/dribble?every=0.5")
+        log = harness.start_manifest_server(s, "--sequence", "/html,/silent,/dribble?every=0.5", pki=pki)
         check_again(app, log)
         line = wait_for_update_line(s, 2)
         assert re.match(r'^kavrin: update: failed after \d+ ms: content type "text/html" '
