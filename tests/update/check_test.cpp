@@ -140,9 +140,9 @@ HttpResponse answerAfterGate(const std::string&, Deadline) {
     return ok("application/json", validBody);
 }
 
-std::atomic<long long> deadlineLeftMS{0};
+std::atomic<Deadline> deadlineSeen{};
 HttpResponse answerRecordingDeadline(const std::string&, Deadline deadline) {
-    deadlineLeftMS.store(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
+    deadlineSeen.store(deadline);
     return HttpResponse{};
 }
 
@@ -189,11 +189,16 @@ struct UpdateCheckTest : ::testing::Test {
     }
 };
 
+// The deadline is set when the check is accepted, 5 s ahead, however late its thread runs.
 TEST_F(UpdateCheckTest, fetchesTheManifestAddressWithTheFullLimit) {
-    checkAndWait(answerRecordingDeadline);
+    setAnswer(answerRecordingDeadline);
+    const Deadline before = std::chrono::steady_clock::now();
+    handleUpdateClick(testFetch);
+    const Deadline after = std::chrono::steady_clock::now();
+    waitUntilIdle();
     EXPECT_EQ(lastFetchURL(), updateManifestURL);
-    EXPECT_GT(deadlineLeftMS.load(), 4900);
-    EXPECT_LE(deadlineLeftMS.load(), 5000);
+    EXPECT_GE(deadlineSeen.load(), before + 5s);
+    EXPECT_LE(deadlineSeen.load(), after + 5s);
 }
 
 TEST_F(UpdateCheckTest, twoClicksDuringASlowCheckAreDropped) {
