@@ -53,6 +53,7 @@ SERVER, one command-line argument or one config line, split by shell rules:
                  miscount           the list with a count byte of 200
                  cut                the list with its last entry cut short
                  compressed         a Source split reply whose id has its high bit set
+                 challenge-twice    a fresh challenge for every request, never the list
                  garbage            a datagram that is no A2S reply
                  silent             never answers
            roster=LIST   the players: NAME:SCORE:SECONDS entries separated by ";" (UTF-8 names;
@@ -154,6 +155,7 @@ def parse_address(text):
 
 PLAYERLIST_MODES = {
     "challenge", "direct", "empty", "miscount", "cut", "compressed", "garbage", "silent",
+    "challenge-twice",
     "source-split", "source-split-reversed", "source-split-duplicated",
     "goldsource-split", "goldsource-split-reversed", "goldsource-split-duplicated",
 }
@@ -281,6 +283,9 @@ def detail_replies_for(p, data, mode, reply, empty, miscounted):
         return []
     if mode == "garbage":
         return [b"\x00\x01not a detail reply\xfe"]
+    if mode == "challenge-twice":
+        p.detail_challenge = fresh_challenge()
+        return [HEADER + b"A" + p.detail_challenge]
     if mode != "direct" and data[5:9] != p.detail_challenge:
         return [HEADER + b"A" + p.detail_challenge]
     if mode in ("challenge", "direct"):

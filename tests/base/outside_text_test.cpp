@@ -45,6 +45,7 @@ TEST(OutsideText, theCutNeverPartsACharacterAsTheEyeSeesIt) {
     } cases[] = {
         {"a joined emoji across the cut", x20 + family, 24, x20},
         {"a joined emoji that fits", x20 + family, 38, x20 + family},
+        {"a joined emoji whose joiner would fall just inside the cut", "ab" + family, 16, "ab"},
         {"a flag across the cut", x20 + slovakia, 24, x20},
         {"two flags, the second across the cut", "ab" + slovakia + slovakia, 14, "ab" + slovakia},
         {"a combining accent across the cut", std::string(23, 'x') + eAcute, 24, std::string(23, 'x')},

@@ -30,7 +30,7 @@ PlayerQueryResult gatedQuery(const Server&) {
     std::unique_lock lock(gate.Lock);
     gate.Opened.wait(lock, [] { return gate.Open; });
     return {true, {{"low", 1, 50}, {"z\xE2\x80\xAE" "mid", 5, 10}, {"high\x1B", 9, 5},
-                   {"mid-longer", 5, 400}, {"\xE2\x80\x8B", 0, 0}}};
+                   {"mid-longer", 5, 400}, {"\xE2\x80\x8B", 0, 0}, {std::string(300, 'n'), -1, 9}}};
 }
 
 PlayerQueryResult silentServer(const Server&) {
@@ -78,9 +78,11 @@ TEST_F(PlayerTableTest, oneQueryAtATimeAndAFreshListIsNotAskedAgain) {
 
     const PlayerList list = copyPlayerList(2);
     ASSERT_EQ(list.State, PlayerListState::Listed);
-    // Highest score first, then the longest time; names cleaned as all outside text.
+    // Highest score first, then the longest time; names cleaned as all outside text, and cut to
+    // 64 bytes before they are kept.
     const std::vector<Player> expected = {{"high", 9, 5}, {"mid-longer", 5, 400}, {"zmid", 5, 10},
-                                          {"low", 1, 50}, {"\xE2\x80\x94", 0, 0}};
+                                          {"low", 1, 50}, {"\xE2\x80\x94", 0, 0},
+                                          {std::string(64, 'n'), -1, 9}};
     EXPECT_EQ(list.Players, expected);
 
     requestPlayers(2, gatedQuery, list.Fetched + 9s);

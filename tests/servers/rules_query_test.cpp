@@ -38,6 +38,7 @@ const RulesCase rulesCases[] = {
     {"rules=empty", true, {}},
     {"rules=compressed " + both, false, {}},
     {"rules=garbage", false, {}},
+    {"rules=challenge-twice", false, {}},
     {"rules=silent", false, {}},
 };
 
