@@ -11,6 +11,7 @@
 #include "base/state.h"
 #include "servers/player_table.h"
 #include "servers/rules_table.h"
+#include "../support/posted.h"
 
 namespace {
 
@@ -102,9 +103,8 @@ TEST_F(RulesTableTest, oneQueryAtATimeAndAFreshAnswerIsNotAskedAgain) {
     requestRules(3, gatedRules, t0 + 1s); // the first still runs: dropped
     EXPECT_EQ(copyServerRules(3).State, RulesState::Loading);
     rulesGate.open();
-    ASSERT_TRUE(rulesStored(3));
+    ASSERT_EQ(postedUntil(msgRulesDone), std::vector<unsigned>{msgRulesDone});
     EXPECT_EQ(rulesGate.Started.load(), 1);
-    EXPECT_EQ(takePostedMessages(), std::vector<unsigned>{msgRulesDone});
 
     const ServerRules rules = copyServerRules(3);
     EXPECT_EQ(rules.State, RulesState::Answered);
@@ -114,10 +114,12 @@ TEST_F(RulesTableTest, oneQueryAtATimeAndAFreshAnswerIsNotAskedAgain) {
     requestRules(3, gatedRules, rules.Fetched + 9s);
     EXPECT_EQ(rulesGate.Started.load(), 1) << "younger than 10 s: shown again";
     EXPECT_EQ(copyServerRules(3), rules);
+    rulesGate.close(); // so that the next query is still running when it is looked at
     requestRules(3, gatedRules, rules.Fetched + 10s);
     EXPECT_EQ(copyServerRules(3).State, RulesState::Loading) << "10 s old: asked again";
     EXPECT_EQ(copyServerRules(3).TimeLeft, "") << "an old time left is not shown while asking";
-    ASSERT_TRUE(rulesStored(3));
+    rulesGate.open();
+    ASSERT_EQ(postedUntil(msgRulesDone), std::vector<unsigned>{msgRulesDone});
     EXPECT_EQ(rulesGate.Started.load(), 2);
     EXPECT_EQ(copyServerRules(4).State, RulesState::NotAsked) << "other servers untouched";
 }
@@ -125,7 +127,7 @@ TEST_F(RulesTableTest, oneQueryAtATimeAndAFreshAnswerIsNotAskedAgain) {
 TEST_F(RulesTableTest, noAnswerIsKeptAsUnavailableForAsLong) {
     const Clock::time_point t0 = Clock::now();
     requestRules(1, silentRules, t0);
-    ASSERT_TRUE(rulesStored(1));
+    ASSERT_EQ(postedUntil(msgRulesDone), std::vector<unsigned>{msgRulesDone});
     const ServerRules rules = copyServerRules(1);
     EXPECT_EQ(rules.State, RulesState::Unavailable);
     EXPECT_EQ(rules.NextMap, "");
@@ -147,14 +149,12 @@ TEST_F(RulesTableTest, neitherTheRulesNorThePlayersWaitForTheOther) {
     ASSERT_EQ(copyPlayerList(1).State, PlayerListState::Loading);
 
     playersGate.open(); // the rules query still waits
-    ASSERT_TRUE(playersStored(1));
+    ASSERT_EQ(postedUntil(msgPlayersDone), std::vector<unsigned>{msgPlayersDone});
     EXPECT_EQ(copyPlayerList(1).State, PlayerListState::Listed);
     EXPECT_EQ(copyServerRules(1).State, RulesState::Loading);
-    EXPECT_EQ(takePostedMessages(), std::vector<unsigned>{msgPlayersDone});
 
     rulesGate.open();
-    ASSERT_TRUE(rulesStored(1));
-    EXPECT_EQ(takePostedMessages(), std::vector<unsigned>{msgRulesDone});
+    ASSERT_EQ(postedUntil(msgRulesDone), std::vector<unsigned>{msgRulesDone});
 
     // And a player query that has not ended holds up no rules query.
     rulesGate.close();
@@ -162,11 +162,11 @@ TEST_F(RulesTableTest, neitherTheRulesNorThePlayersWaitForTheOther) {
     requestPlayers(2, gatedPlayers, t0);
     requestRules(2, gatedRules, t0);
     rulesGate.open();
-    ASSERT_TRUE(rulesStored(2));
+    ASSERT_EQ(postedUntil(msgRulesDone), std::vector<unsigned>{msgRulesDone});
     EXPECT_EQ(copyServerRules(2).NextMap, "de_nuke");
     EXPECT_EQ(copyPlayerList(2).State, PlayerListState::Loading);
     playersGate.open();
-    EXPECT_TRUE(settled(2));
+    EXPECT_EQ(postedUntil(msgPlayersDone), std::vector<unsigned>{msgPlayersDone});
 }
 
 } // namespace
