@@ -50,8 +50,9 @@ size_t inRangesAtStart(std::string_view text, const Range (&ranges)[N]) {
     return 0;
 }
 
-// Control characters and bidirectional controls removed; invalid UTF-8 replaced by U+FFFD (as
-// drawing would show it anyway), so no removal can join stray bytes into a new character.
+// Control characters, bidirectional controls and line and paragraph separators removed; invalid
+// UTF-8 replaced by U+FFFD (as drawing would show it anyway), so no removal can join stray bytes
+// into a new character.
 std::string withoutControls(std::string_view text) {
     std::string kept;
     kept.reserve(text.size());
