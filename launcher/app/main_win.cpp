@@ -270,6 +270,7 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     case msgDetectDone:
     case msgUpdateDone:
     case msgPlayersDone:
+    case msgRulesDone:
         onBackgroundResult();
         return 0;
     case msgToolDone:

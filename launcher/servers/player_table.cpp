@@ -32,7 +32,7 @@ bool valid(int64_t index) {
 
 void runQuery(int64_t index, PlayerQueryFn query) {
     PlayerQueryResult result = query(servers[static_cast<size_t>(index)]);
-    for (Player& p : result.Players) p.Name = cleanOutsideText(p.Name);
+    for (Player& p : result.Players) p.Name = cleanOutsideText(p.Name, playerNameLimit);
     sortPlayers(result.Players);
     {
         std::lock_guard guard(table().Lock);
@@ -63,8 +63,7 @@ void requestPlayers(int64_t index, PlayerQueryFn query, Clock::time_point now) {
         PlayerList& list = table().Lists[static_cast<size_t>(index)];
         const bool answered = list.State == PlayerListState::Listed ||
                               list.State == PlayerListState::Unavailable;
-        if (list.State == PlayerListState::Loading ||
-            (answered && now - list.Fetched < playerListFresh)) {
+        if (!askForDetails(list.State == PlayerListState::Loading, answered, list.Fetched, now)) {
             return;
         }
         list.State = PlayerListState::Loading;

@@ -10,6 +10,7 @@
 #include "base/platform_host.h"
 #include "base/state.h"
 #include "servers/player_table.h"
+#include "../support/posted.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ PlayerQueryResult gatedQuery(const Server&) {
     std::unique_lock lock(gate.Lock);
     gate.Opened.wait(lock, [] { return gate.Open; });
     return {true, {{"low", 1, 50}, {"z\xE2\x80\xAE" "mid", 5, 10}, {"high\x1B", 9, 5},
-                   {"mid-longer", 5, 400}, {"\xE2\x80\x8B", 0, 0}}};
+                   {"mid-longer", 5, 400}, {"\xE2\x80\x8B", 0, 0}, {std::string(300, 'n'), -1, 9}}};
 }
 
 PlayerQueryResult silentServer(const Server&) {
@@ -50,19 +51,16 @@ struct PlayerTableTest : ::testing::Test {
         open();
         hwndMain.store(nullptr);
     }
+    static void close() {
+        std::lock_guard guard(gate.Lock);
+        gate.Open = false;
+    }
     static void open() {
         {
             std::lock_guard guard(gate.Lock);
             gate.Open = true;
         }
         gate.Opened.notify_all();
-    }
-    static bool stored(int64_t index) {
-        for (int i = 0; i < 500; ++i) {
-            if (copyPlayerList(index).State != PlayerListState::Loading) return true;
-            std::this_thread::sleep_for(2ms);
-        }
-        return false;
     }
 };
 
@@ -72,28 +70,26 @@ TEST_F(PlayerTableTest, oneQueryAtATimeAndAFreshListIsNotAskedAgain) {
     requestPlayers(2, gatedQuery, t0 + 1s); // the first still runs: dropped
     EXPECT_EQ(copyPlayerList(2).State, PlayerListState::Loading);
     open();
-    ASSERT_TRUE(stored(2));
+    ASSERT_EQ(postedUntil(msgPlayersDone), std::vector<unsigned>{msgPlayersDone});
     EXPECT_EQ(gate.Started.load(), 1);
-    EXPECT_EQ(takePostedMessages(), std::vector<unsigned>{msgPlayersDone});
 
     const PlayerList list = copyPlayerList(2);
     ASSERT_EQ(list.State, PlayerListState::Listed);
-    // Highest score first, then the longest time; names cleaned as all outside text.
+    // Highest score first, then the longest time; names cleaned as all outside text, and cut to
+    // 64 bytes before they are kept.
     const std::vector<Player> expected = {{"high", 9, 5}, {"mid-longer", 5, 400}, {"zmid", 5, 10},
-                                          {"low", 1, 50}, {"\xE2\x80\x94", 0, 0}};
+                                          {"low", 1, 50}, {"\xE2\x80\x94", 0, 0},
+                                          {std::string(64, 'n'), -1, 9}};
     EXPECT_EQ(list.Players, expected);
 
     requestPlayers(2, gatedQuery, list.Fetched + 9s);
     EXPECT_EQ(gate.Started.load(), 1) << "younger than 10 s: shown again";
     EXPECT_EQ(copyPlayerList(2).State, PlayerListState::Listed);
-    { // closed again: the second query must still be Loading when it is looked at
-        std::lock_guard guard(gate.Lock);
-        gate.Open = false;
-    }
+    close(); // so that the next query is still running when it is looked at
     requestPlayers(2, gatedQuery, list.Fetched + 10s);
     EXPECT_EQ(copyPlayerList(2).State, PlayerListState::Loading) << "10 s old: asked again";
     open();
-    ASSERT_TRUE(stored(2));
+    ASSERT_EQ(postedUntil(msgPlayersDone), std::vector<unsigned>{msgPlayersDone});
     EXPECT_EQ(gate.Started.load(), 2);
     EXPECT_EQ(copyPlayerList(5).State, PlayerListState::NotAsked) << "other servers untouched";
 }
@@ -101,7 +97,7 @@ TEST_F(PlayerTableTest, oneQueryAtATimeAndAFreshListIsNotAskedAgain) {
 TEST_F(PlayerTableTest, noAnswerIsKeptAsUnavailableForAsLong) {
     const Clock::time_point t0 = Clock::now();
     requestPlayers(0, silentServer, t0);
-    ASSERT_TRUE(stored(0));
+    ASSERT_EQ(postedUntil(msgPlayersDone), std::vector<unsigned>{msgPlayersDone});
     const PlayerList list = copyPlayerList(0);
     EXPECT_EQ(list.State, PlayerListState::Unavailable);
     requestPlayers(0, silentServer, list.Fetched + 5s);
