@@ -9,6 +9,7 @@ same exe into the same bytes; a timestamp from an RFC 3161 server, when one is g
 real time, countersigned by that server, so the signature stays valid after the certificate
 has expired (and the signed exe then differs from run to run)."""
 
+import argparse
 import subprocess
 import sys
 import tempfile
@@ -16,12 +17,25 @@ from pathlib import Path
 from types import SimpleNamespace
 
 
+def add_arguments(parser):
+    parser.add_argument("--sign-pkcs12", help="a PKCS#12 file holding the key and certificates")
+    parser.add_argument("--sign-pkcs11-module", help="the token's or HSM's PKCS#11 module")
+    parser.add_argument("--sign-key", help="the key on the token, a PKCS#11 URI (pkcs11:…)")
+    parser.add_argument("--sign-certs", help="the certificate and its chain, PEM")
+    parser.add_argument("--timestamp-url", help="an RFC 3161 timestamp server")
+
+
+def from_arguments(a):
+    return signing(a.sign_pkcs12, a.sign_pkcs11_module, a.sign_key, a.sign_certs, a.timestamp_url)
+
+
 def signing(pkcs12=None, pkcs11_module=None, key=None, certs=None, timestamp_url=None):
     """The way to sign, checked; None when nothing is to be signed. Exits on a wrong mix."""
     if pkcs12 and pkcs11_module:
         sys.exit("release-pack: sign with a PKCS#12 file or a PKCS#11 module, not both")
-    if pkcs11_module and not (key and certs):
-        sys.exit("release-pack: PKCS#11 signing needs the key's URI and the certificate chain file")
+    if bool(pkcs11_module) != bool(key and certs):
+        sys.exit("release-pack: PKCS#11 signing needs the module, the key's URI and the "
+                 "certificate chain file, all three")
     if key and "pin-value" in key.lower():
         sys.exit("release-pack: the key's URI holds a PIN (pin-value); give the PIN as the "
                  "password instead, so that it is never on a command line")
@@ -72,3 +86,10 @@ def sign(exe, how, password, epoch, site):
             said = (result.stderr + result.stdout).strip().replace(password or "\0", "…")
             sys.exit(f"release-pack: signing failed: {said}")
         return signed.read_bytes()
+
+
+if __name__ == "__main__":
+    # scripts/release checks its signing settings with this before the build's minutes.
+    options = argparse.ArgumentParser(description="Checks the signing options of release-pack.")
+    add_arguments(options)
+    from_arguments(options.parse_args())

@@ -241,7 +241,8 @@ class Pkcs11(Signing):
             "a PIN inside the key's URI": (pkcs11(KEY_URI + ";pin-value=4711"),
                                            "the key's URI holds a PIN"),
             "a file and a token at once": (pkcs12() + pkcs11(), "not both"),
-            "a token without its certificates": (pkcs11()[:4], "needs the key's URI and the certificate"),
+            "a token without its certificates": (pkcs11()[:4], "all three"),
+            "a key without its token's module": (pkcs11()[2:], "all three"),
             "a timestamp for nothing signed": (["--timestamp-url", keys.tsa_url],
                                                "nothing is signed"),
         }
