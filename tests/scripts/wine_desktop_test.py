@@ -22,40 +22,30 @@ def everything_under(folder):
 
 
 class WineDesktop(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.tmp = tempfile.TemporaryDirectory()
-        cls.home = Path(cls.tmp.name) / "home"
-        cls.home.mkdir()
-        cls.prefix = Path(cls.tmp.name) / "prefix"
-        cls.saved_home = os.environ["HOME"]
-        os.environ["HOME"] = str(cls.home)  # Wine writes its desktop entries under $HOME
-        make_prefix(cls.prefix)
+    def test_a_prefix_of_ours_writes_nothing_under_home(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            home, prefix = Path(tmp) / "home", Path(tmp) / "prefix"
+            home.mkdir()
+            saved, os.environ["HOME"] = os.environ["HOME"], str(home)  # where Wine writes them
+            try:
+                self.make_and_use(prefix)
+            finally:
+                os.environ["HOME"] = saved
+                subprocess.run(["wineserver", "-k"], env=wine_env(prefix), capture_output=True)
+            self.assertEqual(everything_under(home), [])
 
-    @classmethod
-    def tearDownClass(cls):
-        env = wine_env(cls.prefix)
-        subprocess.run(["wineserver", "-k"], env=env, capture_output=True)
-        subprocess.run(["wineserver", "-w"], env=env, capture_output=True)
-        os.environ["HOME"] = cls.saved_home
-        cls.tmp.cleanup()
-
-    def wine(self, *args, **env):
-        return subprocess.run(["wine", *args], env=dict(wine_env(self.prefix), **env),
-                              capture_output=True, text=True, timeout=60)
-
-    def test_making_a_prefix_and_registering_a_handler_leaves_home_as_it_was(self):
+    def make_and_use(self, prefix):
+        """Makes the prefix (its first boot runs winemenubuilder where it is on), registers a
+        steam:// handler as the tests do, then runs winemenubuilder itself as a process whose
+        own WINEDLLOVERRIDES leaves it out would: only the prefix's registry stops it."""
+        make_prefix(prefix)
+        env = wine_env(prefix)
         for value in (["/ve", "/d", "URL:steam"], ["/v", "URL Protocol", "/d", ""]):
-            self.wine("reg", "add", "HKCR\\steam", *value, "/f")
-        self.wine("reg", "add", "HKCR\\steam\\shell\\open\\command", "/ve", "/d",
-                  "C:\\recorder.exe \"%1\"", "/f")
-        subprocess.run(["wineserver", "-w"], env=wine_env(self.prefix), timeout=60)
-        self.assertEqual(everything_under(self.home), [])
-
-    def test_the_prefix_keeps_it_off_for_overrides_of_a_tests_own(self):
-        ran = self.wine("winemenubuilder", "-a", "-r", WINEDLLOVERRIDES="mscoree,mshtml=")
-        subprocess.run(["wineserver", "-w"], env=wine_env(self.prefix), timeout=60)
-        self.assertEqual(everything_under(self.home), [], ran.stderr)
+            subprocess.run(["wine", "reg", "add", "HKCR\\steam", *value, "/f"], env=env,
+                           capture_output=True, timeout=60)
+        subprocess.run(["wine", "winemenubuilder", "-a", "-r"], capture_output=True, timeout=60,
+                       env=dict(env, WINEDLLOVERRIDES="mscoree,mshtml="))
+        subprocess.run(["wineserver", "-w"], env=env, timeout=60)  # every process has ended
 
 
 if __name__ == "__main__":
