@@ -34,7 +34,5 @@ UpdateSnapshot getUpdateState();
 // Posts message (both parameters 0) to hwndMain; dropped while hwndMain is 0.
 void postUI(unsigned message);
 
-// Window twins (platform_win.cpp / platform_host.cpp).
+// Window twin (platform_win.cpp / platform_host.cpp); repainting is base/repaint.h.
 void postWindowMessage(WindowHandle window, unsigned message);
-// Marks the whole client area of hwndMain for repaint without erasing.
-void invalidate();

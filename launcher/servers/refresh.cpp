@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "a2s.h"
+#include "base/repaint.h"
 #include "base/state.h"
 #include "catalogue.h"
 #include "status_table.h"

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(BuildView, readsTheWindowsStateAndTheSharedTables) {
+TEST(WindowView, readsTheWindowsStateAndTheSharedTables) {
     WindowState state;
     state.SelectedGame = gameCS2;
     state.ActivePage = pageServers;
@@ -21,7 +21,7 @@ TEST(BuildView, readsTheWindowsStateAndTheSharedTables) {
         std::unique_lock lock(statusLock);
         statuses[7] = online("de_nuke", 3, 12, 8);
     }
-    View view = buildView(state);
+    View view = windowView(state, copySharedState());
     EXPECT_EQ(view.SelectedGame, gameCS2);
     EXPECT_EQ(view.ActivePage, pageServers);
     EXPECT_EQ(view.Paths.CS2, "C:\\CS2");
