@@ -9,6 +9,7 @@
 #include "base/texts.h"
 #include "servers/refresh.h"
 #include "steam/detect.h"
+#include "tools/tool_runner.h"
 #include "ui/draw/canvas.h"
 #include "ui/draw/dpi_win.h"
 #include "ui/draw/icons.h"

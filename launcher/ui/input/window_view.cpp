@@ -3,10 +3,11 @@
 
 #include "base/state.h"
 #include "servers/player_table.h"
+#include "servers/refresh.h"
 #include "servers/status_table.h"
 
 SharedCopy copySharedState() {
-    return SharedCopy{getDetectedPaths(), getUpdateState(), refreshRunning.load(), copyStatuses(),
+    return SharedCopy{getDetectedPaths(), getUpdateState(), isRefreshRunning(), copyStatuses(),
                       copyPlayerLists()};
 }
 

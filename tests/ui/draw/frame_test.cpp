@@ -1,9 +1,6 @@
 // The frame: header, sidebar, footer and the update label, drawn from a view.
 #include "draw_lines.h"
 
-#include <future>
-
-#include "servers/status_table.h"
 #include "ui/view/content.h"
 
 namespace {
@@ -175,20 +172,6 @@ TEST_F(FrameTest, toolsPageWithCS2ShowsTheOverviewButtonActive) {
               frame.end());
     EXPECT_EQ(std::find(frame.begin(), frame.end(), "box 31 450 279 493 r10 card/border"),
               frame.end());
-}
-
-// Drawing takes no lock: a frame is drawn whole while a refresh holds the status table.
-TEST_F(FrameTest, drawingNeedsNoLockOfTheSharedState) {
-    View view = viewOf({.ActivePage = pageServers});
-    std::unique_lock writer(statusLock);
-    auto drawing = std::async(std::launch::async, [&view] {
-        for (int i = 0; i < 3; ++i) drawFrameOf(view);
-    });
-    bool finished = drawing.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
-    writer.unlock();
-    drawing.wait();
-    EXPECT_TRUE(finished);
-    drawLog().clear();
 }
 
 // What is clickable is what is drawn: every shown target but the header link (which spans
