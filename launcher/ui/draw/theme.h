@@ -56,10 +56,6 @@ constexpr Color toneColor(Tone tone) {
     return colorBorder;
 }
 
-constexpr Color gameAccent(Game game) {
-    return toneColor(gameTone(game));
-}
-
 // The six fonts by what they are for. Heights and weights are fontSpecs'; the handles are made
 // per scale and travel with the canvas (ui/draw/canvas.h).
 enum class Font { Title, Heading, Body, BodyBold, Small, Label };

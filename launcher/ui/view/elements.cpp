@@ -141,14 +141,6 @@ Elements elements(const View& view) {
     return list;
 }
 
-Elements elementsOf(const Elements& list, ElementKind kind) {
-    Elements out;
-    for (const Element& e : list) {
-        if (e.Shown && e.Kind == kind) out.push_back(e);
-    }
-    return out;
-}
-
 int elementAt(const Elements& list, int x, int y) {
     for (size_t i = list.size(); i-- > 0;) {
         if (list[i].Shown && pointIn(list[i].Area, x, y)) return static_cast<int>(i);

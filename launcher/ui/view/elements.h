@@ -76,9 +76,6 @@ using Elements = std::vector<Element>;
 // footer, and the player card over the page.
 Elements elements(const View& view);
 
-// The shown elements of one kind, in order.
-Elements elementsOf(const Elements& list, ElementKind kind);
-
 // The list position of the shown element that lies on top at a layout point (bounds
 // inclusive), decorations included; -1 when none holds it.
 int elementAt(const Elements& list, int x, int y);
