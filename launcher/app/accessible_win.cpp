@@ -43,7 +43,7 @@ void clearVariant(VARIANT* v) { v->vt = VT_EMPTY; }
 ReaderChildren children(IAccessible* a, const SharedCopy& shared) {
     return readerChildren(elements(windowView(*self(a)->State, shared)));
 }
-ReaderChildren children(IAccessible* a) { return children(a, copySharedState()); }
+ReaderChildren children(IAccessible* a) { return children(a, copySharedState(*self(a)->State)); }
 
 // A child id from a VARIANT: 0 for the client itself, -1 for one that does not exist.
 long childOf(const VARIANT& v, size_t count) {
@@ -161,7 +161,7 @@ struct ChildCall {
 // own(call) answers for a child, standard for the client itself.
 template <typename Own, typename Standard>
 HRESULT answer(IAccessible* This, VARIANT id, Own own, Standard standard) {
-    const SharedCopy shared = copySharedState();
+    const SharedCopy shared = copySharedState(*self(This)->State);
     const ReaderChildren list = children(This, shared);
     long child = childOf(id, list.size());
     if (child < 0) return E_INVALIDARG;
@@ -415,5 +415,5 @@ LRESULT answerGetObject(HWND window, WindowState& state, const PaintKit& kit, WP
 
 void performAccessibleAction(WindowState& state, WPARAM wParam, LPARAM lParam) {
     const Action action{static_cast<ActionKind>(wParam), static_cast<int64_t>(lParam)};
-    performShownAction(state, copySharedState(), action);
+    performShownAction(state, copySharedState(state), action);
 }

@@ -79,11 +79,6 @@ PlayerList copyPlayerList(int64_t index) {
     return table().Lists[static_cast<size_t>(index)];
 }
 
-std::vector<PlayerList> copyPlayerLists() {
-    std::lock_guard guard(table().Lock);
-    return table().Lists;
-}
-
 void resetPlayerLists() {
     std::lock_guard guard(table().Lock);
     for (PlayerList& list : table().Lists) list = PlayerList{};

@@ -20,8 +20,6 @@ void requestPlayers(int64_t index, PlayerQueryFn query, std::chrono::steady_cloc
 
 // A copy of one server's list, taken under the table's lock.
 PlayerList copyPlayerList(int64_t index);
-// A copy of every server's list (one per catalogue entry), taken under the lock once.
-std::vector<PlayerList> copyPlayerLists();
 
 // Tests: every list back to NotAsked (no query may be running).
 void resetPlayerLists();

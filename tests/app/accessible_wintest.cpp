@@ -108,7 +108,7 @@ struct ClientAccessibleTest : testing::Test {
 };
 
 TEST_F(ClientAccessibleTest, childrenCarryTheViewsNamesRolesAndScreenRectangles) {
-    const ReaderChildren expected = readerChildren(elements(windowView(testState, copySharedState())));
+    const ReaderChildren expected = readerChildren(elements(windowView(testState, copySharedState(testState))));
     LONG count = 0;
     ASSERT_EQ(Client->get_accChildCount(&count), S_OK);
     ASSERT_EQ(static_cast<size_t>(count), expected.size());

@@ -6,10 +6,9 @@
 #include "servers/catalogue.h"
 #include "ui/input/window_view.h"
 
-// The start: nothing found, no update check, no refresh, no server queried, no player list.
+// The start: nothing found, no update check, no refresh, no server queried, no card.
 inline SharedCopy startCopy() {
     SharedCopy copy;
     copy.Statuses = std::vector<ServerStatus>(servers.size());
-    copy.PlayerLists = std::vector<PlayerList>(servers.size());
     return copy;
 }

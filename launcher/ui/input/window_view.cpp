@@ -6,9 +6,13 @@
 #include "servers/refresh.h"
 #include "servers/status_table.h"
 
-SharedCopy copySharedState() {
-    return SharedCopy{getDetectedPaths(), getUpdateState(), isRefreshRunning(), copyStatuses(),
-                      copyPlayerLists()};
+SharedCopy copySharedState(const WindowState& state) {
+    SharedCopy copy{getDetectedPaths(), getUpdateState(), isRefreshRunning(), copyStatuses(), -1, {}};
+    if (state.CardServer >= 0) {
+        copy.CardServer = state.CardServer;
+        copy.CardList = copyPlayerList(state.CardServer);
+    }
+    return copy;
 }
 
 View windowView(const WindowState& state, const SharedCopy& shared) {
@@ -17,7 +21,6 @@ View windowView(const WindowState& state, const SharedCopy& shared) {
     view.Focus = state.Focused;
     view.FocusCues = cuesShown(state);
     view.CardServer = state.CardServer;
-    const size_t card = static_cast<size_t>(state.CardServer);
-    if (state.CardServer >= 0 && card < shared.PlayerLists.size()) view.CardList = shared.PlayerLists[card];
+    if (state.CardServer >= 0 && state.CardServer == shared.CardServer) view.CardList = shared.CardList;
     return view;
 }

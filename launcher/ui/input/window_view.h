@@ -13,14 +13,16 @@ struct SharedCopy {
     DetectedPaths Paths;
     UpdateSnapshot Update;
     bool Refreshing = false;
-    std::vector<ServerStatus> Statuses;  // one per catalogue entry
-    std::vector<PlayerList> PlayerLists; // one per catalogue entry
+    std::vector<ServerStatus> Statuses; // one per catalogue entry
+    int64_t CardServer = -1;            // whose player list CardList is; -1: none
+    PlayerList CardList;
 };
 
-// UI thread: each part copied under its own lock (one lock at a time).
-SharedCopy copySharedState();
+// UI thread: each part copied under its own lock (one lock at a time); of the player lists only
+// that of the card the window shows (state.CardServer).
+SharedCopy copySharedState(const WindowState& state);
 
 // The view of the window's state over a copy: game, page, focus and card from state. Pure, so
 // after a consumer changes the window's state (a page change) the view of the same message
-// follows it.
+// follows it; a card shown during the message has no list yet (it is being asked for).
 View windowView(const WindowState& state, const SharedCopy& shared);

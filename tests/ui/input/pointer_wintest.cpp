@@ -22,11 +22,11 @@ int actions = 0;
 LRESULT CALLBACK testWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_LBUTTONDOWN:
-        handlePress(testState, copySharedState(), pressOfMessage(lParam, Scale{}), systemDoubleClickLimits());
+        handlePress(testState, copySharedState(testState), pressOfMessage(lParam, Scale{}), systemDoubleClickLimits());
         return 0;
     case WM_LBUTTONUP: {
         const Point at = layoutPointOfMessage(lParam, Scale{});
-        if (completeClick(testState, copySharedState(), at.X, at.Y).Kind != ActionKind::None) {
+        if (completeClick(testState, copySharedState(testState), at.X, at.Y).Kind != ActionKind::None) {
             ++actions;
             Sleep(actionMS);
         }

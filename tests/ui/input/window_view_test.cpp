@@ -16,12 +16,15 @@ TEST(CopySharedState, takesEachTableAsItIs) {
     std::vector<ServerStatus> table(servers.size());
     table[7] = online("de_nuke", 3, 12, 8);
     storeStatuses(table);
-    const SharedCopy copy = copySharedState();
+    const SharedCopy copy = copySharedState(WindowState{});
     EXPECT_EQ(copy.Paths.CS2, "C:\\CS2");
     EXPECT_EQ(copy.Update.State, updateFailed);
     EXPECT_FALSE(copy.Refreshing) << "no refresh runs";
     EXPECT_EQ(copy.Statuses, table);
-    EXPECT_EQ(copy.PlayerLists.size(), servers.size());
+    EXPECT_EQ(copy.CardServer, -1) << "no card, no list";
+    WindowState withCard;
+    withCard.CardServer = 3;
+    EXPECT_EQ(copySharedState(withCard).CardServer, 3);
 
     setDetectedPaths("", "", "");
     setUpdateState(updateIdle, UpdateManifest{});
@@ -40,7 +43,8 @@ TEST(WindowView, theWindowsStateOverACopy) {
     shared.Update.State = updateFailed;
     shared.Refreshing = true;
     shared.Statuses[7] = online("de_nuke", 3, 12, 8);
-    shared.PlayerLists[7].State = PlayerListState::Loading;
+    shared.CardServer = 7;
+    shared.CardList.State = PlayerListState::Listed;
     View view = windowView(state, shared);
     EXPECT_EQ(view.SelectedGame, gameCS2);
     EXPECT_EQ(view.ActivePage, pageServers);
@@ -51,7 +55,10 @@ TEST(WindowView, theWindowsStateOverACopy) {
     EXPECT_EQ(view.Focus, (Action{ActionKind::Refresh}));
     EXPECT_TRUE(view.FocusCues);
     EXPECT_EQ(view.CardServer, 7);
-    EXPECT_EQ(view.CardList.State, PlayerListState::Loading) << "the card's own list";
+    EXPECT_EQ(view.CardList.State, PlayerListState::Listed) << "the card's own list";
+    state.CardServer = 6; // shown during the message: its list is being asked for
+    EXPECT_EQ(windowView(state, shared).CardList.State, PlayerListState::NotAsked);
+    state.CardServer = 7;
     state.ActivePage = pageTools; // asked for with Counter-Strike 2: the overview
     EXPECT_EQ(windowView(state, shared).ActivePage, pageOverview);
 }
