@@ -86,8 +86,13 @@ TEST_F(PlayerTableTest, oneQueryAtATimeAndAFreshListIsNotAskedAgain) {
     requestPlayers(2, gatedQuery, list.Fetched + 9s);
     EXPECT_EQ(gate.Started.load(), 1) << "younger than 10 s: shown again";
     EXPECT_EQ(copyPlayerList(2).State, PlayerListState::Listed);
+    { // closed again: the second query must still be Loading when it is looked at
+        std::lock_guard guard(gate.Lock);
+        gate.Open = false;
+    }
     requestPlayers(2, gatedQuery, list.Fetched + 10s);
     EXPECT_EQ(copyPlayerList(2).State, PlayerListState::Loading) << "10 s old: asked again";
+    open();
     ASSERT_TRUE(stored(2));
     EXPECT_EQ(gate.Started.load(), 2);
     EXPECT_EQ(copyPlayerList(5).State, PlayerListState::NotAsked) << "other servers untouched";
