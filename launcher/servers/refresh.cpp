@@ -1,17 +1,23 @@
 // Status refresh: every catalogue server queried at once, the table replaced in one step.
 #include "refresh.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
 
 #include "a2s.h"
+#include "base/repaint.h"
 #include "base/state.h"
 #include "catalogue.h"
 #include "status_table.h"
 
 namespace {
+
+// One refresh at a time: set by compare-and-swap when one is accepted, cleared by its
+// coordinator once the results are stored.
+std::atomic<bool> refreshRunning{false};
 
 // One refresh's own table and wait counter. Shared by the coordinator and its workers, so
 // it is freed only when the last of them lets go: no thread ever touches a dead one, also
@@ -47,15 +53,16 @@ void runCoordinator() {
         std::unique_lock lock(run->Lock);
         run->AllDone.wait(lock, [&run] { return run->Pending == 0; });
     }
-    {
-        std::unique_lock lock(statusLock);
-        statuses = run->Results;
-    }
+    storeStatuses(run->Results);
     refreshRunning.store(false);
     postUI(msgRefreshDone);
 }
 
 } // namespace
+
+bool isRefreshRunning() {
+    return refreshRunning.load();
+}
 
 void startRefresh() {
     bool idle = false;

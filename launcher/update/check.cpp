@@ -1,6 +1,7 @@
 // The update check: judging the manifest, the background run and the update button's click.
 #include "update/check.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -13,6 +14,10 @@
 #include "update/version.h"
 
 namespace {
+
+// One check at a time: set by compare-and-swap when a check is accepted, cleared once its fetch
+// has returned and its verdict is stored.
+std::atomic<bool> updateRunning{false};
 
 bool isJSONMediaType(const std::string& contentType) {
     std::string lower = contentType;
@@ -83,6 +88,10 @@ UpdateSnapshot judgeResponse(const HttpResponse& response) {
 UpdateSnapshot checkManifest(FetchFn fetch, const std::string& url) {
     Deadline deadline = std::chrono::steady_clock::now() + updateCheckLimit;
     return judgeResponse(fetch(url, deadline));
+}
+
+bool isUpdateRunning() {
+    return updateRunning.load();
 }
 
 void startUpdateCheck() { startUpdateCheck(fetchManifest, updateManifestURL); }
