@@ -22,9 +22,11 @@ else()
   endif()
 endif()
 
-# nlohmann/json is header-only; the cross build must not see the rest of /usr/include,
-# so its headers are copied into a folder of their own.
-file(COPY /usr/include/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/third_party/include)
+# nlohmann/json is header-only, in the version it was tested with (cmake/nlohmann_json.cmake);
+# the cross build must not see the rest of /usr/include, so its headers are copied into a
+# folder of their own.
+include(${PROJECT_SOURCE_DIR}/cmake/nlohmann_json.cmake)
+file(COPY ${NLOHMANN_JSON_INCLUDE}/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/third_party/include)
 set(KAVRIN_THIRD_PARTY_INCLUDE ${CMAKE_BINARY_DIR}/third_party/include)
 
 # kavrin_test(NAME sources... [LIBS libs...]): a GoogleTest executable linked with the launcher

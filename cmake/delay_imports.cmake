@@ -20,7 +20,11 @@ function(kavrin_delay_import name)
     OUTPUT ${lib}
     COMMAND ${CMAKE_COMMAND} -DNM=${KAVRIN_NM} -DIMPORT=${import_${name}} -DDLL=${name}.dll
             -DOUTPUT=${def} -P ${PROJECT_SOURCE_DIR}/cmake/import_def.cmake
-    COMMAND ${KAVRIN_DLLTOOL} --input-def ${def} --dllname ${name}.dll --output-delaylib ${lib}
+    # Run in its folder with a bare file name: dlltool names the library's members and symbols
+    # after the path it is given, and a release is the same whatever folder it is built in.
+    COMMAND ${KAVRIN_DLLTOOL} --input-def ${name}.def --dllname ${name}.dll
+            --output-delaylib lib${name}_delay.a
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/delay
     DEPENDS ${import_${name}} ${PROJECT_SOURCE_DIR}/cmake/import_def.cmake
     COMMENT "Making the delay-import library of ${name}.dll"
     VERBATIM)

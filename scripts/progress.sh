@@ -5,6 +5,8 @@
 #
 #   step "Building the launcher…" run-build buildLauncher    # output into build/logs/run-build.log
 #   stepShown "host: testing…" ctest --preset host            # output on screen (test reports)
+#   stepBeside "release: building…" release-real COMMAND...   # runs while the next steps run
+#   joinBeside                                                 # waits for it, fails as it did
 #   say "All tiers passed"
 
 # A script started by another (scripts/run → scripts/setup) counts from the same moment.
@@ -41,5 +43,40 @@ stepShown() { # stepShown TEXT COMMAND...: say TEXT, run COMMAND with its output
   "$@" && return 0
   local status=$?
   say "FAILED (exit $status): $text" >&2
+  return $status
+}
+
+# stepBeside TEXT LOG COMMAND...: say TEXT and start COMMAND beside the steps that follow, at the
+# lowest priority (they keep the processor whenever they want it), output into
+# build/logs/LOG.log; one at a time. It runs in a session of its own, ended with the script if
+# the script ends first (a failed step).
+stepBeside() {
+  kavrinBesideText=$1 kavrinBesideLog="$kavrinLogDir/$2.log"
+  shift 2
+  say "$kavrinBesideText (beside the next steps)"
+  setsid nice -n 19 "$@" >"$kavrinBesideLog" 2>&1 </dev/null &
+  kavrinBesidePid=$!
+  # Ended on exit, before whatever the script's own exit trap does (kept, and put back).
+  kavrinBesideTrap=$(trap -p EXIT)
+  local own=""
+  [ -z "$kavrinBesideTrap" ] || { eval "set -- $kavrinBesideTrap" && own=$3; }
+  trap 'kill -- -"$kavrinBesidePid" 2>/dev/null || true; '"$own" EXIT
+}
+
+# joinBeside: waits for the step started beside and reports it as step does.
+joinBeside() {
+  local status=0
+  wait "$kavrinBesidePid" || status=$?
+  eval "${kavrinBesideTrap:-trap - EXIT}"
+  if [ "$status" -eq 0 ]; then
+    say "Done: $kavrinBesideText"
+    return 0
+  fi
+  {
+    say "FAILED (exit $status): $kavrinBesideText"
+    echo "── last $kavrinLogTail lines of ${kavrinBesideLog#"$PWD/"} ──"
+    tail -n "$kavrinLogTail" "$kavrinBesideLog"
+    echo "──"
+  } >&2
   return $status
 }

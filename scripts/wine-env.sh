@@ -2,8 +2,10 @@
 # source this file and scripts/wine_env.py reads the same list for the Python ones.
 #   WINEDEBUG=-all        Wine's debug channels would flood every log (crash reports still show)
 #   WINEARCH=win64        the exe and its tests are x86-64
-#   WINEDLLOVERRIDES=...  a new prefix asks to install neither Mono nor Gecko
-kavrinWineVars=(WINEDEBUG=-all WINEARCH=win64 "WINEDLLOVERRIDES=mscoree,mshtml=")
+#   WINEDLLOVERRIDES=...  a new prefix asks to install neither Mono nor Gecko, and Wine's
+#                         desktop integration (winemenubuilder) is off: no prefix of ours adds
+#                         menu entries or https:// and steam:// handlers to the user's desktop
+kavrinWineVars=(WINEDEBUG=-all WINEARCH=win64 "WINEDLLOVERRIDES=mscoree,mshtml=;winemenubuilder.exe=d")
 
 # kavrinWineEnv PREFIX: exports that environment for the prefix at PREFIX. A prefix is always
 # given: without one Wine would fall back to ~/.wine, someone's own.

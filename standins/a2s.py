@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """A2S stand-in: game servers on loopback UDP ports, each answering A2S_INFO in a mode of its own,
-and A2S_PLAYER (the player list) in another.
+and A2S_PLAYER (the player list) and A2S_RULES (the public settings) in others.
 
 Usage:
   python3 standins/a2s.py [--config FILE] [--log FILE] [--bind-wait SECONDS] [--stdin-eof]
@@ -53,12 +53,20 @@ SERVER, one command-line argument or one config line, split by shell rules:
                  miscount           the list with a count byte of 200
                  cut                the list with its last entry cut short
                  compressed         a Source split reply whose id has its high bit set
+                 challenge-twice    a fresh challenge for every request, never the list
                  garbage            a datagram that is no A2S reply
                  silent             never answers
            roster=LIST   the players: NAME:SCORE:SECONDS entries separated by ";" (UTF-8 names;
                          quote the whole option for spaces); default: players= generated ones
+           rules=MODE    how A2S_RULES (FF FF FF FF 56 + 4 challenge bytes) is answered: the
+                         modes of playerlist=, the rules list in place of the player list
+                         (miscount: a count of 500); default challenge ("silent" when the
+                         info MODE is silent)
+           ruleset=LIST  the rules: NAME=VALUE entries separated by ";" (UTF-8; quote the whole
+                         option for spaces), e.g. "ruleset=amx_nextmap=de_nuke;amx_timeleft=12:34";
+                         default: a few engine settings, no next map and no time left
            chunk=N       payload bytes per split packet (default 120)
-  Only the A2S_INFO and A2S_PLAYER requests are answered; every datagram is logged.
+  Only the A2S_INFO, A2S_PLAYER and A2S_RULES requests are answered; every datagram is logged.
 
 Prints "ready ADDRESS:PORT ..." (one entry per SERVER, in order) once every port is bound, and
 stops cleanly on SIGTERM or SIGINT.
@@ -81,6 +89,10 @@ import time
 
 REQUEST = b"\xff\xff\xff\xffTSource Engine Query\x00"
 PLAYER_REQUEST = b"\xff\xff\xff\xffU"
+RULES_REQUEST = b"\xff\xff\xff\xffV"
+# What a server publishes when the config names no rules: engine settings only.
+DEFAULT_RULES = [(b"mp_timelimit", b"30"), (b"mp_friendlyfire", b"0"), (b"sv_gravity", b"800"),
+                 (b"mp_footsteps", b"1"), (b"sv_contact", b"admin@kavrin.example")]
 HEADER = b"\xff\xff\xff\xff"
 MODES = {
     "source", "goldsource", "challenge-then-source", "challenge-then-goldsource",
@@ -101,9 +113,15 @@ class Port:
         self.delay = options.get("delay", 300 if mode == "delayed" else 0) / 1000.0
         self.challenge = options.get("challenge") or os.urandom(4)
         self.fixed_challenge = "challenge" in options
+        # The player and rules queries share one challenge that stays for the port's life, as a
+        # real server's does for a while: a card asks for both at once, and an info challenge
+        # in between must not void either.
+        self.detail_challenge = options.get("challenge") or fresh_challenge()
         self.flood = options.get("flood", 1000)
         self.playerlist = options.get("playerlist", "silent" if mode == "silent" else "challenge")
+        self.rules = options.get("rules", "silent" if mode == "silent" else "challenge")
         self.roster = options.get("roster")
+        self.ruleset = options.get("ruleset", DEFAULT_RULES)
         self.chunk = options.get("chunk", 120)
         self.replies = 0
         self.sock = None
@@ -137,6 +155,7 @@ def parse_address(text):
 
 PLAYERLIST_MODES = {
     "challenge", "direct", "empty", "miscount", "cut", "compressed", "garbage", "silent",
+    "challenge-twice",
     "source-split", "source-split-reversed", "source-split-duplicated",
     "goldsource-split", "goldsource-split-reversed", "goldsource-split-duplicated",
 }
@@ -148,6 +167,16 @@ def parse_roster(text):
         name, score, seconds = entry.rsplit(":", 2)
         roster.append((name.encode("utf-8"), int(score), float(seconds)))
     return roster
+
+
+def parse_ruleset(text):
+    ruleset = []
+    for entry in filter(None, text.split(";")):
+        name, eq, value = entry.partition("=")
+        if not eq:
+            fail("bad rule %r (want NAME=VALUE)" % entry)
+        ruleset.append((name.encode("utf-8"), value.encode("utf-8")))
+    return ruleset
 
 
 def parse_byte(key, value):
@@ -168,12 +197,14 @@ def parse_option(key, value):
         return parse_byte(key, value)
     if key in ("delay", "flood", "chunk"):
         return int(value)
-    if key == "playerlist":
+    if key in ("playerlist", "rules"):
         if value not in PLAYERLIST_MODES:
-            fail("unknown playerlist mode %r" % value)
+            fail("unknown %s mode %r" % (key, value))
         return value
     if key == "roster":
         return parse_roster(value)
+    if key == "ruleset":
+        return parse_ruleset(value)
     if key == "challenge":
         raw = bytes.fromhex(value)
         if len(raw) != 4:
@@ -239,27 +270,36 @@ def split_packets(p, payload, layout, compressed=False):
     return packets
 
 
-def player_replies_for(p, data):
-    """The datagrams that answer one A2S_PLAYER request on port p."""
-    mode = p.playerlist
+def rules_list(p, count=None):
+    body = b"".join(name + b"\x00" + value + b"\x00" for name, value in p.ruleset)
+    count = len(p.ruleset) if count is None else count
+    return HEADER + b"E" + count.to_bytes(2, "little") + body
+
+
+def detail_replies_for(p, data, mode, reply, empty, miscounted):
+    """The datagrams that answer one detail request (A2S_PLAYER, A2S_RULES) on port p: reply
+    is the whole list, empty one of no entries, miscounted one whose count is wrong."""
     if mode == "silent":
         return []
     if mode == "garbage":
-        return [b"\x00\x01not a player list\xfe"]
-    if mode != "direct" and data[5:9] != p.challenge:
-        return [challenge_reply(p)]
+        return [b"\x00\x01not a detail reply\xfe"]
+    if mode == "challenge-twice":
+        p.detail_challenge = fresh_challenge()
+        return [HEADER + b"A" + p.detail_challenge]
+    if mode != "direct" and data[5:9] != p.detail_challenge:
+        return [HEADER + b"A" + p.detail_challenge]
     if mode in ("challenge", "direct"):
-        return [player_list(p)]
+        return [reply]
     if mode == "empty":
-        return [HEADER + b"D\x00"]
+        return [empty]
     if mode == "miscount":
-        return [player_list(p, count=200)]
+        return [miscounted]
     if mode == "cut":
-        return [player_list(p)[:-3]]
+        return [reply[:-3]]
     if mode == "compressed":
-        return split_packets(p, player_list(p), "source", compressed=True)
+        return split_packets(p, reply, "source", compressed=True)
     layout, _, order = mode.partition("-split")
-    packets = split_packets(p, player_list(p), layout)
+    packets = split_packets(p, reply, layout)
     if order == "-reversed":
         packets.reverse()
     if order == "-duplicated":
@@ -267,16 +307,33 @@ def player_replies_for(p, data):
     return packets
 
 
+def player_replies_for(p, data):
+    """The datagrams that answer one A2S_PLAYER request on port p."""
+    return detail_replies_for(p, data, p.playerlist, player_list(p), HEADER + b"D\x00",
+                              player_list(p, count=200))
+
+
+def rules_replies_for(p, data):
+    """The datagrams that answer one A2S_RULES request on port p."""
+    return detail_replies_for(p, data, p.rules, rules_list(p), HEADER + b"E\x00\x00",
+                              rules_list(p, count=500))
+
+
 def info_players(p):
     p.replies += 1
     return p.replies % 256 if p.players == "count" else p.players
 
 
+def fresh_challenge():
+    challenge = os.urandom(4)
+    while challenge == b"\xff\xff\xff\xff":  # the "no challenge yet" value
+        challenge = os.urandom(4)
+    return challenge
+
+
 def challenge_reply(p):
     if not p.fixed_challenge:
-        p.challenge = os.urandom(4)
-        while p.challenge == b"\xff\xff\xff\xff":  # the "no challenge yet" value
-            p.challenge = os.urandom(4)
+        p.challenge = fresh_challenge()
     return HEADER + b"A" + p.challenge
 
 
@@ -380,6 +437,8 @@ def serve(ports, log, stop_on_stdin, wake_r):
                 replies = replies_for(p, data)
             elif data.startswith(PLAYER_REQUEST) and len(data) == 9:
                 replies = player_replies_for(p, data)
+            elif data.startswith(RULES_REQUEST) and len(data) == 9:
+                replies = rules_replies_for(p, data)
             else:
                 continue
             for reply in replies:

@@ -38,7 +38,7 @@ int benchRefresh(int rounds) {
         Clock::time_point start = Clock::now();
         startRefresh();
         // Short sleeps rather than a spin: on two cores a spinning waiter slows the workers.
-        while (refreshRunning.load()) {
+        while (isRefreshRunning()) {
             std::this_thread::sleep_for(std::chrono::microseconds(20));
         }
         int64_t us = microsSince(start);
@@ -46,12 +46,12 @@ int benchRefresh(int rounds) {
             std::printf("%lld\n", static_cast<long long>(us));
         }
     }
-    std::shared_lock lock(statusLock);
+    const std::vector<ServerStatus> table = copyStatuses();
     int online = 0;
-    for (const ServerStatus& s : statuses) {
+    for (const ServerStatus& s : table) {
         online += s.State == serverOnline ? 1 : 0;
     }
-    std::printf("# online %d of %zu\n", online, statuses.size());
+    std::printf("# online %d of %zu\n", online, table.size());
     return 0;
 }
 

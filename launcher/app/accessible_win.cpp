@@ -1,8 +1,9 @@
 // The client area's IAccessible: a plain record whose first member is the vtable, with the
-// children (simple elements, ids 1..n) read from a fresh view on every call. Calls arrive on
+// children (simple elements, ids 1..n) read from a view built once per call. Calls arrive on
 // the UI thread (a single-threaded apartment), so building the view here is the window's own.
-// What the object cannot say better itself (its parent, its own name, state and place) the
-// system's standard client object answers.
+// What each child is called, is and does is ui/a11y/reader.h's; this file only says it in
+// MSAA's terms. What the object cannot say better itself (its parent, its own name, state and
+// place) the system's standard client object answers.
 #define CINTERFACE
 #define COBJMACROS
 #include "app/accessible_win.h"
@@ -16,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "base/texts.h"
 #include "ui/a11y/reader.h"
 #include "ui/input/actions.h"
 #include "ui/input/focus.h"
@@ -39,21 +39,17 @@ ClientAccessible* self(IAccessible* a) { return reinterpret_cast<ClientAccessibl
 // VariantInit's whole work, without loading oleaut32 for it.
 void clearVariant(VARIANT* v) { v->vt = VT_EMPTY; }
 
-Elements children(IAccessible* a) { return readerChildren(elements(buildView(*self(a)->State))); }
+// The view of this call: the window's state over one copy of the shared state.
+ReaderChildren children(IAccessible* a, const SharedCopy& shared) {
+    return readerChildren(elements(windowView(*self(a)->State, shared)));
+}
+ReaderChildren children(IAccessible* a) { return children(a, copySharedState(*self(a)->State)); }
 
 // A child id from a VARIANT: 0 for the client itself, -1 for one that does not exist.
 long childOf(const VARIANT& v, size_t count) {
     if (v.vt != VT_I4) return -1;
     if (v.lVal == CHILDID_SELF) return 0;
     return v.lVal >= 1 && static_cast<size_t>(v.lVal) <= count ? v.lVal : -1;
-}
-
-const Element& at(const Elements& list, long child) {
-    return list[static_cast<size_t>(child - 1)];
-}
-
-bool isButton(const Elements& list, long child) {
-    return child > 0 && at(list, child).Role == ElementRole::Button;
 }
 
 BSTR bstr(const std::string& text) {
@@ -152,47 +148,75 @@ HRESULT STDMETHODCALLTYPE getChild(IAccessible* This, VARIANT id, IDispatch** ch
 }
 
 // The standard object answers for the client itself, own for a child.
+// A question about one child: this call's children, the child's id, the shared state copied for
+// the call.
+struct ChildCall {
+    const ReaderChildren& List;
+    int Id;
+    const SharedCopy& Shared;
+
+    const ReaderChild& child() const { return List[static_cast<size_t>(Id) - 1]; }
+};
+
+// own(call) answers for a child, standard for the client itself.
 template <typename Own, typename Standard>
 HRESULT answer(IAccessible* This, VARIANT id, Own own, Standard standard) {
-    Elements list = children(This);
+    const SharedCopy shared = copySharedState(*self(This)->State);
+    const ReaderChildren list = children(This, shared);
     long child = childOf(id, list.size());
     if (child < 0) return E_INVALIDARG;
     if (child == 0) {
         return self(This)->Standard ? standard(self(This)->Standard) : DISP_E_MEMBERNOTFOUND;
     }
-    return own(at(list, child));
+    return own(ChildCall{list, static_cast<int>(child), shared});
 }
 
 HRESULT STDMETHODCALLTYPE getName(IAccessible* This, VARIANT id, BSTR* name) {
     *name = nullptr;
     return answer(
-        This, id, [&](const Element& c) { return text(name, c.Name); },
+        This, id,
+        [&](const ChildCall& c) { return text(name, c.child().Name); },
         [&](IAccessible* s) { return IAccessible_get_accName(s, id, name); });
 }
 
 HRESULT STDMETHODCALLTYPE getValue(IAccessible* This, VARIANT id, BSTR* value) {
     *value = nullptr;
     return answer(
-        This, id, [&](const Element&) { return none(value); },
+        This, id, [&](const ChildCall&) { return none(value); },
         [&](IAccessible* s) { return IAccessible_get_accValue(s, id, value); });
 }
 
 HRESULT STDMETHODCALLTYPE getDescription(IAccessible* This, VARIANT id, BSTR* description) {
     *description = nullptr;
     return answer(
-        This, id, [&](const Element&) { return none(description); },
+        This, id, [&](const ChildCall&) { return none(description); },
         [&](IAccessible* s) { return IAccessible_get_accDescription(s, id, description); });
+}
+
+LONG msaaRole(ReaderRole role) {
+    switch (role) {
+    case ReaderRole::Client:
+        return ROLE_SYSTEM_CLIENT;
+    case ReaderRole::PushButton:
+        return ROLE_SYSTEM_PUSHBUTTON;
+    case ReaderRole::StaticText:
+        break;
+    }
+    return ROLE_SYSTEM_STATICTEXT;
+}
+
+LONG msaaState(const ReaderState& state) {
+    return (state.Focusable ? STATE_SYSTEM_FOCUSABLE : 0) | (state.Focused ? STATE_SYSTEM_FOCUSED : 0) |
+           (state.ReadOnly ? STATE_SYSTEM_READONLY : 0);
 }
 
 HRESULT STDMETHODCALLTYPE getRole(IAccessible* This, VARIANT id, VARIANT* role) {
     clearVariant(role);
-    Elements list = children(This);
+    const ReaderChildren list = children(This);
     long child = childOf(id, list.size());
     if (child < 0) return E_INVALIDARG;
     role->vt = VT_I4;
-    role->lVal = child == 0 ? ROLE_SYSTEM_CLIENT
-                 : isButton(list, child) ? ROLE_SYSTEM_PUSHBUTTON
-                                         : ROLE_SYSTEM_STATICTEXT;
+    role->lVal = msaaRole(readerRole(list, static_cast<int>(child)));
     return S_OK;
 }
 
@@ -200,12 +224,9 @@ HRESULT STDMETHODCALLTYPE getState(IAccessible* This, VARIANT id, VARIANT* state
     clearVariant(state);
     return answer(
         This, id,
-        [&](const Element& c) {
+        [&](const ChildCall& c) {
             state->vt = VT_I4;
-            const bool focused = c.Focused && self(This)->State->HasKeyboardFocus;
-            state->lVal = c.Role == ElementRole::Button
-                              ? STATE_SYSTEM_FOCUSABLE | (focused ? STATE_SYSTEM_FOCUSED : 0)
-                              : STATE_SYSTEM_READONLY;
+            state->lVal = msaaState(readerState(c.List, c.Id, self(This)->State->HasKeyboardFocus));
             return S_OK;
         },
         [&](IAccessible* s) { return IAccessible_get_accState(s, id, state); });
@@ -224,10 +245,8 @@ HRESULT STDMETHODCALLTYPE getKeyboardShortcut(IAccessible*, VARIANT, BSTR* short
     return none(shortcut);
 }
 
-// A focused child only while the window has the keyboard focus: a reader would otherwise move
-// to a window the user is not in.
 HRESULT STDMETHODCALLTYPE getFocus(IAccessible* This, VARIANT* focus) {
-    const int child = self(This)->State->HasKeyboardFocus ? focusedChildId(children(This)) : 0;
+    const int child = reportedFocus(children(This), self(This)->State->HasKeyboardFocus);
     if (child > 0) {
         setChild(focus, child);
         return S_OK;
@@ -249,9 +268,9 @@ HRESULT STDMETHODCALLTYPE getDefaultAction(IAccessible* This, VARIANT id, BSTR* 
     *action = nullptr;
     return answer(
         This, id,
-        [&](const Element& c) {
-            return c.Role == ElementRole::Button ? text(action, textPressAction)
-                                                        : none(action);
+        [&](const ChildCall& c) {
+            const std::string name = defaultActionName(c.List, c.Id);
+            return name.empty() ? none(action) : text(action, name);
         },
         [&](IAccessible* s) { return IAccessible_get_accDefaultAction(s, id, action); });
 }
@@ -259,11 +278,12 @@ HRESULT STDMETHODCALLTYPE getDefaultAction(IAccessible* This, VARIANT id, BSTR* 
 HRESULT STDMETHODCALLTYPE select(IAccessible* This, LONG flags, VARIANT id) {
     return answer(
         This, id,
-        [&](const Element& c) {
-            if (c.Role != ElementRole::Button || flags != SELFLAG_TAKEFOCUS) {
+        [&](const ChildCall& c) {
+            const Action target = defaultAction(c.List, c.Id);
+            if (target.Kind == ActionKind::None || flags != SELFLAG_TAKEFOCUS) {
                 return DISP_E_MEMBERNOTFOUND;
             }
-            focusTarget(*self(This)->State, c.Does);
+            focusTarget(*self(This)->State, c.Shared, target);
             return S_OK;
         },
         [&](IAccessible* s) { return IAccessible_accSelect(s, flags, id); });
@@ -274,8 +294,8 @@ HRESULT STDMETHODCALLTYPE location(IAccessible* This, LONG* left, LONG* top, LON
     *left = *top = *width = *height = 0;
     return answer(
         This, id,
-        [&](const Element& c) {
-            RECT r = screenRect(*self(This), c.Area);
+        [&](const ChildCall& c) {
+            RECT r = screenRect(*self(This), c.child().Of.Area);
             *left = r.left;
             *top = r.top;
             *width = r.right - r.left;
@@ -287,7 +307,7 @@ HRESULT STDMETHODCALLTYPE location(IAccessible* This, LONG* left, LONG* top, LON
 
 HRESULT STDMETHODCALLTYPE navigate(IAccessible* This, LONG direction, VARIANT start, VARIANT* end) {
     clearVariant(end);
-    Elements list = children(This);
+    const ReaderChildren list = children(This);
     long child = childOf(start, list.size());
     long count = static_cast<long>(list.size());
     if (child < 0) return E_INVALIDARG;
@@ -321,11 +341,11 @@ HRESULT STDMETHODCALLTYPE hitTest(IAccessible* This, LONG x, LONG y, VARIANT* fo
 // Posted, not performed here: an action may open a modal box, and the reader's call must not
 // wait for it.
 HRESULT STDMETHODCALLTYPE doDefaultAction(IAccessible* This, VARIANT id) {
-    Elements list = children(This);
+    const ReaderChildren list = children(This);
     long child = childOf(id, list.size());
     if (child < 0) return E_INVALIDARG;
-    if (!isButton(list, child)) return DISP_E_MEMBERNOTFOUND;
-    const Action& action = at(list, child).Does;
+    const Action action = defaultAction(list, static_cast<int>(child));
+    if (action.Kind == ActionKind::None) return DISP_E_MEMBERNOTFOUND;
     PostMessageW(self(This)->Window, msgAccessibleAction, static_cast<WPARAM>(action.Kind),
                  static_cast<LPARAM>(action.Index));
     return S_OK;
@@ -394,5 +414,6 @@ LRESULT answerGetObject(HWND window, WindowState& state, const PaintKit& kit, WP
 }
 
 void performAccessibleAction(WindowState& state, WPARAM wParam, LPARAM lParam) {
-    performShownAction(state, {static_cast<ActionKind>(wParam), static_cast<int64_t>(lParam)});
+    const Action action{static_cast<ActionKind>(wParam), static_cast<int64_t>(lParam)};
+    performShownAction(state, copySharedState(state), action);
 }

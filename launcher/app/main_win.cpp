@@ -4,6 +4,7 @@
 #include "app/accessible_win.h"
 #include "base/diagnostics.h"
 #include "base/process_end.h"
+#include "base/repaint.h"
 #include "base/shell.h"
 #include "base/state.h"
 #include "base/system_libraries_win.h"
@@ -11,6 +12,7 @@
 #include "base/wine.h"
 #include "servers/refresh.h"
 #include "steam/detect.h"
+#include "tools/tool_runner.h"
 #include "ui/draw/canvas.h"
 #include "ui/draw/dpi_win.h"
 #include "ui/draw/icons.h"
@@ -183,16 +185,18 @@ LRESULT onGetDpiScaledSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 // The press is captured, so its release arrives wherever the pointer is let go.
 void onButtonDown(LPARAM lParam) {
-    handlePress(windowState, pressOfMessage(lParam, paintKit.Scale), systemDoubleClickLimits());
+    handlePress(windowState, copySharedState(windowState), pressOfMessage(lParam, paintKit.Scale),
+                systemDoubleClickLimits());
     SetCapture(mainWindow());
 }
 
 // The action is taken after the capture is let go: it may open a modal box.
 void onButtonUp(LPARAM lParam) {
+    const SharedCopy shared = copySharedState(windowState);
     Point at = layoutPointOfMessage(lParam, paintKit.Scale);
-    Action action = completeClick(windowState, at.X, at.Y);
+    Action action = completeClick(windowState, shared, at.X, at.Y);
     if (GetCapture() == mainWindow()) ReleaseCapture();
-    performAction(windowState, action);
+    performAction(windowState, shared, action);
 }
 
 // The pointer moved: the system is asked to say when it rests (the hover time of
@@ -201,14 +205,14 @@ void onMouseMove(HWND hwnd, LPARAM lParam) {
     TRACKMOUSEEVENT track{sizeof track, TME_HOVER | TME_LEAVE, hwnd, HOVER_DEFAULT};
     TrackMouseEvent(&track);
     const Point at = layoutPointOfMessage(lParam, paintKit.Scale);
-    pointerMoved(windowState, at.X, at.Y);
+    pointerMoved(windowState, copySharedState(windowState), at.X, at.Y);
 }
 
 // Keys the launcher does not answer, Alt+F4 among them, go on to the system.
 LRESULT onKeyDown(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     KeyPress key{static_cast<int>(wParam), GetKeyState(VK_SHIFT) < 0, (lParam & (1 << 29)) != 0,
                  (lParam & (1 << 30)) != 0};
-    return handleKey(windowState, key) ? 0 : DefWindowProcW(hwnd, message, wParam, lParam);
+    return handleKey(windowState, copySharedState(windowState), key) ? 0 : DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 // The hand over every target of the view, the arrow elsewhere in the client area; over the
@@ -221,7 +225,7 @@ LRESULT onSetCursor(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     GetCursorPos(&p);
     ScreenToClient(hwnd, &p);
     Point at = layoutPoint(p.x, p.y);
-    bool overTarget = hitTest(at.X, at.Y, buildView(windowState)).Kind != ActionKind::None;
+    bool overTarget = hitTest(at.X, at.Y, windowView(windowState, copySharedState(windowState))).Kind != ActionKind::None;
     SetCursor(overTarget ? cursorHand : cursorArrow);
     return TRUE;
 }
@@ -229,7 +233,7 @@ LRESULT onSetCursor(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 // A refresh, the detection or the update check changed what the window shows.
 void onBackgroundResult() {
     invalidate();
-    announceContentChanged(windowState);
+    announceContentChanged(windowState, copySharedState(windowState));
 }
 
 void onToolDone() {
@@ -250,7 +254,7 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         PostQuitMessage(0);
         return 0;
     case WM_PAINT:
-        paintWindow(hwnd, buildView(windowState), paintKit);
+        paintWindow(hwnd, windowView(windowState, copySharedState(windowState)), paintKit);
         return 0;
     case WM_CLOSE:
         // The window is not destroyed: the loop ends and the process with it, without
@@ -286,11 +290,11 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         return 0;
     case WM_MOUSEHOVER: {
         const Point at = layoutPointOfMessage(lParam, paintKit.Scale);
-        pointerRested(windowState, at.X, at.Y);
+        pointerRested(windowState, copySharedState(windowState), at.X, at.Y);
         return 0;
     }
     case WM_MOUSELEAVE:
-        pointerLeft(windowState);
+        pointerLeft(windowState, copySharedState(windowState));
         return 0;
     case WM_GETDPISCALEDSIZE:
         return onGetDpiScaledSize(hwnd, wParam, lParam);
@@ -308,10 +312,10 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         refitWindow(hwnd);
         return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_SETFOCUS:
-        setKeyboardFocus(windowState, true);
+        setKeyboardFocus(windowState, copySharedState(windowState), true);
         return 0;
     case WM_KILLFOCUS:
-        setKeyboardFocus(windowState, false);
+        setKeyboardFocus(windowState, copySharedState(windowState), false);
         return 0;
     case WM_CAPTURECHANGED:
         cancelClick(windowState); // a press whose release we will not see does nothing
@@ -320,6 +324,7 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     case msgDetectDone:
     case msgUpdateDone:
     case msgPlayersDone:
+    case msgRulesDone:
         onBackgroundResult();
         return 0;
     case msgToolDone:

@@ -42,7 +42,7 @@ void skipBytes(ByteReader& reader, size_t count) {
     take(reader, count);
 }
 
-std::string readCString(ByteReader& reader) {
+std::string_view readCStringView(ByteReader& reader) {
     if (!reader.OK || reader.Pos >= reader.Data.size()) {
         reader.OK = false;
         return {};
@@ -53,7 +53,11 @@ std::string readCString(ByteReader& reader) {
         reader.OK = false;
         return {};
     }
-    std::string text(rest.begin(), nul);
-    reader.Pos += text.size() + 1;
-    return text;
+    const size_t length = static_cast<size_t>(nul - rest.begin());
+    reader.Pos += length + 1;
+    return std::string_view(reinterpret_cast<const char*>(rest.data()), length);
+}
+
+std::string readCString(ByteReader& reader) {
+    return std::string(readCStringView(reader));
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 struct ByteReader {
     std::span<const uint8_t> Data;
@@ -24,3 +25,5 @@ uint32_t readU32(ByteReader& reader);
 void skipBytes(ByteReader& reader, size_t count);
 // The bytes up to the next 0 byte, which is read too; fails when the data ends first.
 std::string readCString(ByteReader& reader);
+// The same bytes as a view into Data (valid while Data is), for readers that keep few of many.
+std::string_view readCStringView(ByteReader& reader);

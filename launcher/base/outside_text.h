@@ -14,9 +14,18 @@ size_t bidiControlAtStart(std::string_view text);
 // that text starts with, or 0. Such characters draw nothing on their own.
 size_t defaultIgnorableAtStart(std::string_view text);
 
-// Control characters (Cc) and bidirectional controls removed, so nothing can reorder or hide
-// what is drawn; invalid UTF-8 replaced by U+FFFD; white space trimmed at both ends; cut to at most maxBytes before a character it
-// would split; "—" when nothing visible is left (only white space and default-ignorable
-// characters). Letters of every script, emoji and their joiner sequences and combining marks
-// are kept. Cleaning a cleaned text changes nothing.
+// Whether text holds nothing to see: only control characters, white space, default-ignorable
+// characters, line and paragraph separators, and characters that draw as blank (U+2800).
+bool looksBlank(std::string_view text);
+
+// Control characters (Cc), bidirectional controls and line and paragraph separators (U+2028,
+// U+2029) removed, so nothing can reorder, break or hide what is drawn; invalid UTF-8 replaced
+// by U+FFFD; white space trimmed at both ends; cut to at most maxBytes before a character as
+// the eye sees it (an extended grapheme cluster) that it would split; "—" when what is left
+// looks blank. Letters of every script, emoji and their joiner sequences, flags and combining
+// marks are kept. Cleaning a cleaned text changes nothing.
 std::string cleanOutsideText(std::string_view text, size_t maxBytes = std::string_view::npos);
+
+// A cleaned text set apart (U+2068 ... U+2069) for putting inside a text of our own, so that a
+// map in Hebrew or Arabic letters cannot move the numbers around it.
+std::string isolateOutsideText(std::string_view shown);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "repaint.h"
 #include "state.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Win32 twin of the window side of the shared state.
 #include "base/win.h"
 
+#include "repaint.h"
 #include "state.h"
 
 void postWindowMessage(WindowHandle window, unsigned message) {

@@ -5,18 +5,12 @@
 #include <shared_mutex>
 
 std::atomic<WindowHandle> hwndMain{nullptr};
-std::atomic<bool> refreshRunning{false};
-std::atomic<bool> toolRunning{false};
-std::atomic<bool> updateRunning{false};
 
 namespace {
 
 struct Shared {
     std::shared_mutex pathsLock;
     DetectedPaths paths;
-
-    std::mutex toolResultLock;
-    ToolResult toolResult;
 
     std::shared_mutex updateLock;
     UpdateSnapshot update;
@@ -35,22 +29,6 @@ void setDetectedPaths(const std::string& steam, const std::string& cs16, const s
 DetectedPaths getDetectedPaths() {
     std::shared_lock lock(shared.pathsLock);
     return shared.paths;
-}
-
-void setToolResult(const std::string& title, const std::string& message) {
-    {
-        std::lock_guard lock(shared.toolResultLock);
-        shared.toolResult = ToolResult{title, message};
-    }
-    toolRunning.store(false);
-    postUI(msgToolDone);
-}
-
-ToolResult popToolResult() {
-    std::lock_guard lock(shared.toolResultLock);
-    ToolResult taken = std::move(shared.toolResult);
-    shared.toolResult = ToolResult{};
-    return taken;
 }
 
 void setUpdateState(UpdateState state, const UpdateManifest& manifest) {

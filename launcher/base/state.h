@@ -10,31 +10,16 @@
 // Set on the UI thread in WM_CREATE before any task starts; read by postUI on any thread.
 extern std::atomic<WindowHandle> hwndMain;
 
-// One run of each kind at a time: set by compare-and-swap, cleared by the finishing task.
-extern std::atomic<bool> refreshRunning;
-extern std::atomic<bool> toolRunning;
-extern std::atomic<bool> updateRunning;
-
-struct ToolResult {
-    std::string Title;
-    std::string Message;
-};
-
 void setDetectedPaths(const std::string& steam, const std::string& cs16, const std::string& cs2);
 DetectedPaths getDetectedPaths();
 
-// Stores the pair, clears toolRunning, then posts msgToolDone.
-void setToolResult(const std::string& title, const std::string& message);
-ToolResult popToolResult();
-
-// Stores state and manifest together, then posts msgUpdateDone. Leaves updateRunning alone.
+// Stores state and manifest together, then posts msgUpdateDone. Leaves the check's own run flag
+// alone.
 void setUpdateState(UpdateState state, const UpdateManifest& manifest);
 UpdateSnapshot getUpdateState();
 
 // Posts message (both parameters 0) to hwndMain; dropped while hwndMain is 0.
 void postUI(unsigned message);
 
-// Window twins (platform_win.cpp / platform_host.cpp).
+// Window twin (platform_win.cpp / platform_host.cpp); repainting is base/repaint.h.
 void postWindowMessage(WindowHandle window, unsigned message);
-// Marks the whole client area of hwndMain for repaint without erasing.
-void invalidate();

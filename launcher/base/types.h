@@ -43,6 +43,7 @@ inline constexpr unsigned msgDetectDone = 0x8002;
 inline constexpr unsigned msgToolDone = 0x8003;
 inline constexpr unsigned msgUpdateDone = 0x8004;
 inline constexpr unsigned msgPlayersDone = 0x8005; // a server's player list was stored
+inline constexpr unsigned msgRulesDone = 0x8006;   // a server's rules were stored
 
 inline constexpr unsigned refreshTimerID = 1;
 

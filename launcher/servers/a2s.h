@@ -1,4 +1,5 @@
-// A2S_INFO: the request bytes, the reply readers and the query of one server.
+// A2S_INFO: the request bytes, the reply readers and the query of one server; the challenge
+// test and the detail request that the player and rules queries share.
 #pragma once
 #include <chrono>
 #include <cstddef>
@@ -26,7 +27,12 @@ inline constexpr const char* offlineMap = "\xE2\x80\x94";
 // The 25-byte first request, or the 29-byte second one that echoes the 4 challenge bytes.
 std::vector<uint8_t> infoRequest(std::span<const uint8_t> challenge = {});
 
-// A datagram of at least 9 bytes with 0x41 at byte 4; its bytes 5..8 are the challenge.
+// The 9-byte request for a server's details (A2S_PLAYER, A2S_RULES): FF FF FF FF, the request
+// kind and the challenge (FF FF FF FF before one is known).
+std::vector<uint8_t> detailRequest(uint8_t kind, std::span<const uint8_t> challenge = {});
+
+// A datagram of at least 9 bytes, FF FF FF FF then 0x41; its bytes 5..8 are the challenge. The
+// prefix is checked: a split packet (FE FF FF FF) whose id starts with 0x41 is no challenge.
 bool isChallenge(std::span<const uint8_t> datagram);
 
 struct A2SInfo {

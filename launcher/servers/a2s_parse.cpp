@@ -60,8 +60,19 @@ std::vector<uint8_t> infoRequest(std::span<const uint8_t> challenge) {
     return request;
 }
 
+std::vector<uint8_t> detailRequest(uint8_t kind, std::span<const uint8_t> challenge) {
+    std::vector<uint8_t> request(9, 0xFF);
+    request[4] = kind;
+    if (challenge.size() == 4) std::copy(challenge.begin(), challenge.end(), request.begin() + 5);
+    return request;
+}
+
 bool isChallenge(std::span<const uint8_t> datagram) {
-    return datagram.size() >= 9 && datagram[4] == s2cChallenge;
+    ByteReader reader = readerAt(datagram, 0);
+    const uint32_t prefix = readU32(reader);
+    const uint8_t kind = readU8(reader);
+    skipBytes(reader, 4);
+    return reader.OK && prefix == 0xFFFFFFFF && kind == s2cChallenge;
 }
 
 A2SInfo parseA2S(std::span<const uint8_t> data) {

@@ -1,10 +1,7 @@
-// The server catalogue, the status table and the per-game views of them.
+// The server catalogue and the per-game views of it.
 #include "catalogue.h"
 
-#include <mutex>
-
 #include "base/settings.h"
-#include "status_table.h"
 
 namespace {
 
@@ -26,9 +23,6 @@ const std::vector<Server>& servers = *new std::vector<Server>{
     entry("Kavrin CS2 Casual", "CASUAL", 27022, gameCS2),
 };
 
-std::vector<ServerStatus>& statuses = *new std::vector<ServerStatus>(servers.size());
-std::shared_mutex& statusLock = *new std::shared_mutex;
-
 std::vector<int64_t> serverIndices(Game game) {
     std::vector<int64_t> indices;
     for (size_t i = 0; i < servers.size(); ++i) {
@@ -37,11 +31,6 @@ std::vector<int64_t> serverIndices(Game game) {
         }
     }
     return indices;
-}
-
-std::vector<ServerStatus> copyStatuses() {
-    std::shared_lock lock(statusLock);
-    return statuses;
 }
 
 StatusSummary statusSummary(Game game, const std::vector<ServerStatus>& table) {

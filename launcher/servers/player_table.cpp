@@ -48,7 +48,7 @@ void runQuery(int64_t index, PlayerQueryFn query) {
     diagnose("players", server.Name + " (" + server.IP + ":" + std::to_string(server.Port) + "): " +
                             (result.Listed ? std::to_string(result.Players.size()) + " players listed"
                                            : "no list: no answer, or a broken, compressed or oversized reply"));
-    for (Player& p : result.Players) p.Name = cleanOutsideText(p.Name);
+    for (Player& p : result.Players) p.Name = cleanOutsideText(p.Name, playerNameLimit);
     sortPlayers(result.Players);
     store(index, std::move(result));
 }
@@ -72,8 +72,7 @@ void requestPlayers(int64_t index, PlayerQueryFn query, Clock::time_point now) {
         PlayerList& list = table().Lists[static_cast<size_t>(index)];
         const bool answered = list.State == PlayerListState::Listed ||
                               list.State == PlayerListState::Unavailable;
-        if (list.State == PlayerListState::Loading ||
-            (answered && now - list.Fetched < playerListFresh)) {
+        if (!askForDetails(list.State == PlayerListState::Loading, answered, list.Fetched, now)) {
             return;
         }
         list.State = PlayerListState::Loading;

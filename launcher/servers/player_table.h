@@ -8,8 +8,9 @@
 
 #include "player_list.h"
 #include "player_query.h"
+#include "server_details.h"
 
-inline constexpr std::chrono::seconds playerListFresh{10};
+inline constexpr std::chrono::seconds playerListFresh = detailsFresh;
 
 // UI thread: asks the server at catalogue position index for its list, on a thread of its own,
 // unless a query for it runs or its list is younger than playerListFresh; the result is stored

@@ -2,12 +2,14 @@
 // refresh's deadline.
 #include "refresh.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
 
 #include "base/diagnostics.h"
+#include "base/repaint.h"
 #include "base/state.h"
 #include "base/threads.h"
 #include "catalogue.h"
@@ -16,6 +18,10 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// One refresh at a time: set by compare-and-swap when one is accepted, cleared by its
+// coordinator once the results are stored.
+std::atomic<bool> refreshRunning{false};
 
 // One refresh's own table and wait counter. Shared by the coordinator and its workers, so
 // it is freed only when the last of them lets go: no thread ever touches a dead one, also
@@ -112,16 +118,17 @@ void runCoordinator(QueryFn query, Clock::time_point deadline) {
     }
     std::vector<ServerStatus> table;
     for (QueryReport& r : reports) table.push_back(r.Status);
-    {
-        std::unique_lock lock(statusLock);
-        statuses = std::move(table);
-    }
+    storeStatuses(std::move(table));
     refreshRunning.store(false);
     postUI(msgRefreshDone);
     sayChanges(reports);
 }
 
 } // namespace
+
+bool isRefreshRunning() {
+    return refreshRunning.load();
+}
 
 void startRefresh() { startRefresh(queryServerReport); }
 

@@ -17,3 +17,6 @@ inline constexpr std::chrono::milliseconds refreshLimit =
 // footer shows it running. Returns at once. Without a query, queryServerReport is used.
 void startRefresh();
 void startRefresh(QueryFn query);
+
+// Whether a refresh runs now (the footer's notice). Any thread.
+bool isRefreshRunning();

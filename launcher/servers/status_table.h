@@ -1,14 +1,13 @@
-// The status table: one ServerStatus per catalogue entry, replaced whole by each refresh.
+// The status table: one ServerStatus per catalogue entry, replaced whole by each refresh. Its
+// lock is its own: the table is reached only through these functions.
 #pragma once
-#include <shared_mutex>
 #include <vector>
 
 #include "catalogue.h"
 
-// Written only by the refresh coordinator under the write lock; the window's view copies it
-// under the read lock (copyStatuses). Never destroyed.
-extern std::vector<ServerStatus>& statuses;
-extern std::shared_mutex& statusLock;
-
-// A copy of the whole status table, taken under the read lock: one refresh's results.
+// A copy of the whole table, taken under the read lock: one refresh's results. Any thread.
 std::vector<ServerStatus> copyStatuses();
+
+// Replaces the whole table, one status per catalogue entry, under the write lock (the refresh
+// coordinator; tests).
+void storeStatuses(const std::vector<ServerStatus>& table);

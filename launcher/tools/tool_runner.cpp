@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 
 #include "base/diagnostics.h"
 #include "base/files.h"
@@ -14,6 +15,18 @@
 #include "base/threads.h"
 
 namespace {
+
+// One run at a time: set by compare-and-swap when a run is accepted, cleared once its result is
+// stored (or when it is refused before it starts).
+std::atomic<bool> toolRunning{false};
+
+// The last run's result until the UI thread takes it. Never destroyed: a run may still store
+// its result while the process exits.
+struct ToolResultSlot {
+    std::mutex Lock;
+    ToolResult Result;
+};
+ToolResultSlot& toolResultSlot = *new ToolResultSlot;
 
 int64_t steadyNowMS() {
     using namespace std::chrono;
@@ -73,6 +86,26 @@ void runInBackground(ToolRun run) {
 }
 
 } // namespace
+
+void setToolResult(const std::string& title, const std::string& message) {
+    {
+        std::lock_guard lock(toolResultSlot.Lock);
+        toolResultSlot.Result = ToolResult{title, message};
+    }
+    toolRunning.store(false);
+    postUI(msgToolDone);
+}
+
+ToolResult popToolResult() {
+    std::lock_guard lock(toolResultSlot.Lock);
+    ToolResult taken = std::move(toolResultSlot.Result);
+    toolResultSlot.Result = ToolResult{};
+    return taken;
+}
+
+bool isToolRunning() {
+    return toolRunning.load();
+}
 
 ToolOps platformToolOps() {
     return ToolOps{pathExists, runProcess, systemDirectory, steadyNowMS};

@@ -17,7 +17,13 @@ struct ToolOps {
 };
 ToolOps platformToolOps();
 
-// UI thread; returns at once. The outcome arrives later as msgToolDone.
+// What a run ended with: the message box's title and text (no text: nothing to say).
+struct ToolResult {
+    std::string Title;
+    std::string Message;
+};
+
+// UI thread; returns at once. The outcome arrives later as msgToolDone; one run at a time.
 void runCS16Tool(const ToolOps& ops, const std::string& action, const std::string& title,
                  const std::string& successMessage, const std::string& failureMessage);
 // The two tools of the tools page, with the platform's operations or the given ones.
@@ -31,3 +37,10 @@ std::string toolScriptPath(const std::string& cs16Path);
 std::string powerShellPath(const std::string& systemFolder);
 
 inline constexpr int toolTimeoutMS = 20000;
+
+// A run's end: stores the result, lets the next run start, then posts msgToolDone. Any thread.
+void setToolResult(const std::string& title, const std::string& message);
+// UI thread, on msgToolDone: the result stored last, taken (later ones find none).
+ToolResult popToolResult();
+// Whether a run is going on now.
+bool isToolRunning();

@@ -1,6 +1,7 @@
 // The update check: judging the manifest, the background run and the update button's click.
 #include "update/check.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -16,6 +17,10 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// One check at a time: set by compare-and-swap when a check is accepted, cleared once its fetch
+// has returned and its verdict is stored.
+std::atomic<bool> updateRunning{false};
 
 bool isJSONMediaType(const std::string& contentType) {
     std::string lower = contentType;
@@ -123,6 +128,10 @@ UpdateSnapshot judgeResponse(const HttpResponse& response) { return judge(respon
 UpdateSnapshot checkManifest(FetchFn fetch, const std::string& url) {
     Deadline deadline = Clock::now() + updateCheckLimit;
     return judgeResponse(fetch(url, deadline));
+}
+
+bool isUpdateRunning() {
+    return updateRunning.load();
 }
 
 void startUpdateCheck() { startUpdateCheck(fetchManifest, updateManifestURL); }

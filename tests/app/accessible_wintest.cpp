@@ -108,30 +108,33 @@ struct ClientAccessibleTest : testing::Test {
 };
 
 TEST_F(ClientAccessibleTest, childrenCarryTheViewsNamesRolesAndScreenRectangles) {
-    const Elements expected = readerChildren(elements(buildView(testState)));
+    const ReaderChildren expected = readerChildren(elements(windowView(testState, copySharedState(testState))));
     LONG count = 0;
     ASSERT_EQ(Client->get_accChildCount(&count), S_OK);
     ASSERT_EQ(static_cast<size_t>(count), expected.size());
     ASSERT_GT(count, 20);
     for (long id = 1; id <= count; ++id) {
-        const Element& c = expected[static_cast<size_t>(id - 1)];
+        const ReaderChild& c = expected[static_cast<size_t>(id - 1)];
         SCOPED_TRACE(c.Name);
         BSTR name = nullptr;
         ASSERT_EQ(Client->get_accName(child(id), &name), S_OK);
         EXPECT_EQ(taken(name), wide(c.Name));
         VARIANT role;
         ASSERT_EQ(Client->get_accRole(child(id), &role), S_OK);
-        EXPECT_EQ(role.lVal, c.Role == ElementRole::Button ? ROLE_SYSTEM_PUSHBUTTON
-                                                           : ROLE_SYSTEM_STATICTEXT);
+        const bool button = c.Of.Role == ElementRole::Button;
+        EXPECT_EQ(role.lVal, button ? ROLE_SYSTEM_PUSHBUTTON : ROLE_SYSTEM_STATICTEXT);
+        VARIANT state;
+        ASSERT_EQ(Client->get_accState(child(id), &state), S_OK);
+        EXPECT_EQ(state.lVal, button ? STATE_SYSTEM_FOCUSABLE : STATE_SYSTEM_READONLY);
         LONG left = 0, top = 0, width = 0, height = 0;
         ASSERT_EQ(Client->accLocation(&left, &top, &width, &height, child(id)), S_OK);
-        EXPECT_EQ(left, windowLeft + c.Area.Left);
-        EXPECT_EQ(top, windowTop + c.Area.Top);
-        EXPECT_EQ(width, c.Area.Right - c.Area.Left);
-        EXPECT_EQ(height, c.Area.Bottom - c.Area.Top);
+        EXPECT_EQ(left, windowLeft + c.Of.Area.Left);
+        EXPECT_EQ(top, windowTop + c.Of.Area.Top);
+        EXPECT_EQ(width, c.Of.Area.Right - c.Of.Area.Left);
+        EXPECT_EQ(height, c.Of.Area.Bottom - c.Of.Area.Top);
         BSTR action = nullptr;
         Client->get_accDefaultAction(child(id), &action);
-        EXPECT_EQ(taken(action), c.Role == ElementRole::Button ? L"Stlačiť" : L"(null)");
+        EXPECT_EQ(taken(action), button ? L"Stlačiť" : L"(null)");
     }
     EXPECT_NE(idOf(L"PRIPOJIŤ, Kavrin Public"), 0) << "Slovak letters arrive intact";
     VARIANT self;
@@ -155,7 +158,7 @@ TEST_F(ClientAccessibleTest, defaultActionTakesTheClickPathFromTheMessageLoop) {
     EXPECT_NE(refresh, 0) << "the children follow the page";
     EXPECT_EQ(Client->accDoDefaultAction(child(1)), DISP_E_MEMBERNOTFOUND)
         << "static text has no action";
-    long cs2 = idOf(L"Counter-Strike 2");
+    long cs2 = idOf(L"Counter-Strike 2, CS2 server + Steam");
     ASSERT_NE(cs2, 0);
     ASSERT_EQ(Client->accDoDefaultAction(child(cs2)), S_OK);
     pumpMessages();
@@ -164,7 +167,7 @@ TEST_F(ClientAccessibleTest, defaultActionTakesTheClickPathFromTheMessageLoop) {
 }
 
 TEST_F(ClientAccessibleTest, focusAndHitTestNameChildren) {
-    long card = idOf(L"Counter-Strike 1.6");
+    long card = idOf(L"Counter-Strike 1.6, 7 Kavrin serverov");
     ASSERT_NE(card, 0);
     testState.HasKeyboardFocus = true;
     ASSERT_EQ(Client->accSelect(SELFLAG_TAKEFOCUS, child(card)), S_OK);
@@ -196,7 +199,8 @@ TEST_F(ClientAccessibleTest, focusAndHitTestNameChildren) {
     BSTR row = nullptr;
     Client->get_accName(hit, &row);
     EXPECT_EQ(taken(row).rfind(L"Kavrin Public, ", 0), 0u) << "the row around the button";
-    ASSERT_EQ(Client->accHitTest(windowLeft + 600, windowTop + 150, &hit), S_OK);
+    // Between the launch panel and the statistics: the client itself.
+    ASSERT_EQ(Client->accHitTest(windowLeft + 600, windowTop + 320, &hit), S_OK);
     EXPECT_EQ(hit.vt, VT_I4);
     EXPECT_EQ(hit.lVal, CHILDID_SELF);
     EXPECT_EQ(Client->accHitTest(windowLeft - 5, windowTop + 150, &hit), S_FALSE);

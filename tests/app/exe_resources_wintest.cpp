@@ -103,8 +103,12 @@ TEST_F(LauncherExe, versionBlockNamesTheProduct) {
     EXPECT_EQ(le(block, at + 16, 4), major << 16 | minor); // product version
     EXPECT_EQ(le(block, at + 20, 4), patch << 16);
     const std::u16string version = *utf16(appVersion);
+    // The settings the code was built with, as the release packer reads them back.
+    const std::u16string settings = u"Servers " + *utf16(serverHost) + u" (" + *utf16(serverIP) +
+                                    u"), web " + *utf16(siteRootURL);
     const std::pair<std::u16string, std::u16string> strings[] = {
         {u"CompanyName", u"Kavrin"},
+        {u"Comments", settings},
         {u"FileDescription", u"Kavrin Game Launcher"},
         {u"FileVersion", version + u".0"},
         {u"OriginalFilename", u"KavrinGameLauncher.exe"},
@@ -112,18 +116,37 @@ TEST_F(LauncherExe, versionBlockNamesTheProduct) {
         {u"ProductVersion", version},
     };
     for (const auto& [key, value] : strings) {
-        EXPECT_TRUE(versionString(block, key) == value) << utf8(key);
+        EXPECT_TRUE(versionString(block, key) == value) << utf8(key) << ": " << utf8(versionString(block, key));
     }
+    // LICENSE's own line.
+    EXPECT_EQ(utf8(versionString(block, u"LegalCopyright")).rfind("Copyright (c) ", 0), 0u)
+        << utf8(versionString(block, u"LegalCopyright"));
 }
 
-TEST_F(LauncherExe, manifestRunsAsInvokerOnWindows7To11) {
+// Windows 10 (1809 and later) and 11 only: one supportedOS id stands for both; the ids of
+// Windows 7, 8 and 8.1 are gone with Steam's support for them.
+TEST_F(LauncherExe, manifestRunsAsInvokerOnWindows10And11Only) {
     std::span<const uint8_t> bytes = resource(module, MAKEINTRESOURCEW(24), 1);
     std::string manifest(bytes.begin(), bytes.end());
+    EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos);
+    const std::string windows10 = "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>";
+    size_t at = manifest.find(windows10);
+    EXPECT_NE(at, std::string::npos);
+    EXPECT_EQ(manifest.find("<supportedOS "), at) << "a supportedOS before Windows 10's";
+    EXPECT_EQ(manifest.find("<supportedOS ", at + 1), std::string::npos) << "another supportedOS";
+}
+
+// Common Controls 6: message boxes and dialogs drawn as the system draws its own.
+TEST_F(LauncherExe, manifestAsksForCommonControls6) {
+    std::span<const uint8_t> bytes = resource(module, MAKEINTRESOURCEW(24), 1);
+    std::string manifest(bytes.begin(), bytes.end());
+    size_t dependent = manifest.find("<dependentAssembly>");
+    ASSERT_NE(dependent, std::string::npos);
+    std::string identity = manifest.substr(dependent, manifest.find("/>", dependent) - dependent);
     for (const char* part :
-         {"level=\"asInvoker\"", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
-          "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
-          "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}) {
-        EXPECT_NE(manifest.find(part), std::string::npos) << part;
+         {"type=\"win32\"", "name=\"Microsoft.Windows.Common-Controls\"", "version=\"6.0.0.0\"",
+          "processorArchitecture=\"*\"", "publicKeyToken=\"6595b64144ccf1df\"", "language=\"*\""}) {
+        EXPECT_NE(identity.find(part), std::string::npos) << part;
     }
 }
 
@@ -139,15 +162,14 @@ std::string element(const std::string& xml, const std::string& name) {
 }
 
 // Per-monitor DPI aware: Windows 10 1607 and later read dpiAwareness (V2 first, then the first
-// per-monitor mode as a fallback); 8.1 reads dpiAware "true/pm" as per-monitor, 7 as system aware.
+// per-monitor mode as a fallback); the older dpiAware element is left to systems not supported.
 TEST_F(LauncherExe, manifestDeclaresPerMonitorDpiAwareness) {
     std::span<const uint8_t> bytes = resource(module, MAKEINTRESOURCEW(24), 1);
     std::string manifest(bytes.begin(), bytes.end());
     EXPECT_EQ(element(manifest, "dpiAwareness"),
               "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">"
               "PerMonitorV2, PerMonitor");
-    EXPECT_EQ(element(manifest, "dpiAware"),
-              "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm");
+    EXPECT_EQ(element(manifest, "dpiAware"), "(missing)");
     size_t settings = manifest.find("<windowsSettings>");
     size_t application = manifest.find("<application xmlns=\"urn:schemas-microsoft-com:asm.v3\">");
     ASSERT_NE(application, std::string::npos);

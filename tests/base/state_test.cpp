@@ -10,25 +10,10 @@ namespace {
 struct StateTest : ::testing::Test {
     void SetUp() override {
         hwndMain.store(reinterpret_cast<WindowHandle>(0x1234));
-        popToolResult();
         takePostedMessages();
     }
     void TearDown() override { hwndMain.store(nullptr); }
 };
-
-TEST_F(StateTest, toolResultIsReplacedThenPoppedOnce) {
-    toolRunning.store(true);
-    setToolResult("Kavrin TAB", "first");
-    setToolResult("Kontrola klienta", "second");
-    EXPECT_FALSE(toolRunning.load());
-    ToolResult taken = popToolResult();
-    EXPECT_EQ(taken.Title, "Kontrola klienta");
-    EXPECT_EQ(taken.Message, "second");
-    ToolResult again = popToolResult();
-    EXPECT_TRUE(again.Title.empty());
-    EXPECT_TRUE(again.Message.empty());
-    EXPECT_EQ(takePostedMessages(), (std::vector<unsigned>{msgToolDone, msgToolDone}));
-}
 
 TEST_F(StateTest, failedUpdateForgetsTheManifest) {
     UpdateManifest manifest;
@@ -73,7 +58,6 @@ TEST_F(StateTest, concurrentReadersSeeWholeWrites) {
             m.LatestVersion = v;
             m.DownloadURL = v;
             setUpdateState(static_cast<UpdateState>(i % 5), m);
-            setToolResult(v, v);
         }
         stop.store(true);
     });
@@ -85,8 +69,6 @@ TEST_F(StateTest, concurrentReadersSeeWholeWrites) {
         mixed += (p.Steam != p.CS16 || p.CS16 != p.CS2);
         UpdateSnapshot u = getUpdateState();
         mixed += u.Manifest.LatestVersion != u.Manifest.DownloadURL;
-        ToolResult t = popToolResult();
-        mixed += t.Title != t.Message;
     }
     writer.join();
     EXPECT_GT(reads, 0) << "no read overlapped the writes";

@@ -1,8 +1,9 @@
 """The launcher from the keyboard alone and through a screen reader's eyes: Tab / Shift+Tab move a
 focus ring that only keyboard use shows, Enter and Space act as a click does (a hand-over reaches
 the steam:// recorder, a page switches), F5 refreshes, a click hides the ring again; a reader
-process of our own hears the focus move, lists the client area's children over MSAA and invokes
-a default action."""
+process of our own hears the focus move, lists the client area's children over MSAA (hearing
+what the screen shows: an offline row's line, a tool card's description, the Counter-Strike 2
+information cards) and invokes default actions."""
 
 import harness
 from harness import (BLUE, FILL_OVERVIEW, FILL_SERVERS, GREEN, ORANGE, PANEL, TEXT, Session,
@@ -21,11 +22,34 @@ COMMUNITY = [
 
 RING = TEXT  # the focus mark's colour
 
+OFFLINE_QUICK_ROW = "Kavrin Dust2 Only, localhost:27016, Server je momentálne offline"
+REPAIR_CARD = ("Opraviť Kavrin TAB, Znovu aktivuje našu HOLD konfiguráciu TAB bez prepisovania "
+               "tvojich ostatných bindov.")
+CS2_OVERVIEW_CARD = ("CS2 VETVA JE PRIPRAVENÁ NA ROZŠÍRENIE, Ďalšie CS2 servery sa budú zobrazovať "
+                     "v tejto kategórii bez miešania s Counter-Strike 1.6.")
+CS2_SERVERS_CARD = ("SAMOSTATNÁ CS2 KATEGÓRIA, CS2 už nie je iba tlačidlo pri CS 1.6. Má vlastný "
+                    "prehľad, vlastné servery a vlastné rozšírenia.")
+
 
 def ring_left_of(shot, x, y):
     """The ring's two columns left of a target whose left edge is x, and the gap beside it."""
     return shot.pixel(x - 3, y) == RING and shot.pixel(x - 2, y) == RING and \
         shot.pixel(x - 1, y) != RING
+
+
+def reader_hears(session, name, shot, invoke=None):
+    """Waits until the reader lists a child of this name and returns its role. With invoke, a
+    reader first performs that child's default action: the page it shows comes after the
+    reader's own questions, hence the wait."""
+    if invoke:
+        code, rows = read_children(session, "--invoke", invoke, name=f"{shot}-invoke")
+        assert code == 0, rows
+
+    def find():
+        code, rows = read_children(session, name=shot)
+        assert code == 0, rows
+        return next((role for role, child, _, _ in rows[1:] if child == name), None)
+    return harness.poll_until(find, 5, f"the reader hears {name!r}", interval=0.2)
 
 
 def test_keyboard_alone_and_a_reader():
@@ -35,6 +59,8 @@ def test_keyboard_alone_and_a_reader():
         app = s.launch()
         shot = app.wait_for(footer_is(GREEN), "kbd-start", timeout=8)
         assert shot.pixel(28, 196) == PANEL, "no mark before the keyboard is used"
+        # The garbage server's quick row as the screen shows it, once a refresh has answered.
+        assert reader_hears(s, OFFLINE_QUICK_ROW, "reader-overview-offline") == "text"
 
         # A reader hears each move of the focus (WinEvents from another process): two moves,
         # then it ends (30 s at most, however slow the machine).
@@ -50,7 +76,8 @@ def test_keyboard_alone_and_a_reader():
         app.keys("shift+Tab")
         assert ring_left_of(app.screenshot("kbd-shift-tab"), 968, 658), "ring on quick row 3"
         heard = [line for line in s.output(watcher, timeout=30) if line.startswith("focus")]
-        assert heard == ["focus\tCounter-Strike 1.6", "focus\tPRIPOJIŤ, Kavrin AWP"], heard
+        assert heard == ["focus\tCounter-Strike 1.6, 7 Kavrin serverov",
+                         "focus\tPRIPOJIŤ, Kavrin AWP"], heard
         app.keys("Tab", "Tab", "Tab", "Tab")
         app.keys("space")
         shot = app.screenshot("kbd-servers")
@@ -71,8 +98,9 @@ def test_keyboard_alone_and_a_reader():
         assert children["HERNÉ SERVERY  ·  7"] == ("button", True), children
         assert children["OBNOVIŤ STAV SERVEROV"] == ("button", False)
         assert children["PRIPOJIŤ, Kavrin Public"] == ("button", False)
-        assert children["Kavrin Dust2 Only, offline"] == ("text", False)
-        assert any(role == "text" and name.startswith("Kavrin Public, de_dust2, 10 / 32, ") and
+        assert children["Kavrin Dust2 Only, localhost:27016, offline, —, —"] == ("text", False)
+        assert any(role == "text" and
+                   name.startswith("Kavrin Public, localhost:27015, de_dust2, 10 / 32, ") and
                    name.endswith(" ms") for role, name, _, _ in rows), rows
         sizes = {name: location.split()[2:] for _, name, location, _ in rows[1:]}
         assert sizes["HERNÉ SERVERY  ·  7"] == ["248", "43"], sizes
@@ -88,10 +116,17 @@ def test_keyboard_alone_and_a_reader():
         app.click(700, 150)  # the page title: no target
         assert app.screenshot("kbd-clicked").pixel(965, 262) == PANEL, "a click hides the mark"
 
-        code, rows = read_children(s, "--invoke", "Counter-Strike 2", name="reader-invoke-cs2")
+        # The tools page, by the reader's default action: its cards are heard as shown.
+        assert reader_hears(s, REPAIR_CARD, "reader-tools", invoke="SLOVENČINA + TAB") == "text"
+
+        code, rows = read_children(s, "--invoke", "Counter-Strike 2, CS2 server + Steam",
+                                   name="reader-invoke-cs2")
         assert code == 0, rows
         app.wait_for(lambda sh: sh.pixel(*FILL_OVERVIEW) == ORANGE, "kbd-reader-cs2",
                      what="the reader's default action selected CS2")
+        assert reader_hears(s, CS2_OVERVIEW_CARD, "reader-cs2-overview") == "text"
+        assert reader_hears(s, CS2_SERVERS_CARD, "reader-cs2-servers",
+                            invoke="HERNÉ SERVERY  ·  1") == "text"
         app.close()
 
 

@@ -47,6 +47,7 @@ void checkMap(const std::string& map) {
     require(!map.empty() && map.size() <= 24, "a map is 1 to 24 bytes");
     require(!holdsControlModel(map), "no control character reaches the drawing");
     require(!holdsBidiControlModel(map), "no bidirectional control reaches the drawing");
+    require(!holdsLineSeparatorModel(map), "no line or paragraph separator reaches the drawing");
     require(validUtf8Model(map), "a map is whole UTF-8 characters");
     require(utf16(map).has_value(), "the drawing can convert every map");
     require(cleanMap(map) == map, "cleaning a cleaned map changes nothing");
@@ -58,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::span<const uint8_t> bytes(data, size);
     std::string_view text = asText(data, size);
 
-    require(isChallenge(bytes) == (size >= 9 && data[4] == s2cChallenge),
-            "a challenge is 9 bytes or more with 0x41 at byte 4");
+    require(isChallenge(bytes) == (size >= 9 && text.substr(0, 5) == "\xFF\xFF\xFF\xFF\x41"),
+            "a challenge is 9 bytes or more, FF FF FF FF then 0x41");
 
     A2SInfo info = parseA2S(bytes);
     std::optional<ModelReply> model = modelReply(text);
@@ -84,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // What is left of a text that holds nothing to remove and fits is the text itself, trimmed.
     std::string_view trimmed = trimModel(text);
     if (!trimmed.empty() && trimmed.size() <= 24 && validUtf8Model(trimmed) &&
-        !holdsControlModel(trimmed) && !holdsBidiControlModel(trimmed) && cleaned != dash) {
+        !holdsControlModel(trimmed) && !holdsBidiControlModel(trimmed) &&
+        !holdsLineSeparatorModel(trimmed) && cleaned != dash) {
         require(cleaned == trimmed, "a clean map that fits is kept as it is");
     }
     return 0;

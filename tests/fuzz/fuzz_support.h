@@ -112,6 +112,12 @@ inline bool holdsBidiControlModel(std::string_view text) {
     return false;
 }
 
+// U+2028 LINE SEPARATOR and U+2029 PARAGRAPH SEPARATOR as UTF-8.
+inline bool holdsLineSeparatorModel(std::string_view text) {
+    return text.find("\xE2\x80\xA8") != std::string_view::npos ||
+           text.find("\xE2\x80\xA9") != std::string_view::npos;
+}
+
 // The version rules written out independently of update/version.cpp: one leading v or V
 // dropped, then the label up to the first control; parts read from the trimmed text.
 inline std::string_view withoutV(std::string_view text) {

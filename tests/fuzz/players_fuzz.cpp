@@ -9,15 +9,16 @@
 #include "base/outside_text.h"
 #include "fuzz_support.h"
 #include "servers/a2s_players.h"
+#include "servers/a2s_split.h"
 
 namespace {
 
-// Entries read by plain indexing: index byte, name up to its NUL, 4 + 4 bytes; a cut entry ends
-// the list.
+// Entries read by plain indexing: index byte, name up to its NUL, 4 + 4 bytes; a cut entry or
+// the 255th ends the list.
 std::vector<Player> modelPlayers(std::string_view d) {
     std::vector<Player> out;
     size_t pos = 6;
-    while (pos < d.size()) {
+    while (pos < d.size() && out.size() < 255) {
         size_t nul = d.find('\0', pos + 1);
         if (nul == std::string_view::npos || d.size() - (nul + 1) < 8) break;
         Player p;
@@ -53,13 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (const Player& p : reply.Players) {
         require(p.Seconds >= 0, "a time is never negative");
-        const std::string shown = cleanOutsideText(p.Name);
-        require(!shown.empty() && !holdsControlModel(shown) && !holdsBidiControlModel(shown) &&
-                    validUtf8Model(shown),
-                "a cleaned name is plain, whole UTF-8");
+        const std::string shown = cleanOutsideText(p.Name, playerNameLimit);
+        require(!shown.empty() && shown.size() <= 64 && !holdsControlModel(shown) &&
+                    !holdsBidiControlModel(shown) && validUtf8Model(shown),
+                "a kept name is 1 to 64 bytes of plain, whole UTF-8");
     }
 
-    SplitReply split;
+    SplitReply split{s2aPlayer, {}, 0};
     std::vector<uint8_t> joined;
     SplitState state = SplitState::Incomplete;
     for (std::string_view datagram : splitInput(text, '\n', 40)) {

@@ -23,6 +23,8 @@ CLEAN = {
     "base/state.h": '#include "types.h"\n',
     "ui/view/view.h": '#include "base/types.h"\n#include "servers/catalogue.h"\n',
     "ui/view/view.cpp": '#include "view.h"\n',
+    "ui/view/content.h": '#include "view.h"\n',
+    "ui/view/elements.cpp": '#include "ui/view/content.h"\n',
     "ui/draw/frame.cpp": '#include "ui/view/view.h"\n',
     "ui/draw/frame.h": '#include "ui/view/view.h"\n',
     "ui/draw/paint_win.h": '#include "base/win.h"\n',
@@ -77,6 +79,11 @@ class CheckLayers(unittest.TestCase):
             "a file include cycle": ({"steam/actions.h": '#include "actions.cpp"\n'},
                                      "file include cycle: steam/actions"),
             "file outside every floor": ({"misc/x.cpp": "\n"}, "no known floor"),
+            "drawing decides a text": ({"ui/draw/frame.cpp": '#include "ui/view/content.h"\n'},
+                                       "only ui/view/ decides what the window says"),
+            "a reader decides a text": (
+                {"ui/a11y/reader.cpp": '#include "ui/view/number_texts.h"\n'},
+                "only ui/view/ decides what the window says"),
         }
         for name, (changes, expected) in cases.items():
             with self.subTest(name):

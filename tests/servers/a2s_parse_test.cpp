@@ -158,11 +158,23 @@ TEST(InfoRequest, exactBytes) {
     EXPECT_EQ(infoRequest(challenge), first + challenge);
 }
 
-TEST(InfoRequest, challengeNeedsNineBytesAndAnA) {
-    EXPECT_TRUE(isChallenge(raw({0xFF, 0xFF, 0xFF, 0xFF, 0x41, 1, 2, 3, 4})));
-    EXPECT_TRUE(isChallenge(raw({0x00, 0x00, 0x00, 0x00, 0x41, 1, 2, 3, 4}))); // header not examined
-    EXPECT_FALSE(isChallenge(raw({0xFF, 0xFF, 0xFF, 0xFF, 0x41, 1, 2, 3})));
-    EXPECT_FALSE(isChallenge(raw({0xFF, 0xFF, 0xFF, 0xFF, 0x49, 1, 2, 3, 4})));
+TEST(InfoRequest, challengeNeedsNineBytesTheHeaderAndAnA) {
+    struct Case {
+        const char* What;
+        Bytes Data;
+        bool Challenge;
+    } cases[] = {
+        {"a challenge", raw({0xFF, 0xFF, 0xFF, 0xFF, 0x41, 1, 2, 3, 4}), true},
+        {"a longer one", raw({0xFF, 0xFF, 0xFF, 0xFF, 0x41, 1, 2, 3, 4, 5}), true},
+        {"only 8 bytes", raw({0xFF, 0xFF, 0xFF, 0xFF, 0x41, 1, 2, 3}), false},
+        {"an info reply", raw({0xFF, 0xFF, 0xFF, 0xFF, 0x49, 1, 2, 3, 4}), false},
+        {"no header", raw({0x00, 0x00, 0x00, 0x00, 0x41, 1, 2, 3, 4}), false},
+        // FE FF FF FF and an id whose low byte is 0x41: the first packet of a split reply.
+        {"a split packet", raw({0xFE, 0xFF, 0xFF, 0xFF, 0x41, 0x12, 0x00, 0x00, 0x02, 0x00}), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isChallenge(c.Data), c.Challenge) << c.What;
+    }
 }
 
 } // namespace

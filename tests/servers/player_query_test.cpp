@@ -32,6 +32,7 @@ const Case cases[] = {
     {"cut", true, {three[0], three[1]}},
     {"compressed", false, {}},
     {"garbage", false, {}},
+    {"challenge-twice", false, {}},
     {"silent", false, {}},
 };
 

@@ -12,6 +12,7 @@
 #include "base/threads_host.h"
 #include "base/state.h"
 #include "servers/player_table.h"
+#include "../support/posted.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ PlayerQueryResult gatedQuery(const Server&) {
     std::unique_lock lock(gate.Lock);
     gate.Opened.wait(lock, [] { return gate.Open; });
     return {true, {{"low", 1, 50}, {"z\xE2\x80\xAE" "mid", 5, 10}, {"high\x1B", 9, 5},
-                   {"mid-longer", 5, 400}, {"\xE2\x80\x8B", 0, 0}}};
+                   {"mid-longer", 5, 400}, {"\xE2\x80\x8B", 0, 0}, {std::string(300, 'n'), -1, 9}}};
 }
 
 PlayerQueryResult silentServer(const Server&) {
@@ -52,19 +53,23 @@ struct PlayerTableTest : ::testing::Test {
         open();
         hwndMain.store(nullptr);
     }
-    static void open() {
-        {
-            std::lock_guard guard(gate.Lock);
-            gate.Open = true;
-        }
-        gate.Opened.notify_all();
-    }
     static bool stored(int64_t index) {
         for (int i = 0; i < 500; ++i) {
             if (copyPlayerList(index).State != PlayerListState::Loading) return true;
             std::this_thread::sleep_for(2ms);
         }
         return false;
+    }
+    static void close() {
+        std::lock_guard guard(gate.Lock);
+        gate.Open = false;
+    }
+    static void open() {
+        {
+            std::lock_guard guard(gate.Lock);
+            gate.Open = true;
+        }
+        gate.Opened.notify_all();
     }
 };
 
@@ -74,23 +79,26 @@ TEST_F(PlayerTableTest, oneQueryAtATimeAndAFreshListIsNotAskedAgain) {
     requestPlayers(2, gatedQuery, t0 + 1s); // the first still runs: dropped
     EXPECT_EQ(copyPlayerList(2).State, PlayerListState::Loading);
     open();
-    ASSERT_TRUE(stored(2));
+    ASSERT_EQ(postedUntil(msgPlayersDone), std::vector<unsigned>{msgPlayersDone});
     EXPECT_EQ(gate.Started.load(), 1);
-    EXPECT_EQ(takePostedMessages(), std::vector<unsigned>{msgPlayersDone});
 
     const PlayerList list = copyPlayerList(2);
     ASSERT_EQ(list.State, PlayerListState::Listed);
-    // Highest score first, then the longest time; names cleaned as all outside text.
+    // Highest score first, then the longest time; names cleaned as all outside text, and cut to
+    // 64 bytes before they are kept.
     const std::vector<Player> expected = {{"high", 9, 5}, {"mid-longer", 5, 400}, {"zmid", 5, 10},
-                                          {"low", 1, 50}, {"\xE2\x80\x94", 0, 0}};
+                                          {"low", 1, 50}, {"\xE2\x80\x94", 0, 0},
+                                          {std::string(64, 'n'), -1, 9}};
     EXPECT_EQ(list.Players, expected);
 
     requestPlayers(2, gatedQuery, list.Fetched + 9s);
     EXPECT_EQ(gate.Started.load(), 1) << "younger than 10 s: shown again";
     EXPECT_EQ(copyPlayerList(2).State, PlayerListState::Listed);
+    close(); // so that the next query is still running when it is looked at
     requestPlayers(2, gatedQuery, list.Fetched + 10s);
     EXPECT_EQ(copyPlayerList(2).State, PlayerListState::Loading) << "10 s old: asked again";
-    ASSERT_TRUE(stored(2));
+    open();
+    ASSERT_EQ(postedUntil(msgPlayersDone), std::vector<unsigned>{msgPlayersDone});
     EXPECT_EQ(gate.Started.load(), 2);
     EXPECT_EQ(copyPlayerList(5).State, PlayerListState::NotAsked) << "other servers untouched";
 }
@@ -98,7 +106,7 @@ TEST_F(PlayerTableTest, oneQueryAtATimeAndAFreshListIsNotAskedAgain) {
 TEST_F(PlayerTableTest, noAnswerIsKeptAsUnavailableForAsLong) {
     const Clock::time_point t0 = Clock::now();
     requestPlayers(0, silentServer, t0);
-    ASSERT_TRUE(stored(0));
+    ASSERT_EQ(postedUntil(msgPlayersDone), std::vector<unsigned>{msgPlayersDone});
     const PlayerList list = copyPlayerList(0);
     EXPECT_EQ(list.State, PlayerListState::Unavailable);
     requestPlayers(0, silentServer, list.Fetched + 5s);
@@ -117,7 +125,7 @@ TEST_F(PlayerTableTest, eachQuerysOutcomeIsSaid) {
     requestPlayers(3, silentServer, Clock::now());
     ASSERT_TRUE(stored(3));
     EXPECT_EQ(takeDiagnosticLines(),
-              (std::vector<std::string>{"kavrin: players: Kavrin Dust2 Only (127.0.0.1:27016): 5 players listed",
+              (std::vector<std::string>{"kavrin: players: Kavrin Dust2 Only (127.0.0.1:27016): 6 players listed",
                                         "kavrin: players: Kavrin AWP (127.0.0.1:27018): no list: no answer, or a "
                                         "broken, compressed or oversized reply"}));
 }

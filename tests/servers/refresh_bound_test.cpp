@@ -52,8 +52,7 @@ QueryReport scripted(Server server) {
 }
 
 std::vector<ServerStatus> tableNow() {
-    std::shared_lock lock(statusLock);
-    return statuses;
+    return copyStatuses();
 }
 
 struct RefreshBound : ::testing::Test {
@@ -94,7 +93,7 @@ TEST_F(RefreshBound, aQueryThatNeverReturnsEndsTheRefreshByItsDeadlineAndTheNext
         std::lock_guard lock(surfGate.Lock);
         EXPECT_EQ(surfGate.Waiting, 1); // still waiting: the refresh ended without it
     }
-    EXPECT_FALSE(refreshRunning.load());
+    EXPECT_FALSE(isRefreshRunning());
     std::vector<ServerStatus> table = tableNow();
     ASSERT_EQ(table.size(), 8u);
     for (size_t i = 0; i < table.size(); ++i) {
@@ -162,7 +161,7 @@ TEST_F(RefreshBound, aRefreshWhoseThreadCannotStartLeavesTheTableAndLetsTheNextO
     const std::vector<ServerStatus> before = tableNow();
     refuseThreadStarts(1);
     startRefresh(scripted);
-    EXPECT_FALSE(refreshRunning.load());
+    EXPECT_FALSE(isRefreshRunning());
     EXPECT_EQ(tableNow(), before);
     std::vector<std::string> said = takeDiagnosticLines();
     EXPECT_EQ(said, std::vector<std::string>{"kavrin: threads: could not start a thread for the status refresh: refused"});

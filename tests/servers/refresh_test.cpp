@@ -28,13 +28,11 @@ std::vector<std::string> catalogueSpecs(const std::vector<std::string>& modes) {
 }
 
 std::vector<ServerStatus> readStatuses() {
-    std::shared_lock lock(statusLock);
-    return statuses;
+    return copyStatuses();
 }
 
 void setStatuses(const std::vector<ServerStatus>& table) {
-    std::unique_lock lock(statusLock);
-    statuses = table;
+    storeStatuses(table);
 }
 
 struct RefreshTest : ::testing::Test {
@@ -73,7 +71,7 @@ TEST_F(RefreshTest, everyEntryIsStoredAtItsPosition) {
     setStatuses(std::vector<ServerStatus>(8));
     startRefresh();
     EXPECT_EQ(waitForMessage(), std::vector<unsigned>{msgRefreshDone});
-    EXPECT_FALSE(refreshRunning.load());
+    EXPECT_FALSE(isRefreshRunning());
 
     std::vector<ServerStatus> got = readStatuses();
     ASSERT_EQ(got.size(), 8u);
@@ -108,7 +106,7 @@ TEST_F(RefreshTest, secondStartWhileRunningIsDropped) {
     setStatuses(previous);
     takeInvalidateCount();
     startRefresh();
-    EXPECT_TRUE(refreshRunning.load());
+    EXPECT_TRUE(isRefreshRunning());
     EXPECT_EQ(takeInvalidateCount(), 1); // the footer shows the refresh at once
     startRefresh();
     std::this_thread::sleep_for(milliseconds(150));
@@ -179,7 +177,7 @@ TEST_F(RefreshTest, allSilentEndsAfterOneDeadline) {
     auto elapsed = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
     EXPECT_GE(elapsed.count(), 900);
     EXPECT_LT(elapsed.count(), 2500); // parallel: one deadline, not eight
-    EXPECT_FALSE(refreshRunning.load());
+    EXPECT_FALSE(isRefreshRunning());
     for (const ServerStatus& s : readStatuses()) {
         EXPECT_EQ(s, (ServerStatus{serverOffline, dash, 0, 0, 0}));
     }

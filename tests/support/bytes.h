@@ -24,5 +24,10 @@ inline Bytes raw(std::initializer_list<int> values) {
 
 inline Bytes text(std::string_view s) { return Bytes(s.begin(), s.end()); }
 
+// A little-endian 32-bit field.
+inline Bytes le32(uint32_t v) {
+    return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+}
+
 // A NUL-terminated string as the A2S replies carry them.
 inline Bytes str(std::string_view s) { return text(s) + raw({0}); }

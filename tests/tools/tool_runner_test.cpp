@@ -67,7 +67,7 @@ std::string fakeSystemDirectory() {
 
 int64_t fakeNowMS() { return fake.Clock.load(); }
 
-void recordFlagInBox() { fake.FlagSeenInBox = toolRunning.load(); }
+void recordFlagInBox() { fake.FlagSeenInBox = isToolRunning(); }
 
 ProcessResult exited(int64_t code) {
     ProcessResult result;
@@ -112,7 +112,7 @@ struct ToolRunnerTest : ::testing::Test {
     }
     void TearDown() override {
         fake.Hold = false;
-        EXPECT_FALSE(toolRunning.load());
+        EXPECT_FALSE(isToolRunning());
         setMessageBoxHook(nullptr);
         popToolResult();
         takePostedMessages();
@@ -163,7 +163,7 @@ TEST_F(ToolRunnerTest, outcomeRulesDeadlineThenFailureThenSuccess) {
         }
         runCS16Tool(fakeOps, "Check", "Kontrola klienta", "ok", "bad");
         ASSERT_TRUE(waitForToolDone()) << c.Name;
-        EXPECT_FALSE(toolRunning.load()) << c.Name;
+        EXPECT_FALSE(isToolRunning()) << c.Name;
         ToolResult result = popToolResult();
         EXPECT_EQ(result.Title, "Kontrola klienta") << c.Name;
         EXPECT_EQ(result.Message, c.Message) << c.Name;
@@ -203,7 +203,7 @@ TEST_F(ToolRunnerTest, turnedDownRequestsClearTheFlagBeforeTheirBox) {
                   {"Nástroj Kavrin nebol nájdený. Nainštaluj VAZ-IR Erade 1.7.1 z Kavrin.",
                    "Kontrola klienta"}}));
 
-    EXPECT_FALSE(toolRunning.load());
+    EXPECT_FALSE(isToolRunning());
     EXPECT_EQ(runCount(), 0u);
     EXPECT_TRUE(takePostedMessages().empty());
     std::lock_guard guard(fake.Lock);
@@ -224,7 +224,7 @@ TEST_F(ToolRunnerTest, secondRequestWhileRunningGetsTheBusyBox) {
               (std::vector<MessageBoxCall>{
                   {"Jedna servisná operácia už prebieha. Počkaj na jej dokončenie.",
                    "Kavrin Game Launcher"}}));
-    EXPECT_TRUE(toolRunning.load());
+    EXPECT_TRUE(isToolRunning());
     fake.Hold = false;
     ASSERT_TRUE(waitForToolDone());
     EXPECT_EQ(runCount(), 1u);
@@ -307,12 +307,50 @@ TEST_F(ToolRunnerTest, aRunWhoseThreadCannotStartIsAFailedRun) {
     refuseThreadStarts(1);
     runCS16Tool(fakeOps, "Install", "Kavrin TAB", "ok", "bad");
     ASSERT_TRUE(waitForToolDone());
-    EXPECT_FALSE(toolRunning.load());
+    EXPECT_FALSE(isToolRunning());
     EXPECT_EQ(popToolResult().Message, "bad");
     EXPECT_EQ(runCount(), 0u);
     runCS16Tool(fakeOps, "Install", "Kavrin TAB", "ok", "bad");
     ASSERT_TRUE(waitForToolDone());
     EXPECT_EQ(popToolResult().Message, "ok");
+}
+
+// A result not yet taken is replaced by the next; it is taken once; each is announced.
+TEST(ToolResultSlot, replacedThenPoppedOnce) {
+    hwndMain.store(reinterpret_cast<WindowHandle>(0x1234));
+    popToolResult();
+    takePostedMessages();
+    setToolResult("Kavrin TAB", "first");
+    setToolResult("Kontrola klienta", "second");
+    ToolResult taken = popToolResult();
+    EXPECT_EQ(taken.Title, "Kontrola klienta");
+    EXPECT_EQ(taken.Message, "second");
+    ToolResult again = popToolResult();
+    EXPECT_TRUE(again.Title.empty());
+    EXPECT_TRUE(again.Message.empty());
+    EXPECT_EQ(takePostedMessages(), (std::vector<unsigned>{msgToolDone, msgToolDone}));
+    hwndMain.store(nullptr);
+}
+
+// A run's thread stores while the UI thread takes: every take is one whole result.
+TEST(ToolResultSlot, takesSeeWholeResults) {
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        for (int i = 0; i < 2000; ++i) {
+            const std::string v = std::to_string(i);
+            setToolResult(v, v);
+        }
+        stop.store(true);
+    });
+    int mixed = 0;
+    while (!stop.load()) {
+        ToolResult t = popToolResult();
+        mixed += t.Title != t.Message;
+    }
+    writer.join();
+    EXPECT_EQ(mixed, 0);
+    popToolResult();
+    takePostedMessages();
 }
 
 } // namespace

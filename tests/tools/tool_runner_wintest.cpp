@@ -67,11 +67,11 @@ struct WinToolRunnerTest : ::testing::Test {
         setDetectedPaths("", "", "");
     }
 
-    // Starts a run and waits for its result (toolRunning false again), at most 15 s.
+    // Starts a run and waits for its result (isToolRunning() false again), at most 15 s.
     ToolResult runAndWait(void (*step)()) {
         step();
-        for (int waited = 0; waited < 15000 && toolRunning.load(); waited += 20) Sleep(20);
-        EXPECT_FALSE(toolRunning.load());
+        for (int waited = 0; waited < 15000 && isToolRunning(); waited += 20) Sleep(20);
+        EXPECT_FALSE(isToolRunning());
         return popToolResult();
     }
 };

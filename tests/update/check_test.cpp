@@ -155,15 +155,15 @@ std::vector<Observed> observed;
 void observePost(unsigned message) {
     if (message != msgUpdateDone) return;
     std::lock_guard guard(observedLock);
-    observed.push_back(Observed{getUpdateState().State, updateRunning.load()});
+    observed.push_back(Observed{getUpdateState().State, isUpdateRunning()});
 }
 
 struct UpdateCheckTest : ::testing::Test {
     void SetUp() override {
         hwndMain.store(reinterpret_cast<WindowHandle>(0x1234));
         setAnswer(nullptr);
+        waitUntilIdle(); // a check of an earlier test has let go
         setUpdateState(updateIdle, UpdateManifest{});
-        updateRunning.store(false);
         gateOpen.store(false);
         fetchesInside.store(0);
         takeFetchCount();
@@ -179,8 +179,8 @@ struct UpdateCheckTest : ::testing::Test {
     }
     static void waitUntilIdle() {
         auto end = std::chrono::steady_clock::now() + 5s;
-        while (updateRunning.load() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
-        ASSERT_FALSE(updateRunning.load()) << "the check never ended";
+        while (isUpdateRunning() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+        ASSERT_FALSE(isUpdateRunning()) << "the check never ended";
     }
     static void checkAndWait(FetchFn answer) {
         setAnswer(answer);
@@ -250,7 +250,7 @@ TEST_F(UpdateCheckTest, clickWhenANewerVersionIsKnownOpensItAndChecksNothing) {
     takePostedMessages();
     handleUpdateClick(testFetch);
     handleUpdateClick(testFetch);
-    EXPECT_FALSE(updateRunning.load());
+    EXPECT_FALSE(isUpdateRunning());
     EXPECT_EQ(takeFetchCount(), 0);
     EXPECT_TRUE(takePostedMessages().empty());
     EXPECT_EQ(getUpdateState().State, updateAvailable);
@@ -276,7 +276,7 @@ TEST_F(UpdateCheckTest, aFetchPastItsDeadlineHoldsOffTheNextCheckUntilItReturns)
     takePostedMessages();
 
     // The first fetch is still inside the gate: the run record refuses a new check.
-    EXPECT_TRUE(updateRunning.load()) << "the check ended while its fetch still runs";
+    EXPECT_TRUE(isUpdateRunning()) << "the check ended while its fetch still runs";
     setAnswer(answerCurrent);
     handleUpdateClick(testFetch);
     EXPECT_EQ(takeFetchCount(), 0) << "a second fetch started beside the first";
@@ -401,8 +401,8 @@ TEST(UpdateCheckLines, everyWayACheckEndsIsSaidWithItsCause) {
         takeDiagnosticLines();
         startUpdateCheck([](const std::string&, Deadline) { return answer; }, "https://h/m");
         auto end = std::chrono::steady_clock::now() + 5s;
-        while (updateRunning.load() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
-        ASSERT_FALSE(updateRunning.load());
+        while (isUpdateRunning() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+        ASSERT_FALSE(isUpdateRunning());
         std::vector<std::string> said = takeDiagnosticLines();
         ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
         // The milliseconds vary: "after N ms" is compared as such.
@@ -416,7 +416,7 @@ TEST_F(UpdateCheckTest, aCheckWhoseThreadsCannotStartFailsAndTheNextOneRuns) {
     takeDiagnosticLines();
     refuseThreadStarts(2);
     handleUpdateClick(testFetch);
-    EXPECT_FALSE(updateRunning.load());
+    EXPECT_FALSE(isUpdateRunning());
     EXPECT_EQ(getUpdateState().State, updateFailed);
     EXPECT_EQ(takeFetchCount(), 0);
     EXPECT_EQ(takeDiagnosticLines(),

@@ -220,7 +220,7 @@ TEST_F(HttpsTest, theCheckReachesItsFinalStateAtFiveSeconds) {
         EXPECT_EQ(getUpdateState().State, updateFailed) << c.What;
         EXPECT_GE(seconds, 4.9) << c.What;
         EXPECT_LT(seconds, 6.5) << c.What;
-        while (updateRunning.load()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (isUpdateRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 

@@ -1,47 +1,107 @@
-// The reader's children of an element list.
+// The reader's children of an element list, and what it is told of each.
 #include "ui/a11y/reader.h"
 
-Elements readerChildren(const Elements& list) {
-    Elements children;
-    for (const Element& e : list) {
-        if (e.Shown && e.Role != ElementRole::MouseOnly) children.push_back(e);
+#include "base/texts.h"
+
+namespace {
+
+// A line as heard: the card's score and time columns say what their number is.
+std::string spoken(const Line& line) {
+    switch (line.Role) {
+    case LineRole::Score:
+        return std::string(textPlayerScore) + " " + line.Text;
+    case LineRole::PlayTime:
+        return std::string(textPlayerTime) + " " + line.Text;
+    default:
+        return line.Text;
+    }
+}
+
+void append(std::string& name, const std::string& part) {
+    name += name.empty() ? part : ", " + part;
+}
+
+bool heard(const Element& e) {
+    return e.Shown && (e.Role == ElementRole::Button || e.Role == ElementRole::Text);
+}
+
+const ReaderChild* childOf(const ReaderChildren& children, int id) {
+    return id >= 1 && static_cast<size_t>(id) <= children.size() ? &children[static_cast<size_t>(id) - 1]
+                                                                   : nullptr;
+}
+
+bool isButton(const ReaderChildren& children, int id) {
+    const ReaderChild* child = childOf(children, id);
+    return child != nullptr && child->Of.Role == ElementRole::Button;
+}
+
+} // namespace
+
+std::string readerName(const Elements& list, size_t index) {
+    const Element& e = list[index];
+    std::string name;
+    for (const Line& line : e.Lines) append(name, spoken(line));
+    if (e.Context >= 0 && static_cast<size_t>(e.Context) < list.size()) {
+        const Element& context = list[static_cast<size_t>(e.Context)];
+        if (!context.Lines.empty()) append(name, spoken(context.Lines.front()));
+    }
+    return name;
+}
+
+ReaderChildren readerChildren(const Elements& list) {
+    ReaderChildren children;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (heard(list[i])) children.push_back({list[i], readerName(list, i)});
     }
     return children;
 }
 
-int childIdOf(const Elements& children, const Action& action) {
-    if (action.Kind == ActionKind::None) {
-        return 0;
-    }
+ReaderRole readerRole(const ReaderChildren& children, int id) {
+    if (id == 0) return ReaderRole::Client;
+    return isButton(children, id) ? ReaderRole::PushButton : ReaderRole::StaticText;
+}
+
+ReaderState readerState(const ReaderChildren& children, int id, bool windowHasFocus) {
+    if (!isButton(children, id)) return {.ReadOnly = true};
+    return {.Focusable = true, .Focused = id == reportedFocus(children, windowHasFocus)};
+}
+
+std::string defaultActionName(const ReaderChildren& children, int id) {
+    return isButton(children, id) ? textPressAction : "";
+}
+
+Action defaultAction(const ReaderChildren& children, int id) {
+    return isButton(children, id) ? children[static_cast<size_t>(id) - 1].Of.Does : Action{};
+}
+
+int childIdOf(const ReaderChildren& children, const Action& action) {
+    if (action.Kind == ActionKind::None) return 0;
     for (size_t i = 0; i < children.size(); ++i) {
-        if (children[i].Role == ElementRole::Button && children[i].Does == action) {
+        if (children[i].Of.Role == ElementRole::Button && children[i].Of.Does == action) {
             return static_cast<int>(i) + 1;
         }
     }
     return 0;
 }
 
-int childAt(const Elements& children, int x, int y) {
-    for (ElementRole role : {ElementRole::Button, ElementRole::Text}) {
-        for (size_t i = 0; i < children.size(); ++i) {
-            if (children[i].Role == role && pointIn(children[i].Area, x, y)) {
-                return static_cast<int>(i) + 1;
-            }
-        }
+int childAt(const ReaderChildren& children, int x, int y) {
+    for (size_t i = children.size(); i-- > 0;) {
+        if (pointIn(children[i].Of.Area, x, y)) return static_cast<int>(i) + 1;
     }
     return 0;
 }
 
-int childIdOfKind(const Elements& children, ElementKind kind) {
+int childIdOfKind(const ReaderChildren& children, ElementKind kind) {
     for (size_t i = 0; i < children.size(); ++i) {
-        if (children[i].Kind == kind) return static_cast<int>(i) + 1;
+        if (children[i].Of.Kind == kind) return static_cast<int>(i) + 1;
     }
     return 0;
 }
 
-int focusedChildId(const Elements& children) {
+int reportedFocus(const ReaderChildren& children, bool windowHasFocus) {
+    if (!windowHasFocus) return 0;
     for (size_t i = 0; i < children.size(); ++i) {
-        if (children[i].Focused) return static_cast<int>(i) + 1;
+        if (children[i].Of.Focused) return static_cast<int>(i) + 1;
     }
     return 0;
 }

@@ -1,23 +1,55 @@
 // What a screen reader is told: the shown Buttons and Texts of the element list as the children
-// of the client area's accessible object (child ids 1..n), in reading order. Pure; the COM
-// object is app/accessible_win.cpp.
+// of the client area's accessible object (child ids 1..n), in reading order, each named from
+// the lines it shows; their roles, states and default actions; which one lies at a point and
+// which has the focus. Pure; app/accessible_win.cpp only adapts it to MSAA.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "ui/view/elements.h"
 
+struct ReaderChild {
+    Element Of;
+    std::string Name;
+};
+using ReaderChildren = std::vector<ReaderChild>;
+
+// The one rule by which an element is heard: its lines in order, joined with ", " (a player's
+// score and time named as such: "skóre 12", "čas 12:34"), and for a button that acts for
+// another element (a row's PRIPOJIŤ) that element's first line after them.
+std::string readerName(const Elements& list, size_t index);
+
 // The children a reader sees, in list order.
-Elements readerChildren(const Elements& list);
+ReaderChildren readerChildren(const Elements& list);
+
+enum class ReaderRole { Client, PushButton, StaticText };
+struct ReaderState {
+    bool Focusable = false;
+    bool Focused = false;
+    bool ReadOnly = false;
+
+    bool operator==(const ReaderState&) const = default;
+};
+
+// Child id 0 is the client itself.
+ReaderRole readerRole(const ReaderChildren& children, int id);
+// A focused child is told as focused only while the window has the keyboard focus.
+ReaderState readerState(const ReaderChildren& children, int id, bool windowHasFocus);
+// What a child's default action is called; empty for one without an action.
+std::string defaultActionName(const ReaderChildren& children, int id);
+// The action a child's default action performs; ActionKind::None for none.
+Action defaultAction(const ReaderChildren& children, int id);
 
 // The id (1-based) of the push button that performs action; 0 (the client itself) when none.
-int childIdOf(const Elements& children, const Action& action);
+int childIdOf(const ReaderChildren& children, const Action& action);
 
-// The id of the child under a layout point: a button before the row that holds it; 0 when the
-// point is on no child.
-int childAt(const Elements& children, int x, int y);
+// The id of the child on top at a layout point, in the list's own stacking order (what lies on
+// top takes the point, as for clicks); 0 when the point is on no child.
+int childAt(const ReaderChildren& children, int x, int y);
 
 // The id of the first child of this kind; 0 when there is none.
-int childIdOfKind(const Elements& children, ElementKind kind);
+int childIdOfKind(const ReaderChildren& children, ElementKind kind);
 
-// The id of the child that has the keyboard focus; 0 when none has.
-int focusedChildId(const Elements& children);
+// The id of the child a reader is told has the focus: the focused one, while the window has the
+// keyboard focus (a reader would otherwise move to a window the user is not in); 0 for none.
+int reportedFocus(const ReaderChildren& children, bool windowHasFocus);

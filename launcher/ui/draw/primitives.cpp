@@ -83,14 +83,3 @@ void drawGameIcon(DcHandle dc, int left, int top, int right, int bottom, Game ga
              accent);
     iconDisc(dc, left, top, right, bottom, tileIconOf(dc, game));
 }
-
-void gameCard(DcHandle dc, int left, int top, int right, int bottom, const std::string& title,
-              const std::string& subtitle, Game game, bool selected, Color accent) {
-    const Rect card{left, top, right, bottom};
-    roundBoxIn(dc, card, gameCardCorner, selected ? colorCardHi : colorCard,
-               selected ? accent : colorBorder);
-    const Rect tile = gameCardTile(card);
-    drawGameIcon(dc, tile.Left, tile.Top, tile.Right, tile.Bottom, game, selected, accent);
-    textIn(dc, title, gameCardTitle(card), Font::BodyBold, colorText, fmtLeft);
-    textIn(dc, subtitle, gameCardSubtitle(card), Font::Small, colorMuted, fmtEllipsis);
-}

@@ -65,8 +65,6 @@ void button(DcHandle dc, int left, int top, int right, int bottom, const std::st
 // A game's icon tile: the canvas's tile icon of the game in its disc.
 void drawGameIcon(DcHandle dc, int left, int top, int right, int bottom, Game game, bool selected,
                   Color accent);
-void gameCard(DcHandle dc, int left, int top, int right, int bottom, const std::string& title,
-              const std::string& subtitle, Game game, bool selected, Color accent);
 
 // --- the same, by a layout rectangle or point ---
 inline void fillRectIn(DcHandle dc, const Rect& r, Color color) {

@@ -1,9 +1,10 @@
-// The window's fixed look: colours, each game's accent, the six fonts by role and the text
-// formats.
+// The window's fixed look: colours, each game's accent, the six fonts by role, the text
+// formats, and the look of each line role and tone an element's content is given in.
 #pragma once
 #include <cstdint>
 
 #include "base/types.h"
+#include "ui/view/roles.h"
 
 // GDI colour value: red in the low byte, then green, then blue.
 using Color = uint32_t;
@@ -24,7 +25,6 @@ inline constexpr Color colorBlue = rgb(35, 147, 214);
 inline constexpr Color colorOrange = rgb(244, 126, 32);
 inline constexpr Color colorGreen = rgb(68, 201, 132);
 inline constexpr Color colorRed = rgb(231, 88, 88);
-inline constexpr Color colorBlueDark = rgb(27, 112, 166);
 
 // Game icon tile disc.
 inline constexpr Color colorDiscFill = rgb(250, 252, 255);
@@ -37,9 +37,23 @@ inline constexpr unsigned fmtRight = 38;      // DT_RIGHT | DT_VCENTER | DT_SING
 inline constexpr unsigned fmtEllipsis = 32804; // fmtLeft | DT_END_ELLIPSIS
 inline constexpr unsigned fmtCenterEllipsis = 32805; // fmtCenter | DT_END_ELLIPSIS
 
-// Each game's accent: its selected card, its page's active buttons, its connect buttons.
-constexpr Color gameAccent(Game game) {
-    return game == gameCS2 ? colorOrange : colorBlue;
+// A tone's colour: each game's accent (its selected card, its page's active buttons, its
+// connect buttons) and the status marks.
+constexpr Color toneColor(Tone tone) {
+    switch (tone) {
+    case Tone::CS16:
+        return colorBlue;
+    case Tone::CS2:
+    case Tone::Waiting:
+        return colorOrange;
+    case Tone::Good:
+        return colorGreen;
+    case Tone::Bad:
+        return colorRed;
+    case Tone::None:
+        break;
+    }
+    return colorBorder;
 }
 
 // The six fonts by what they are for. Heights and weights are fontSpecs'; the handles are made
@@ -60,3 +74,45 @@ inline constexpr FontSpec fontSpecs[fontCount] = {
     {12, 400}, // Small
     {11, 700}, // Label
 };
+
+// How a line of a role is written.
+struct TextStyle {
+    ::Font Font; // qualified: the fields share their types' names
+    ::Color Color;
+    unsigned Format;
+};
+
+// The look of each line role; an AccentLabel is written in its element's accent.
+constexpr TextStyle lineStyle(LineRole role, Color accent) {
+    using R = LineRole;
+    switch (role) {
+    case R::Brand: return {Font::Title, colorText, fmtLeft};
+    case R::Tagline:
+    case R::LeadLabel: return {Font::Label, colorOrange, fmtLeft};
+    case R::Label: return {Font::Label, colorMuted, fmtLeft};
+    case R::AccentLabel: return {Font::Label, accent, fmtLeft};
+    case R::Heading: return {Font::Heading, colorText, fmtLeft};
+    case R::Description: return {Font::Body, colorMuted, fmtEllipsis};
+    case R::Title: return {Font::BodyBold, colorText, fmtLeft};
+    case R::Note: return {Font::Small, colorMuted, fmtEllipsis};
+    case R::Detail: return {Font::Small, colorMuted, fmtLeft};
+    case R::Value: return {Font::Heading, colorText, fmtEllipsis};
+    case R::Status: return {Font::Small, colorText, fmtLeft};
+    case R::BoxLabel: return {Font::Label, colorText, fmtEllipsis};
+    case R::ButtonLabel: return {Font::Label, colorText, fmtCenter};
+    case R::FittedButtonLabel: return {Font::Label, colorText, fmtCenterEllipsis};
+    case R::NoticeGood: return {Font::Small, colorGreen, fmtLeft};
+    case R::NoticeWaiting: return {Font::Small, colorOrange, fmtLeft};
+    case R::Credit: return {Font::Small, colorMuted, fmtRight};
+    // Outside data (names, maps): what does not fit ends in an ellipsis, never silently cut.
+    case R::ServerName: return {Font::BodyBold, colorText, fmtEllipsis};
+    case R::Map: return {Font::Body, colorText, fmtEllipsis};
+    case R::Players: return {Font::BodyBold, colorText, fmtEllipsis};
+    case R::Ping: return {Font::Body, colorMuted, fmtEllipsis};
+    case R::Count: return {Font::BodyBold, colorText, fmtRight};
+    case R::PlayerName: return {Font::Body, colorText, fmtEllipsis};
+    case R::Score: return {Font::BodyBold, colorText, fmtRight};
+    case R::PlayTime: return {Font::Body, colorMuted, fmtRight};
+    }
+    return {Font::Small, colorText, fmtLeft};
+}

@@ -1,43 +1,42 @@
 // The window's actions.
 #include "ui/input/actions.h"
 
+#include "base/repaint.h"
 #include "base/settings.h"
 #include "base/shell.h"
-#include "base/state.h"
 #include "servers/refresh.h"
 #include "steam/shell_actions.h"
 #include "tools/tool_runner.h"
 #include "ui/input/focus.h"
 #include "ui/input/player_card.h"
-#include "ui/input/window_view.h"
 #include "ui/view/elements.h"
 #include "update/update.h"
 
-void showGamePage(WindowState& state, Game game, Page page) {
-    hideCard(state);
+void showGamePage(WindowState& state, const SharedCopy& shared, Game game, Page page) {
+    hideCard(state, shared);
     state.SelectedGame = game;
     state.ActivePage = pageFor(game, page);
     // Page and game changes are the only ones repainted here; background work repaints itself.
     invalidate();
-    keepFocusShown(state);
+    keepFocusShown(state, shared);
 }
 
-void performAction(WindowState& state, const Action& action) {
+void performAction(WindowState& state, const SharedCopy& shared, const Action& action) {
     switch (action.Kind) {
     case ActionKind::SelectCS16:
-        showGamePage(state, gameCS16, pageOverview);
+        showGamePage(state, shared, gameCS16, pageOverview);
         break;
     case ActionKind::SelectCS2:
-        showGamePage(state, gameCS2, pageOverview);
+        showGamePage(state, shared, gameCS2, pageOverview);
         break;
     case ActionKind::ShowOverview:
-        showGamePage(state, state.SelectedGame, pageOverview);
+        showGamePage(state, shared, state.SelectedGame, pageOverview);
         break;
     case ActionKind::ShowServers:
-        showGamePage(state, state.SelectedGame, pageServers);
+        showGamePage(state, shared, state.SelectedGame, pageServers);
         break;
     case ActionKind::ShowTools:
-        showGamePage(state, state.SelectedGame, pageTools);
+        showGamePage(state, shared, state.SelectedGame, pageTools);
         break;
     case ActionKind::OpenSite:
         openURI(siteRootURL);
@@ -71,8 +70,8 @@ void performAction(WindowState& state, const Action& action) {
     }
 }
 
-void performShownAction(WindowState& state, const Action& action) {
-    if (isShownButton(elements(buildView(state)), action)) {
-        performAction(state, action);
+void performShownAction(WindowState& state, const SharedCopy& shared, const Action& action) {
+    if (isShownButton(elements(windowView(state, shared)), action)) {
+        performAction(state, shared, action);
     }
 }

@@ -1,21 +1,22 @@
 // The window's focus, and what readers hear of it.
 #include "ui/input/focus.h"
 
-#include "base/state.h"
+#include "base/repaint.h"
 #include "ui/a11y/announce.h"
 #include "ui/a11y/reader.h"
 #include "ui/input/player_card.h"
-#include "ui/input/window_view.h"
 #include "ui/view/focus_order.h"
 
 namespace {
 
+Elements listOf(const WindowState& state, const SharedCopy& shared) {
+    return elements(windowView(state, shared));
+}
+
 // Readers hear of a focus only when it lands on another child: a page change that keeps the
 // focus on its button says nothing twice.
-// Nothing is said while the window lacks the keyboard focus: a reader would move its attention
-// to a window the user is not in.
 void announceIfMoved(WindowState& state, const Elements& list) {
-    int child = state.HasKeyboardFocus ? childIdOf(readerChildren(list), state.Focused) : 0;
+    const int child = reportedFocus(readerChildren(list), state.HasKeyboardFocus);
     if (child != state.AnnouncedChild && child != 0) {
         announceFocus(state.Window, child);
     }
@@ -28,49 +29,48 @@ void announceContentOf(const WindowState& state, const Elements& list) {
 
 } // namespace
 
-void moveFocus(WindowState& state, bool backwards) {
-    const Elements list = elements(buildView(state));
+void moveFocus(WindowState& state, const SharedCopy& shared, bool backwards) {
+    const Elements list = listOf(state, shared);
     state.Focused = movedFocus(focusOrder(list), state.Focused, backwards);
     state.Cues = true;
     invalidate();
-    announceIfMoved(state, list);
-    cardFollowsFocus(state);
+    announceIfMoved(state, listOf(state, shared));
+    cardFollowsFocus(state, shared);
 }
 
-void focusOnPress(WindowState& state, const Action& target) {
+void focusOnPress(WindowState& state, const SharedCopy& shared, const Action& target) {
     if (state.Cues) {
         state.Cues = false;
         if (!state.CuesAlways) invalidate();
     }
     if (target.Kind != ActionKind::None) {
         state.Focused = target;
-        announceIfMoved(state, elements(buildView(state)));
+        announceIfMoved(state, listOf(state, shared));
     }
 }
 
 // One element list for the whole step: the focus it keeps and what readers are told agree.
-void keepFocusShown(WindowState& state) {
-    const Elements list = elements(buildView(state));
+void keepFocusShown(WindowState& state, const SharedCopy& shared) {
+    const Elements list = listOf(state, shared);
     state.Focused = keptFocus(focusOrder(list), state.Focused);
     announceContentOf(state, list);
-    announceIfMoved(state, list);
+    announceIfMoved(state, listOf(state, shared));
 }
 
-void announceContentChanged(const WindowState& state) {
-    announceContentOf(state, elements(buildView(state)));
+void announceContentChanged(const WindowState& state, const SharedCopy& shared) {
+    announceContentOf(state, listOf(state, shared));
 }
 
-void focusTarget(WindowState& state, const Action& target) {
-    const Elements list = elements(buildView(state));
-    if (!isShownButton(list, target)) {
+void focusTarget(WindowState& state, const SharedCopy& shared, const Action& target) {
+    if (!isShownButton(listOf(state, shared), target)) {
         return;
     }
     state.Focused = target;
     if (cuesShown(state)) {
         invalidate();
     }
-    announceIfMoved(state, list);
-    cardFollowsFocus(state);
+    announceIfMoved(state, listOf(state, shared));
+    cardFollowsFocus(state, shared);
 }
 
 void applyUiState(WindowState& state, UiStateChange change) {
@@ -88,7 +88,7 @@ void setCuesAlways(WindowState& state, bool always) {
     }
 }
 
-void setKeyboardFocus(WindowState& state, bool has) {
+void setKeyboardFocus(WindowState& state, const SharedCopy& shared, bool has) {
     state.HasKeyboardFocus = has;
-    announceIfMoved(state, elements(buildView(state)));
+    announceIfMoved(state, listOf(state, shared));
 }

@@ -24,23 +24,23 @@ KeyCommand keyCommand(const KeyPress& key) {
     }
 }
 
-bool handleKey(WindowState& state, const KeyPress& key) {
+bool handleKey(WindowState& state, const SharedCopy& shared, const KeyPress& key) {
     switch (keyCommand(key)) {
     case KeyCommand::Next:
-        moveFocus(state, false);
+        moveFocus(state, shared, false);
         return true;
     case KeyCommand::Previous:
-        moveFocus(state, true);
+        moveFocus(state, shared, true);
         return true;
     case KeyCommand::Activate:
-        performShownAction(state, state.Focused);
+        performShownAction(state, shared, state.Focused);
         return true;
     case KeyCommand::Refresh:
-        performAction(state, {ActionKind::Refresh, -1});
+        performAction(state, shared, {ActionKind::Refresh, -1});
         return true;
     case KeyCommand::Dismiss:
-        if (state.CardServer < 0) return false; // nothing to put away: the system's Esc
-        hideCard(state);
+        if (!cardShown(state, shared)) return false; // nothing to put away: the system's Esc
+        hideCard(state, shared);
         return true;
     case KeyCommand::None:
         break;

@@ -1,40 +1,36 @@
 // The player card's comings and goings.
 #include "ui/input/player_card.h"
 
-#include "base/state.h"
+#include "base/repaint.h"
 #include "servers/player_table.h"
 #include "ui/a11y/announce.h"
 #include "ui/a11y/reader.h"
-#include "ui/input/window_view.h"
 #include "ui/view/elements.h"
 
 namespace {
 
-// The catalogue position of the shown server row of an online server at a point; -1 for none.
-int64_t onlineRowAt(const View& view, const Elements& list, int x, int y) {
-    for (const Element& e : list) {
-        if (!e.Shown || e.Kind != ElementKind::ServerRow || !pointIn(e.Area, x, y)) continue;
-        const size_t k = static_cast<size_t>(e.Slot);
-        return view.Statuses[k].State == serverOnline ? view.Rows[k] : -1;
-    }
-    return -1;
+// The row (position in view.Rows) the pointer is on, through its body or its PRIPOJIŤ; -1 when
+// another element lies on top there (the card) or none does.
+int rowAt(const Elements& list, int x, int y) {
+    const int at = elementAt(list, x, y);
+    if (at < 0) return -1;
+    const Element& e = list[static_cast<size_t>(at)];
+    return e.Kind == ElementKind::ServerRow || e.Kind == ElementKind::ConnectButton ? e.Slot : -1;
 }
 
-const Element* cardOf(const Elements& list) {
-    for (const Element& e : list) {
-        if (e.Shown && e.Kind == ElementKind::PlayerCard) return &e;
-    }
-    return nullptr;
+bool cardAt(const Elements& list, int x, int y) {
+    const int at = elementAt(list, x, y);
+    return at >= 0 && list[static_cast<size_t>(at)].Kind == ElementKind::PlayerCard;
 }
 
-void showCard(WindowState& state, int64_t server, bool byKeyboard) {
+void showCard(WindowState& state, const SharedCopy& shared, int64_t server, bool byKeyboard) {
     state.CardByKeyboard = byKeyboard;
     if (state.CardServer == server) return;
     state.CardServer = server;
     requestPlayers(server);
     invalidate();
     // Readers hear the card appear: the children change, and the card is shown.
-    const Elements children = readerChildren(elements(buildView(state)));
+    const ReaderChildren children = readerChildren(elements(windowView(state, shared)));
     announceContent(state.Window, static_cast<int>(children.size()));
     if (const int card = childIdOfKind(children, ElementKind::PlayerCard)) {
         announceShown(state.Window, card);
@@ -43,55 +39,54 @@ void showCard(WindowState& state, int64_t server, bool byKeyboard) {
 
 } // namespace
 
-void hideCard(WindowState& state) {
+bool cardShown(const WindowState& state, const SharedCopy& shared) {
+    return state.CardServer >= 0 && shownCardRow(windowView(state, shared)) >= 0;
+}
+
+void hideCard(WindowState& state, const SharedCopy& shared) {
     if (state.CardServer < 0) return;
+    const bool wasShown = cardShown(state, shared);
     state.CardServer = -1;
     state.CardByKeyboard = false;
+    if (!wasShown) return;
     invalidate();
-    announceContent(state.Window, static_cast<int>(readerChildren(elements(buildView(state))).size()));
+    const ReaderChildren children = readerChildren(elements(windowView(state, shared)));
+    announceContent(state.Window, static_cast<int>(children.size()));
 }
 
-void pointerRested(WindowState& state, int x, int y) {
-    const View view = buildView(state);
-    const Elements list = elements(view);
-    if (const Element* card = cardOf(list); card != nullptr && pointIn(card->Area, x, y)) return;
-    const int64_t server = onlineRowAt(view, list, x, y);
-    if (server >= 0) showCard(state, server, false);
+void pointerRested(WindowState& state, const SharedCopy& shared, int x, int y) {
+    const View view = windowView(state, shared);
+    const int k = rowAt(elements(view), x, y);
+    if (k >= 0 && rowHasCard(view.Statuses[static_cast<size_t>(k)])) {
+        showCard(state, shared, view.Rows[static_cast<size_t>(k)], false);
+    }
 }
 
-void pointerMoved(WindowState& state, int x, int y) {
+void pointerMoved(WindowState& state, const SharedCopy& shared, int x, int y) {
     if (state.CardServer < 0 || state.CardByKeyboard) return;
-    const View view = buildView(state);
+    const View view = windowView(state, shared);
     const Elements list = elements(view);
-    const Element* card = cardOf(list);
-    const bool onItsRow = onlineRowAt(view, list, x, y) == state.CardServer;
-    if (!onItsRow && (card == nullptr || !pointIn(card->Area, x, y))) hideCard(state);
+    const int k = rowAt(list, x, y);
+    const bool onItsRow = k >= 0 && view.Rows[static_cast<size_t>(k)] == state.CardServer &&
+                          rowHasCard(view.Statuses[static_cast<size_t>(k)]);
+    if (!onItsRow && !cardAt(list, x, y)) hideCard(state, shared);
 }
 
-void pointerLeft(WindowState& state) {
-    if (!state.CardByKeyboard) hideCard(state);
+void pointerLeft(WindowState& state, const SharedCopy& shared) {
+    if (!state.CardByKeyboard) hideCard(state, shared);
 }
 
-void cardFollowsFocus(WindowState& state) {
-    const View view = buildView(state);
+void cardFollowsFocus(WindowState& state, const SharedCopy& shared) {
+    const View view = windowView(state, shared);
     int64_t server = -1;
     if (state.Focused.Kind == ActionKind::Connect) {
         for (size_t k = 0; k < view.Rows.size(); ++k) {
-            if (view.Rows[k] == state.Focused.Index && view.Statuses[k].State == serverOnline) {
-                server = view.Rows[k];
-            }
+            if (view.Rows[k] == state.Focused.Index && rowHasCard(view.Statuses[k])) server = view.Rows[k];
         }
     }
     if (server >= 0) {
-        showCard(state, server, true);
+        showCard(state, shared, server, true);
     } else if (state.CardByKeyboard) {
-        hideCard(state);
+        hideCard(state, shared);
     }
-}
-
-bool onCard(const WindowState& state, int x, int y) {
-    if (state.CardServer < 0) return false;
-    const Elements list = elements(buildView(state));
-    const Element* card = cardOf(list);
-    return card != nullptr && pointIn(card->Area, x, y);
 }

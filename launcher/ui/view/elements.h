@@ -1,66 +1,96 @@
 // The element list: every element of the window for a view, in reading order, each decided
-// once. Clicks, the Tab order, what a screen reader hears and the drawing of every target read
-// this list, so what is drawn, what reacts and what is read aloud cannot disagree.
+// once with its content. Drawing, clicks, the Tab order and what a screen reader hears all read
+// this list, so what is drawn, what reacts and what is read aloud cannot disagree. Later
+// elements lie on top of earlier ones (a row's button on its row, the player card on the page).
 #pragma once
 #include <string>
 #include <vector>
 
 #include "action.h"
 #include "ui/view/layout.h"
+#include "ui/view/roles.h"
 #include "ui/view/view.h"
 
 enum class ElementKind {
-    SteamStatus,   // header: whether Steam was found
+    HeaderBand,    // the header's band, rule and logo
+    Brand,         // header: the title and sub-title
     HeaderLink,    // header: the title as a second KAVRIN WEB
-    GameCard,      // Slot: the game (0 Counter-Strike 1.6, 1 Counter-Strike 2)
+    SteamStatus,   // header: whether Steam was found
+    SidebarPanel,
+    PlainText,     // lines alone: section and page labels, column headings, headings, the note
+    GameCard,      // Slot: the game
     MenuButton,
     GameStatus,    // sidebar: whether the game was found
     UpdateButton,
+    GameHeading,   // overview: the game's icon (Slot: the game), title and description
+    LaunchPanel,   // overview: the app id badge and the note beside the launch button
     LaunchButton,
     StatCard,      // Slot: the card, left to right
     ServerRow,     // Slot: the row's position in the view's Rows
     ConnectButton, // Slot: as its row
     RefreshButton,
-    ToolButton,    // Slot: the tool card, top down
-    FooterStatus,
+    InfoCard,      // the Counter-Strike 2 pages' information card
+    ToolCard,      // Slot: the tool card, top down
+    ToolButton,    // Slot: as its card
+    Footer,
     PlayerCard,    // over the page, beside its server's row; Slot: as that row
 };
 
 enum class ElementRole {
-    Button,    // clicked, reached with Tab, read as a push button
-    Text,      // read as static text; not clicked
-    MouseOnly, // clicked only: a second way to an action that a Button already offers
+    Button,     // clicked, reached with Tab, read as a push button
+    Text,       // read as static text; not clicked
+    MouseOnly,  // clicked only: a second way to an action that a Button already offers
+    Decoration, // drawn only: neither clicked nor read
+};
+
+struct Line {
+    LineRole Role = LineRole::Note;
+    Rect Area; // layout units, inside its element's Area
+    std::string Text;
+
+    bool operator==(const Line&) const = default;
 };
 
 struct Element {
-    ElementKind Kind = ElementKind::FooterStatus;
+    ElementKind Kind = ElementKind::PlainText;
     ElementRole Role = ElementRole::Text;
-    Rect Area;          // layout units
-    std::string Label;  // what is drawn: a button's text, a status line
-    std::string Name;   // what a screen reader hears
-    Action Does;        // Button and MouseOnly: what a click asks for
-    bool Shown = true;  // false: the view leaves it out (not drawn, not clicked, not read)
-    // Its highlighted look: the selected game's card, the shown page's button; a status that
-    // found what it reports (Steam, the game); the footer while a refresh runs.
+    Rect Area;                // layout units
+    std::vector<Line> Lines;  // everything written in it, in drawing and reading order
+    Action Does;              // Button and MouseOnly: what a click asks for
+    bool Shown = true;        // false: the view leaves it out (not drawn, not clicked, not read)
+    // Its highlighted look: the selected game's card, the shown page's button, a filled button.
     bool Active = false;
-    bool Focused = false; // has the keyboard focus
+    bool Focused = false;     // has the keyboard focus
+    Tone Accent = Tone::CS16; // its accent colour: a filled button, a card's border, a label
+    Tone Mark = Tone::None;   // its status dot, if it has one
     int Slot = 0;
+    // The list position of the element whose first line tells a reader which one this is (a
+    // row's PRIPOJIŤ: its server's row); -1 for none.
+    int Context = -1;
 };
 
 using Elements = std::vector<Element>;
 
 // Every element of the frame and of the view's page, in reading order: the header, the
-// sidebar top down, then the page top down and left to right, a row before its button.
+// sidebar top down, then the page top down and left to right, a row before its button, the
+// footer, and the player card over the page.
 Elements elements(const View& view);
 
-// The shown elements of one kind, in order.
-Elements elementsOf(const Elements& list, ElementKind kind);
+// The list position of the shown element that lies on top at a layout point (bounds
+// inclusive), decorations included; -1 when none holds it.
+int elementAt(const Elements& list, int x, int y);
 
-// What a click at a layout point asks for: the first shown Button or MouseOnly element that
-// holds the point (bounds inclusive); ActionKind::None when none does, or when the player card,
-// which lies over the page, holds it.
+// What a click at a layout point asks for: the element on top there, when it is a Button or
+// MouseOnly; ActionKind::None otherwise (a text, the player card over the page, nothing).
 Action hitTest(int x, int y, const Elements& list);
 Action hitTest(int x, int y, const View& view);
 
 // Whether a shown Button of the view does action: a key or a reader may only act on those.
 bool isShownButton(const Elements& list, const Action& action);
+
+// Only an online server's row has a player card.
+bool rowHasCard(const ServerStatus& status);
+
+// The row (position in view.Rows) whose player card is shown: view.CardServer's, when its row
+// is on the page and has a card; -1 when no card is shown.
+int shownCardRow(const View& view);

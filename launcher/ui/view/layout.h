@@ -53,6 +53,8 @@ inline constexpr Rect headerRule{0, 100, clientArea.Right, 104};
 inline constexpr Point logoCentre{58, 50};
 inline constexpr Rect headerTitle{101, 12, 330, 52};
 inline constexpr Rect headerSubtitle{103, 52, 360, 79};
+inline constexpr Rect headerBrand{headerTitle.Left, headerTitle.Top, headerSubtitle.Right,
+                                  headerSubtitle.Bottom};
 // The title and sub-title as a link: the title with a margin, cut at x 330 so the sub-title's
 // tail and the logo do not react.
 inline constexpr Rect headerLink{88, 8, 330, 82};
@@ -78,9 +80,11 @@ inline constexpr Rect sidebarStatusText{53, 601, 270, 623};
 inline constexpr Rect sidebarNote{32, 662, 270, 684};
 inline constexpr Rect sidebarUpdate{31, 687, 279, 721};
 
-// --- footer (drawn by every page as its last step) ---
+// --- footer (on every page, under the content) ---
 inline constexpr Rect footerNotice{324, 696, 760, 724};
 inline constexpr Rect footerCredit{760, 696, 1138, 724};
+inline constexpr Rect footerLine{footerNotice.Left, footerNotice.Top, footerCredit.Right,
+                                 footerCredit.Bottom};
 
 // --- shared by the pages ---
 inline constexpr Rect pageLabel{324, 132, 650, 156};
@@ -90,6 +94,9 @@ inline constexpr int panelCorner = 13; // statistics, information and tool cards
 inline constexpr Rect overviewIcon{324, 156, 368, 200};
 inline constexpr Rect overviewTitle{382, 154, 800, 190};
 inline constexpr Rect overviewDescription{382, 188, 1128, 216};
+// The icon, title and description together.
+inline constexpr Rect overviewHeading{overviewIcon.Left, overviewTitle.Top, overviewDescription.Right,
+                                      overviewDescription.Bottom};
 inline constexpr Rect launchPanel{324, 229, 1138, 318};
 inline constexpr int launchPanelCorner = 16;
 inline constexpr Rect appBadge{342, 246, 478, 300};
@@ -120,6 +127,8 @@ inline constexpr Rect columnServer{344, 205, 590, 229};
 inline constexpr Rect columnMap{648, 205, 750, 229};
 inline constexpr Rect columnPlayers{780, 205, 842, 229};
 inline constexpr Rect columnPing{862, 205, 916, 229};
+inline constexpr Rect columnHeadings{columnServer.Left, columnServer.Top, columnPing.Right,
+                                     columnPing.Bottom};
 constexpr int serverRowTop(int k) { return 236 + 62 * k; }
 
 inline constexpr Rect serversInfoCard{324, 320, 1138, 408};
@@ -178,6 +187,8 @@ constexpr Rect playerLine(const Rect& c, int k) {
 // --- tools page (card tops are in the card list, ui/view/tool_cards.h) ---
 inline constexpr Rect toolsHeading{324, 154, 830, 190};
 inline constexpr Rect toolsDescription{324, 188, 1128, 218};
+inline constexpr Rect toolsHeadingBlock{toolsHeading.Left, toolsHeading.Top, toolsDescription.Right,
+                                        toolsDescription.Bottom};
 constexpr Rect toolCard(int top) { return {324, top, 1138, top + 82}; }
 constexpr Rect toolCardTitle(int top) { return {344, top + 10, 760, top + 36}; }
 constexpr Rect toolCardDescription(int top) { return {344, top + 37, 820, top + 68}; }

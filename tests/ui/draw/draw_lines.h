@@ -24,7 +24,6 @@
 #include "servers/catalogue.h"
 #include "ui/draw/canvas.h"
 #include "ui/draw/frame.h"
-#include "ui/draw/pages.h"
 #include "ui/draw/primitives_record_host.h"
 #include "ui/draw/theme.h"
 #include "ui/view/elements.h"
@@ -230,13 +229,52 @@ inline std::string versionLabel(const std::string& tail) {
     return std::string("v") + appVersion + tail;
 }
 
-// Each part of the window as a test draws it: with the test canvas and the view's elements.
-inline void drawHeaderOf(const View& v) { drawHeader(canvas(), elements(v)); }
-inline void drawSidebarOf(const View& v) { drawSidebar(canvas(), v, elements(v)); }
-inline void drawFooterOf(const View& v) { drawFooterStatus(canvas(), elements(v)); }
-inline void drawOverviewOf(const View& v) { drawOverview(canvas(), v, elements(v)); }
-inline void drawServersOf(const View& v) { drawServers(canvas(), v, elements(v)); }
-inline void drawToolsOf(const View& v) { drawTools(canvas(), elements(v)); }
+// The list position of the first element of kind; the list's size when there is none.
+inline size_t firstOf(const Elements& list, ElementKind kind) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].Kind == kind) return i;
+    }
+    return list.size();
+}
+
+// Draws the shown elements of the view's list from position from up to (not including) to,
+// as the frame draws them.
+inline void drawRange(const Elements& list, size_t from, size_t to) {
+    for (size_t i = from; i < to && i < list.size(); ++i) {
+        if (list[i].Shown) drawElement(canvas(), list[i]);
+    }
+}
+
+// Each part of the window as a test draws it, from the view's elements: the header (up to the
+// sidebar's panel), the sidebar (up to its update button), the page with the footer under it,
+// the footer alone, the server rows with their buttons, the player card.
+inline void drawHeaderOf(const View& v) {
+    const Elements list = elements(v);
+    drawRange(list, 0, firstOf(list, ElementKind::SidebarPanel));
+}
+inline void drawSidebarOf(const View& v) {
+    const Elements list = elements(v);
+    drawRange(list, firstOf(list, ElementKind::SidebarPanel), firstOf(list, ElementKind::UpdateButton) + 1);
+}
+inline void drawPageOf(const View& v) {
+    const Elements list = elements(v);
+    drawRange(list, firstOf(list, ElementKind::UpdateButton) + 1, firstOf(list, ElementKind::Footer) + 1);
+}
+inline void drawFooterOf(const View& v) {
+    const Elements list = elements(v);
+    drawRange(list, firstOf(list, ElementKind::Footer), firstOf(list, ElementKind::Footer) + 1);
+}
+inline void drawRowsOf(const View& v) {
+    for (const Element& e : elements(v)) {
+        if (e.Shown && (e.Kind == ElementKind::ServerRow || e.Kind == ElementKind::ConnectButton)) {
+            drawElement(canvas(), e);
+        }
+    }
+}
+inline void drawCardOf(const View& v) {
+    const Elements list = elements(v);
+    drawRange(list, firstOf(list, ElementKind::PlayerCard), list.size());
+}
 inline void drawFrameOf(const View& v, int dpi = 96) {
     drawFrame(canvas(dpi), v, scaled(1180, dpi), scaled(760, dpi));
 }

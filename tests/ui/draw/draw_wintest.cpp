@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../../support/gdi_count_win.h"
+#include "ui/draw/frame.h"
 #include "ui/draw/icons.h"
 #include "ui/draw/primitives.h"
 #include "ui/view/scale.h"
@@ -99,7 +100,9 @@ TEST_F(DrawTest, everyPrimitiveRestoresTheContextAndFreesWhatItMade) {
         {"ring", [](DcHandle dc) { ring(dc, 28, 10, 282, 76, 16, 2, colorText); }},
         {"button", [](DcHandle dc) { button(dc, 31, 10, 279, 53, "PREHĽAD", true, colorBlue); }},
         {"drawGameIcon", [](DcHandle dc) { drawGameIcon(dc, 10, 10, 56, 56, gameCS2, true, colorOrange); }},
-        {"gameCard", [](DcHandle dc) { gameCard(dc, 31, 10, 279, 70, "Counter-Strike 1.6", "7 Kavrin serverov", gameCS16, false, colorBlue); }},
+        {"every element", [](DcHandle dc) {
+             for (const Element& e : elements(View{})) drawElement(dc, e);
+         }},
     };
     // At 144 DPI the borders are 2-pixel inside-frame pens: made and freed the same way.
     for (int dpi : {96, 144}) {

@@ -1,9 +1,6 @@
 // The frame: header, sidebar, footer and the update label, drawn from a view.
 #include "draw_lines.h"
 
-#include <future>
-
-#include "servers/status_table.h"
 #include "ui/view/content.h"
 
 namespace {
@@ -145,22 +142,15 @@ TEST_F(FrameTest, footerFollowsTheRefreshFlag) {
                          "text 760 696 1138 724 small muted 38 Tolvane Dev Team · kavrin"});
 }
 
-TEST_F(FrameTest, foundColorIsGreenOnlyWhenFound) {
-    EXPECT_EQ(foundColor(true), colorGreen);
-    EXPECT_EQ(foundColor(false), colorOrange);
-}
-
 // The frame is the background, the header, the sidebar and the page the view shows; the tools
 // page with Counter-Strike 2 is shown as the overview, the sidebar agreeing.
 TEST_F(FrameTest, frameComposesHeaderSidebarAndTheViewsPage) {
     struct Case {
         Game Selected;
         Page Asked;
-        void (*Drawn)(const View&);
     } cases[] = {
-        {gameCS16, pageOverview, drawOverviewOf}, {gameCS16, pageServers, drawServersOf},
-        {gameCS16, pageTools, drawToolsOf},       {gameCS2, pageOverview, drawOverviewOf},
-        {gameCS2, pageServers, drawServersOf},    {gameCS2, pageTools, drawOverviewOf},
+        {gameCS16, pageOverview}, {gameCS16, pageServers}, {gameCS16, pageTools},
+        {gameCS2, pageOverview},  {gameCS2, pageServers},  {gameCS2, pageTools},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "game " << static_cast<int>(c.Selected) << " page "
@@ -170,7 +160,7 @@ TEST_F(FrameTest, frameComposesHeaderSidebarAndTheViewsPage) {
         Lines frame = take();
         drawHeaderOf(view);
         drawSidebarOf(view);
-        c.Drawn(view);
+        drawPageOf(view);
         expectLines(frame, join({{"fill 0 0 1180 760 bg"}, take()}));
     }
 }
@@ -182,20 +172,6 @@ TEST_F(FrameTest, toolsPageWithCS2ShowsTheOverviewButtonActive) {
               frame.end());
     EXPECT_EQ(std::find(frame.begin(), frame.end(), "box 31 450 279 493 r10 card/border"),
               frame.end());
-}
-
-// Drawing takes no lock: a frame is drawn whole while a refresh holds the status table.
-TEST_F(FrameTest, drawingNeedsNoLockOfTheSharedState) {
-    View view = viewOf({.ActivePage = pageServers});
-    std::unique_lock writer(statusLock);
-    auto drawing = std::async(std::launch::async, [&view] {
-        for (int i = 0; i < 3; ++i) drawFrameOf(view);
-    });
-    bool finished = drawing.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
-    writer.unlock();
-    drawing.wait();
-    EXPECT_TRUE(finished);
-    drawLog().clear();
 }
 
 // What is clickable is what is drawn: every shown target but the header link (which spans
@@ -213,7 +189,7 @@ TEST_F(FrameTest, everyTargetIsADrawnBoxOfItsRectangle) {
                 std::string box = "box " + rect(t.Area.Left, t.Area.Top, t.Area.Right, t.Area.Bottom);
                 bool found = std::any_of(drawn.begin(), drawn.end(),
                                          [&](const std::string& l) { return l.rfind(box, 0) == 0; });
-                EXPECT_TRUE(found) << box << " for " << t.Name;
+                EXPECT_TRUE(found) << box << " for " << (t.Lines.empty() ? "" : t.Lines.front().Text);
             }
         }
     }

@@ -58,7 +58,7 @@ const Lines overviewInfoCardCS2 = {
 using OverviewTest = DrawTest;
 
 TEST_F(OverviewTest, cs16BeforeTheFirstRefresh) {
-    drawOverviewOf(viewOf({}));
+    drawPageOf(viewOf({}));
     expectLines(take(),
                 join({headingCS16, statCards("0 / 7", "0 / 0", "—"),
                       {"text 324 432 700 458 label blue 36 RÝCHLE PRIPOJENIE"},
@@ -69,7 +69,7 @@ TEST_F(OverviewTest, cs16BeforeTheFirstRefresh) {
 }
 
 TEST_F(OverviewTest, cs2BeforeTheFirstRefreshShowsOneRowAndTheInformationCard) {
-    drawOverviewOf(viewOf({.SelectedGame = gameCS2}));
+    drawPageOf(viewOf({.SelectedGame = gameCS2}));
     expectLines(take(), join({headingCS2, statCards("0 / 1", "0 / 0", "—"),
                               {"text 324 432 700 458 label orange 36 RÝCHLE PRIPOJENIE"},
                               compactRow(464, 7, "orange", "Kontrolujem stav…"), overviewInfoCardCS2,
@@ -87,7 +87,7 @@ TEST_F(OverviewTest, cs16WithOnlineOfflineAndUnqueriedServers) {
         online("surf_ski_2", 1, 16, 50),
         online("de_mirage", 9, 10, 1), // Counter-Strike 2: not in the CS16 figures
     };
-    drawOverviewOf(viewOf({.Refreshing = true, .Table = table}));
+    drawPageOf(viewOf({.Refreshing = true, .Table = table}));
     // Online 4 of 7; players 12+0+5+1 of 32+20+10+16; ping (10+11+30+50)/4 = 25.25 → 25.
     expectLines(take(),
                 join({headingCS16, statCards("4 / 7", "18 / 78", "25 ms"),
@@ -104,7 +104,7 @@ TEST_F(OverviewTest, cs2OnlineFiguresAndCompactLine) {
     std::vector<ServerStatus> table(servers.size());
     table[0] = online("de_dust2", 30, 32, 5); // Counter-Strike 1.6: not counted here
     table[7] = online("de_mirage", 9, 10, 1);
-    drawOverviewOf(viewOf({.SelectedGame = gameCS2, .Table = table}));
+    drawPageOf(viewOf({.SelectedGame = gameCS2, .Table = table}));
     expectLines(take(), join({headingCS2, statCards("1 / 1", "9 / 10", "1 ms"),
                               {"text 324 432 700 458 label orange 36 RÝCHLE PRIPOJENIE"},
                               compactRow(464, 7, "green", "de_mirage · 9/10 hráčov · 1 ms"),
@@ -112,7 +112,7 @@ TEST_F(OverviewTest, cs2OnlineFiguresAndCompactLine) {
 }
 
 TEST_F(OverviewTest, noServerOnlineShowsNoPingWhateverTheStoredPings) {
-    drawOverviewOf(viewOf({.Table = std::vector<ServerStatus>(servers.size(), offline(80))}));
+    drawPageOf(viewOf({.Table = std::vector<ServerStatus>(servers.size(), offline(80))}));
     Lines drawn = take();
     Lines cards(drawn.begin() + static_cast<long>(headingCS16.size()),
                 drawn.begin() + static_cast<long>(headingCS16.size() + 12));

@@ -22,7 +22,7 @@ TEST_F(PlayerCardTest, theListBelowTheFirstQuickRow) {
     View view = cardView(gameCS16, {PlayerListState::Listed,
                                     {{"Ďuro a jeho veľmi dlhé meno", 12, 754}, {"zed", -3, 3661}},
                                     {}});
-    drawPlayerCard(canvas(), view, elements(view));
+    drawCardOf(view);
     expectLines(take(), {
         "box 560 520 940 632 r12 card/blue",
         "text 574 528 926 548 label blue 36 HRÁČI NA SERVERI",
@@ -39,7 +39,7 @@ TEST_F(PlayerCardTest, theListBelowTheFirstQuickRow) {
 
 TEST_F(PlayerCardTest, aStateLineInTheServersGameColour) {
     View view = cardView(gameCS2, {PlayerListState::Loading, {}, {}});
-    drawPlayerCard(canvas(), view, elements(view));
+    drawCardOf(view);
     expectLines(take(), {
         "box 560 520 940 610 r12 card/orange",
         "text 574 528 926 548 label orange 36 HRÁČI NA SERVERI",

@@ -29,7 +29,7 @@ Lines checkingRow(int top, int64_t index) {
 using ServersPageTest = DrawTest;
 
 TEST_F(ServersPageTest, cs16BeforeTheFirstRefreshShowsSevenCheckingRows) {
-    drawServersOf(viewOf({.ActivePage = pageServers}));
+    drawPageOf(viewOf({.ActivePage = pageServers}));
     expectLines(take(), join({headings("blue", "Counter-Strike 1.6 · Herné servery"),
                               checkingRow(236, 0), checkingRow(298, 1), checkingRow(360, 2),
                               checkingRow(422, 3), checkingRow(484, 4), checkingRow(546, 5),
@@ -39,7 +39,7 @@ TEST_F(ServersPageTest, cs16BeforeTheFirstRefreshShowsSevenCheckingRows) {
 TEST_F(ServersPageTest, cs2ShowsOneRowAndTheInformationCard) {
     std::vector<ServerStatus> table(servers.size());
     table[7] = offline(35);
-    drawServersOf(viewOf({.SelectedGame = gameCS2, .ActivePage = pageServers, .Table = table}));
+    drawPageOf(viewOf({.SelectedGame = gameCS2, .ActivePage = pageServers, .Table = table}));
     expectLines(take(), join({headings("orange", "Counter-Strike 2 · Herné servery"),
                               detailedRow(236, 7, "red", "offline", "—", "—"), serversInfoCardCS2,
                               footerIdle}));
@@ -57,7 +57,7 @@ TEST_F(ServersPageTest, detailedRowsForEachKindOfStatus) {
         online("cs_office & co", 1, 16, 50), // "&" is drawn as is, not as a mnemonic
         online("de_mirage", 9, 10, 1),
     };
-    drawServersOf(viewOf({.ActivePage = pageServers, .Table = table}));
+    drawPageOf(viewOf({.ActivePage = pageServers, .Table = table}));
     expectLines(take(), join({headings("blue", "Counter-Strike 1.6 · Herné servery"),
                               detailedRow(236, 0, "green", "de_dust2", "12 / 32", "10 ms"),
                               detailedRow(298, 1, "red", "offline", "—", "—"),
@@ -86,7 +86,7 @@ TEST_F(ServersPageTest, connectButtonFollowsTheServersGame) {
     };
     for (const Case& c : cases) {
         View view = viewOf({.SelectedGame = c.Selected, .ActivePage = c.Shown});
-        drawServerRows(canvas(), view, elements(view), c.Shown == pageServers);
+        drawRowsOf(view);
         const Lines expected = button(968, c.RowTop + 7, 1122, c.RowTop + 45, "PRIPOJIŤ", true,
                                       c.Accent);
         Lines drawn = take();
@@ -112,7 +112,7 @@ TEST_F(ServersPageTest, compactRowLinesPerStatus) {
         ViewState state;
         state.Table[2] = c.Status;
         View view = viewOf(state);
-        drawServerRows(canvas(), view, elements(view), false);
+        drawRowsOf(view);
         Lines drawn = take();
         const Lines expected = compactRow(576, 2, c.Dot, c.Line); // the third quick row
         ASSERT_GE(drawn.size(), 3 * expected.size());

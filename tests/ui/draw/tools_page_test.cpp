@@ -36,13 +36,13 @@ const Lines toolsPage = join({
 using ToolsPageTest = DrawTest;
 
 TEST_F(ToolsPageTest, fourCardsWithBlueButtons) {
-    drawToolsOf(viewOf({.ActivePage = pageTools}));
+    drawPageOf(viewOf({.ActivePage = pageTools}));
     expectLines(take(), join({toolsPage, footerIdle}));
 }
 
 // Nothing of the detected folders, the update or the servers changes the page.
 TEST_F(ToolsPageTest, pageLooksTheSameWhateverTheState) {
-    drawToolsOf(viewOf({.ActivePage = pageTools,
+    drawPageOf(viewOf({.ActivePage = pageTools,
                                .Paths = {"C:\\Steam", "C:\\Steam\\steamapps\\common\\Half-Life", ""},
                                .Update = {updateAvailable, UpdateManifest{}},
                                .Table = std::vector<ServerStatus>(servers.size(), online("x", 1, 2, 3))}));

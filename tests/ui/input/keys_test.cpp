@@ -2,6 +2,7 @@
 // action path, presses that take the focus, and what readers hear of it.
 #include <gtest/gtest.h>
 
+#include "../../support/shared_copies.h"
 #include "../../support/views.h"
 #include "base/platform_host.h"
 #include "base/shell_host.h"
@@ -59,6 +60,7 @@ TEST(KeyCommand, keysAndTheirCommands) {
 // announced events.
 struct WindowKeys : ::testing::Test {
     WindowState State;
+    SharedCopy Shared = startCopy();
     void SetUp() override {
         State.HasKeyboardFocus = true;
         takeInvalidateCount();
@@ -66,12 +68,12 @@ struct WindowKeys : ::testing::Test {
         takeAnnounced();
     }
     void key(int virtualKey, bool shift = false, bool repeat = false) {
-        EXPECT_TRUE(handleKey(State, {virtualKey, shift, false, repeat}));
+        EXPECT_TRUE(handleKey(State, Shared, {virtualKey, shift, false, repeat}));
     }
     // The focus as the view shows it: the one focused element of the list, or none.
     std::string focused() {
         std::string found = "none";
-        for (const Element& e : elements(buildView(State))) {
+        for (const Element& e : elements(windowView(State, Shared))) {
             if (e.Focused) found = found == "none" ? code(e.Does) : "two";
         }
         return found;
@@ -80,15 +82,15 @@ struct WindowKeys : ::testing::Test {
 
 TEST_F(WindowKeys, tabShowsTheCuesAndEnterActsThroughTheClickPath) {
     EXPECT_EQ(focused(), "none");
-    EXPECT_FALSE(buildView(State).FocusCues) << "no mark before the keyboard is used";
+    EXPECT_FALSE(windowView(State, Shared).FocusCues) << "no mark before the keyboard is used";
     key(keyTab);
     EXPECT_EQ(focused(), "cs16");
-    EXPECT_TRUE(buildView(State).FocusCues);
-    EXPECT_EQ(takeAnnounced(), std::vector<std::string>{"focus 2"}) << "after the Steam box";
+    EXPECT_TRUE(windowView(State, Shared).FocusCues);
+    EXPECT_EQ(takeAnnounced(), std::vector<std::string>{"focus 4"}) << "after the brand, the Steam box and HRY";
     key(keyTab, true);
     EXPECT_EQ(focused(), "connect3") << "Shift+Tab wraps to the last quick row";
     key(keyReturn);
-    EXPECT_FALSE(handleKey(State, {keyReturn, false, false, true})) << "auto-repeat of the held key";
+    EXPECT_FALSE(handleKey(State, Shared, {keyReturn, false, false, true})) << "auto-repeat of the held key";
     EXPECT_EQ(takeShellOpens(), std::vector<std::string>{"steam://connect/localhost:27018"});
     for (int i = 0; i < 4; ++i) key(keyTab);
     EXPECT_EQ(focused(), "servers");
@@ -96,36 +98,36 @@ TEST_F(WindowKeys, tabShowsTheCuesAndEnterActsThroughTheClickPath) {
     EXPECT_EQ(State.ActivePage, pageServers);
     EXPECT_EQ(focused(), "servers") << "the focus stays on the button that changed the page";
     EXPECT_GT(takeInvalidateCount(), 0);
-    EXPECT_FALSE(handleKey(State, {0x73, false, true, false})) << "Alt+F4 goes on to the system";
+    EXPECT_FALSE(handleKey(State, Shared, {0x73, false, true, false})) << "Alt+F4 goes on to the system";
 }
 
 TEST_F(WindowKeys, aPressHidesTheCuesAndFocusesItsTarget) {
     key(keyTab);
     takeInvalidateCount();
-    handlePress(State, {{600, 150}, {600, 150}, 1000}, DoubleClickLimits{}); // empty content area
+    handlePress(State, Shared, {{600, 150}, {600, 150}, 1000}, DoubleClickLimits{}); // the page label: no target
     cancelClick(State);
-    EXPECT_FALSE(buildView(State).FocusCues);
+    EXPECT_FALSE(windowView(State, Shared).FocusCues);
     EXPECT_EQ(focused(), "cs16") << "a press beside every target leaves the focus";
     EXPECT_EQ(takeInvalidateCount(), 1) << "the mark is wiped";
-    handlePress(State, {{100, 520}, {100, 520}, 3000}, DoubleClickLimits{}); // KAVRIN WEB
+    handlePress(State, Shared, {{100, 520}, {100, 520}, 3000}, DoubleClickLimits{}); // KAVRIN WEB
     cancelClick(State);
     EXPECT_EQ(focused(), "web");
     EXPECT_EQ(takeInvalidateCount(), 0) << "an unseen focus change paints nothing";
 }
 
 TEST_F(WindowKeys, aGameChangeMovesALostFocusToTheFirstTarget) {
-    showGamePage(State, cs16, tl);
+    showGamePage(State, Shared, cs16, tl);
     for (int i = 0; i < 8; ++i) key(keyTab);
     EXPECT_EQ(focused(), "repair");
     takeAnnounced();
-    performShownAction(State, {K::SelectCS2, -1}); // a reader's default action: the focus is not on it
+    performShownAction(State, Shared, {K::SelectCS2, -1}); // a reader's default action: the focus is not on it
     EXPECT_EQ(State.SelectedGame, gameCS2);
     EXPECT_EQ(focused(), "cs16");
     std::vector<std::string> events = takeAnnounced();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].rfind("content ", 0), 0u) << "readers re-read the new page";
-    EXPECT_EQ(events[1], "focus 2");
-    performShownAction(State, {K::RepairTAB, -1});
+    EXPECT_EQ(events[1], "focus 4");
+    performShownAction(State, Shared, {K::RepairTAB, -1});
     EXPECT_EQ(takeShellOpens().size(), 0u);
     EXPECT_EQ(State.SelectedGame, gameCS2) << "a target no longer shown does nothing";
 }
@@ -133,13 +135,13 @@ TEST_F(WindowKeys, aGameChangeMovesALostFocusToTheFirstTarget) {
 // Readers hear of a focus only while the window has the keyboard focus; coming back, they hear
 // where it is.
 TEST_F(WindowKeys, readersHearTheFocusOnlyWhileTheWindowHasIt) {
-    setKeyboardFocus(State, false);
+    setKeyboardFocus(State, Shared, false);
     key(keyTab);
     EXPECT_EQ(focused(), "cs16") << "the focus itself moves";
     EXPECT_EQ(takeAnnounced(), std::vector<std::string>{}) << "nothing is said";
-    setKeyboardFocus(State, true);
-    EXPECT_EQ(takeAnnounced(), std::vector<std::string>{"focus 2"});
-    setKeyboardFocus(State, true);
+    setKeyboardFocus(State, Shared, true);
+    EXPECT_EQ(takeAnnounced(), std::vector<std::string>{"focus 4"});
+    setKeyboardFocus(State, Shared, true);
     EXPECT_EQ(takeAnnounced(), std::vector<std::string>{}) << "said once";
 }
 
@@ -148,19 +150,19 @@ TEST_F(WindowKeys, readersHearTheFocusOnlyWhileTheWindowHasIt) {
 TEST_F(WindowKeys, theSystemsKeyboardCuesHold) {
     key(keyTab);
     setCuesAlways(State, true);
-    handlePress(State, {{600, 150}, {600, 150}, 1000}, DoubleClickLimits{});
+    handlePress(State, Shared, {{600, 150}, {600, 150}, 1000}, DoubleClickLimits{});
     cancelClick(State);
-    EXPECT_TRUE(buildView(State).FocusCues) << "always shown, whatever the mouse does";
+    EXPECT_TRUE(windowView(State, Shared).FocusCues) << "always shown, whatever the mouse does";
     setCuesAlways(State, false);
-    EXPECT_FALSE(buildView(State).FocusCues) << "the press hid the keyboard's cues";
+    EXPECT_FALSE(windowView(State, Shared).FocusCues) << "the press hid the keyboard's cues";
     takeInvalidateCount();
     applyUiState(State, UiStateChange::Show);
-    EXPECT_TRUE(buildView(State).FocusCues);
+    EXPECT_TRUE(windowView(State, Shared).FocusCues);
     EXPECT_EQ(takeInvalidateCount(), 1);
     applyUiState(State, UiStateChange::Show);
     EXPECT_EQ(takeInvalidateCount(), 0) << "no change, no repaint";
     applyUiState(State, UiStateChange::Hide);
-    EXPECT_FALSE(buildView(State).FocusCues);
+    EXPECT_FALSE(windowView(State, Shared).FocusCues);
 }
 
 } // namespace

@@ -2,11 +2,10 @@
 // server's PRIPOJIŤ, Esc, a click elsewhere, a page change; a refresh leaves it.
 #include <gtest/gtest.h>
 
+#include "../../support/shared_copies.h"
 #include "../../support/views.h"
 #include "base/platform_host.h"
-#include "base/state.h"
 #include "servers/player_table.h"
-#include "servers/status_table.h"
 #include "ui/a11y/announce_host.h"
 #include "ui/input/actions.h"
 #include "ui/input/keys.h"
@@ -21,89 +20,111 @@ int rowY(int k) { return quickRowTop(k) + 20; }
 
 struct CardTest : ::testing::Test {
     WindowState State;
+    SharedCopy Shared = startCopy();
     void SetUp() override {
         State.HasKeyboardFocus = true;
-        std::unique_lock lock(statusLock);
-        statuses[0] = online("de_dust2", 10, 32, 12);
-        statuses[1] = offline(40);
-        statuses[2] = online("de_nuke", 3, 12, 9);
+        Shared.Statuses[0] = online("de_dust2", 10, 32, 12);
+        Shared.Statuses[1] = offline(40);
+        Shared.Statuses[2] = online("de_nuke", 3, 12, 9);
         takeAnnounced();
         takeInvalidateCount();
     }
-    void TearDown() override {
-        std::unique_lock lock(statusLock);
-        for (ServerStatus& st : statuses) st = ServerStatus{};
-    }
     void press(int x, int y) {
-        handlePress(State, {{x, y}, {x, y}, 1000}, DoubleClickLimits{});
+        handlePress(State, Shared, {{x, y}, {x, y}, 1000}, DoubleClickLimits{});
         cancelClick(State);
     }
 };
 
 TEST_F(CardTest, theRestingPointerShowsItUntilItLeavesTheRowAndTheCard) {
-    pointerRested(State, rowX, rowY(1));
+    pointerRested(State, Shared, rowX, rowY(1));
     EXPECT_EQ(State.CardServer, -1) << "an offline server has no card";
-    pointerRested(State, rowX, rowY(0));
+    pointerRested(State, Shared, rowX, rowY(0));
     EXPECT_EQ(State.CardServer, 0);
     EXPECT_NE(copyPlayerList(0).State, PlayerListState::NotAsked) << "its list was asked for";
     const std::vector<std::string> heard = takeAnnounced();
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[0].rfind("content ", 0), 0u);
     EXPECT_EQ(heard[1].rfind("show ", 0), 0u) << "readers are told the card appeared";
-    pointerMoved(State, 1000, rowY(0)); // onto the row's PRIPOJIŤ: still the row
+    pointerMoved(State, Shared, 1000, rowY(0)); // onto the row's PRIPOJIŤ: still the row
     EXPECT_EQ(State.CardServer, 0);
-    pointerMoved(State, 700, 560); // onto the card, below the row
+    pointerMoved(State, Shared, 700, 560); // onto the card, below the row
     EXPECT_EQ(State.CardServer, 0);
-    pointerMoved(State, 700, 150); // off both
+    pointerMoved(State, Shared, 700, 150); // off both
     EXPECT_EQ(State.CardServer, -1);
-    pointerRested(State, rowX, rowY(2));
+    pointerRested(State, Shared, rowX, rowY(2));
     EXPECT_EQ(State.CardServer, 2);
-    pointerLeft(State);
+    pointerLeft(State, Shared);
     EXPECT_EQ(State.CardServer, -1) << "the pointer left the window";
 }
 
 TEST_F(CardTest, escAClickElsewhereAndAPageChangePutItAway) {
-    pointerRested(State, rowX, rowY(0));
+    pointerRested(State, Shared, rowX, rowY(0));
     press(700, 560); // on the card: it stays
     EXPECT_EQ(State.CardServer, 0);
     press(700, 150);
     EXPECT_EQ(State.CardServer, -1) << "a click elsewhere";
 
-    pointerRested(State, rowX, rowY(0));
-    EXPECT_TRUE(handleKey(State, {keyEscape}));
+    pointerRested(State, Shared, rowX, rowY(0));
+    EXPECT_TRUE(handleKey(State, Shared, {keyEscape}));
     EXPECT_EQ(State.CardServer, -1);
-    EXPECT_FALSE(handleKey(State, {keyEscape})) << "no card: Esc is the system's";
+    EXPECT_FALSE(handleKey(State, Shared, {keyEscape})) << "no card: Esc is the system's";
 
-    pointerRested(State, rowX, rowY(0));
-    {
-        std::unique_lock lock(statusLock); // a refresh: new statuses
-        statuses[0] = online("de_inferno", 11, 32, 14);
-    }
+    pointerRested(State, Shared, rowX, rowY(0));
+    Shared.Statuses[0] = online("de_inferno", 11, 32, 14); // a refresh: new statuses
     EXPECT_EQ(State.CardServer, 0) << "a refresh leaves the card";
-    showGamePage(State, gameCS16, pageServers);
+    showGamePage(State, Shared, gameCS16, pageServers);
     EXPECT_EQ(State.CardServer, -1) << "a page change";
 }
 
 TEST_F(CardTest, theKeyboardFocusOnAServersConnectShowsIt) {
     auto tabTo = [this](const Action& target) {
-        for (int i = 0; i < 20 && !(State.Focused == target); ++i) handleKey(State, {keyTab});
+        for (int i = 0; i < 20 && !(State.Focused == target); ++i) handleKey(State, Shared, {keyTab});
         ASSERT_EQ(State.Focused, target);
     };
     tabTo({ActionKind::Connect, 0});
     EXPECT_EQ(State.CardServer, 0);
     EXPECT_TRUE(State.CardByKeyboard);
-    pointerMoved(State, 700, 150);
+    pointerMoved(State, Shared, 700, 150);
     EXPECT_EQ(State.CardServer, 0) << "the pointer does not take the keyboard's card";
-    handleKey(State, {keyTab}); // the offline server's PRIPOJIŤ
+    handleKey(State, Shared, {keyTab}); // the offline server's PRIPOJIŤ
     EXPECT_EQ(State.CardServer, -1);
-    handleKey(State, {keyTab});
+    handleKey(State, Shared, {keyTab});
     EXPECT_EQ(State.CardServer, 2);
-    handleKey(State, {keyTab}); // on to quick row 3, not queried: no card
+    handleKey(State, Shared, {keyTab}); // on to quick row 3, not queried: no card
     EXPECT_EQ(State.CardServer, -1);
-    handleKey(State, {keyTab, true});
+    handleKey(State, Shared, {keyTab, true});
     EXPECT_EQ(State.CardServer, 2);
-    EXPECT_TRUE(handleKey(State, {keyEscape}));
+    EXPECT_TRUE(handleKey(State, Shared, {keyEscape}));
     EXPECT_EQ(State.CardServer, -1);
+}
+
+// The card's server went offline at a refresh: the card is no longer shown, so Esc is the
+// system's again and nothing is said or painted for a card no one sees go; the keyboard's card,
+// whose PRIPOJIŤ keeps the focus, is back with its server.
+TEST_F(CardTest, aCardWhoseServerWentOfflineIsNotThere) {
+    pointerRested(State, Shared, rowX, rowY(0));
+    ASSERT_EQ(State.CardServer, 0);
+    takeAnnounced();
+    takeInvalidateCount();
+    Shared.Statuses[0] = offline(30);
+    EXPECT_FALSE(handleKey(State, Shared, {keyEscape})) << "no card on screen: the system's Esc";
+    pointerMoved(State, Shared, 700, 150);
+    EXPECT_EQ(State.CardServer, -1);
+    EXPECT_EQ(takeAnnounced(), std::vector<std::string>{});
+    EXPECT_EQ(takeInvalidateCount(), 0);
+
+    Shared.Statuses[0] = online("de_dust2", 10, 32, 12);
+    for (int i = 0; i < 20 && !(State.Focused == Action{ActionKind::Connect, 0}); ++i) {
+        handleKey(State, Shared, {keyTab});
+    }
+    ASSERT_EQ(State.CardServer, 0);
+    Shared.Statuses[0] = offline(30);
+    EXPECT_FALSE(handleKey(State, Shared, {keyEscape}));
+    Shared.Statuses[0] = online("de_dust2", 10, 32, 12);
+    takeAnnounced();
+    EXPECT_TRUE(handleKey(State, Shared, {keyEscape}));
+    EXPECT_EQ(State.CardServer, -1);
+    EXPECT_EQ(takeAnnounced().size(), 1u) << "readers hear the shown card go";
 }
 
 } // namespace

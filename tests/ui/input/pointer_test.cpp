@@ -2,6 +2,7 @@
 // window's state changes.
 #include <gtest/gtest.h>
 
+#include "../../support/shared_copies.h"
 #include "../../support/views.h"
 #include "base/platform_host.h"
 #include "ui/input/actions.h"
@@ -40,8 +41,9 @@ const ClickCase clickCases[] = {
 void clickAt(WindowState& state, int x, int y) {
     static int64_t clock = 1000000;
     clock += 1000;
-    handlePress(state, {{x, y}, {x, y}, static_cast<uint32_t>(clock)}, DoubleClickLimits{});
-    handleClick(state, x, y);
+    const SharedCopy shared = startCopy();
+    handlePress(state, shared, {{x, y}, {x, y}, static_cast<uint32_t>(clock)}, DoubleClickLimits{});
+    handleClick(state, shared, x, y);
 }
 
 TEST(HandleClick, changesGameAndPageAndRepaintsOnlyThen) {
@@ -108,9 +110,10 @@ TEST(ClickTracker, actsOncePerClickOnTheSameTarget) {
 TEST(ShowGamePage, keepsThePageRule) {
     takeInvalidateCount();
     WindowState state;
-    showGamePage(state, gameCS2, pageTools);
+    const SharedCopy shared = startCopy();
+    showGamePage(state, shared, gameCS2, pageTools);
     EXPECT_EQ(state.ActivePage, pageOverview);
-    showGamePage(state, gameCS16, pageTools);
+    showGamePage(state, shared, gameCS16, pageTools);
     EXPECT_EQ(state.ActivePage, pageTools);
     EXPECT_EQ(takeInvalidateCount(), 2);
 }

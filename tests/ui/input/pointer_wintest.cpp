@@ -8,6 +8,7 @@
 #include "base/state.h"
 #include "ui/input/pointer.h"
 #include "ui/input/pointer_win.h"
+#include "ui/input/window_view.h"
 
 namespace {
 
@@ -21,11 +22,11 @@ int actions = 0;
 LRESULT CALLBACK testWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_LBUTTONDOWN:
-        handlePress(testState, pressOfMessage(lParam, Scale{}), systemDoubleClickLimits());
+        handlePress(testState, copySharedState(testState), pressOfMessage(lParam, Scale{}), systemDoubleClickLimits());
         return 0;
     case WM_LBUTTONUP: {
         const Point at = layoutPointOfMessage(lParam, Scale{});
-        if (completeClick(testState, at.X, at.Y).Kind != ActionKind::None) {
+        if (completeClick(testState, copySharedState(testState), at.X, at.Y).Kind != ActionKind::None) {
             ++actions;
             Sleep(actionMS);
         }

@@ -1,6 +1,8 @@
-// The window's view: its own state and copies of the shared tables.
+// The window's view: the shared state copied once, and the view of the window's state over a
+// copy.
 #include <gtest/gtest.h>
 
+#include "../../support/shared_copies.h"
 #include "../../support/statuses.h"
 #include "base/state.h"
 #include "servers/status_table.h"
@@ -8,20 +10,42 @@
 
 namespace {
 
-TEST(BuildView, readsTheWindowsStateAndTheSharedTables) {
+TEST(CopySharedState, takesEachTableAsItIs) {
+    setDetectedPaths("C:\\Steam", "", "C:\\CS2");
+    setUpdateState(updateFailed, UpdateManifest{});
+    std::vector<ServerStatus> table(servers.size());
+    table[7] = online("de_nuke", 3, 12, 8);
+    storeStatuses(table);
+    const SharedCopy copy = copySharedState(WindowState{});
+    EXPECT_EQ(copy.Paths.CS2, "C:\\CS2");
+    EXPECT_EQ(copy.Update.State, updateFailed);
+    EXPECT_FALSE(copy.Refreshing) << "no refresh runs";
+    EXPECT_EQ(copy.Statuses, table);
+    EXPECT_EQ(copy.CardServer, -1) << "no card, no list";
+    WindowState withCard;
+    withCard.CardServer = 3;
+    EXPECT_EQ(copySharedState(withCard).CardServer, 3);
+
+    setDetectedPaths("", "", "");
+    setUpdateState(updateIdle, UpdateManifest{});
+    storeStatuses(std::vector<ServerStatus>(servers.size()));
+}
+
+TEST(WindowView, theWindowsStateOverACopy) {
     WindowState state;
     state.SelectedGame = gameCS2;
     state.ActivePage = pageServers;
     state.Focused = {ActionKind::Refresh};
     state.Cues = true;
-    setDetectedPaths("C:\\Steam", "", "C:\\CS2");
-    setUpdateState(updateFailed, UpdateManifest{});
-    refreshRunning.store(true);
-    {
-        std::unique_lock lock(statusLock);
-        statuses[7] = online("de_nuke", 3, 12, 8);
-    }
-    View view = buildView(state);
+    state.CardServer = 7;
+    SharedCopy shared = startCopy();
+    shared.Paths.CS2 = "C:\\CS2";
+    shared.Update.State = updateFailed;
+    shared.Refreshing = true;
+    shared.Statuses[7] = online("de_nuke", 3, 12, 8);
+    shared.CardServer = 7;
+    shared.CardList.State = PlayerListState::Listed;
+    View view = windowView(state, shared);
     EXPECT_EQ(view.SelectedGame, gameCS2);
     EXPECT_EQ(view.ActivePage, pageServers);
     EXPECT_EQ(view.Paths.CS2, "C:\\CS2");
@@ -30,14 +54,13 @@ TEST(BuildView, readsTheWindowsStateAndTheSharedTables) {
     EXPECT_EQ(view.Statuses, std::vector<ServerStatus>{online("de_nuke", 3, 12, 8)});
     EXPECT_EQ(view.Focus, (Action{ActionKind::Refresh}));
     EXPECT_TRUE(view.FocusCues);
-
-    refreshRunning.store(false);
-    setDetectedPaths("", "", "");
-    setUpdateState(updateIdle, UpdateManifest{});
-    {
-        std::unique_lock lock(statusLock);
-        statuses[7] = ServerStatus{};
-    }
+    EXPECT_EQ(view.CardServer, 7);
+    EXPECT_EQ(view.CardList.State, PlayerListState::Listed) << "the card's own list";
+    state.CardServer = 6; // shown during the message: its list is being asked for
+    EXPECT_EQ(windowView(state, shared).CardList.State, PlayerListState::NotAsked);
+    state.CardServer = 7;
+    state.ActivePage = pageTools; // asked for with Counter-Strike 2: the overview
+    EXPECT_EQ(windowView(state, shared).ActivePage, pageOverview);
 }
 
 } // namespace

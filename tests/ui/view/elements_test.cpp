@@ -9,29 +9,31 @@ namespace {
 
 using K = ActionKind;
 
-// One element as a line: [hidden] role kind L T R B "label" [reads "name"] [-> action] [active]
-// [focused]. The reads part appears where a reader hears more than is drawn.
+// One element as a line: [hidden] role kind L T R B "its lines, joined by |" [-> action]
+// [active] [focused] [its mark].
 std::string line(const Element& e) {
-    static const char* kinds[] = {"steam", "link",    "card",    "menu",    "gamestatus",
-                                  "update", "launch", "stat",    "row",     "connect",
-                                  "refresh", "tool",  "footer",  "players"};
+    static const char* kinds[] = {"band",    "brand",   "link",  "steam",      "panel",  "plain",
+                                  "card",    "menu",    "gamestatus", "update", "heading", "launchpanel",
+                                  "launch",  "stat",    "row",   "connect",    "refresh", "info",
+                                  "toolcard", "tool",   "footer", "players"};
     static const char* actions[] = {"none",   "cs16",   "cs2",   "overview", "servers",
                                     "tools",  "web",    "update", "launch",  "connect",
                                     "refresh", "repair", "check", "folder",  "downloads"};
-    const char* role = e.Role == ElementRole::Button ? "button"
-                       : e.Role == ElementRole::Text ? "text"
-                                                     : "mouse";
-    std::string out = std::string(e.Shown ? "" : "hidden ") + role + " " +
+    static const char* roles[] = {"button", "text", "mouse", "deco"};
+    static const char* marks[] = {"", "cs16", "cs2", "good", "waiting", "bad"};
+    std::string texts;
+    for (const Line& l : e.Lines) texts += (texts.empty() ? "" : " | ") + l.Text;
+    std::string out = std::string(e.Shown ? "" : "hidden ") + roles[static_cast<int>(e.Role)] + " " +
                       kinds[static_cast<int>(e.Kind)] + " " + std::to_string(e.Area.Left) + " " +
                       std::to_string(e.Area.Top) + " " + std::to_string(e.Area.Right) + " " +
-                      std::to_string(e.Area.Bottom) + " \"" + e.Label + "\"";
-    if (e.Name != e.Label) out += " reads \"" + e.Name + "\"";
+                      std::to_string(e.Area.Bottom) + " \"" + texts + "\"";
     if (e.Does.Kind != K::None) {
         out += std::string(" -> ") + actions[static_cast<int>(e.Does.Kind)];
         if (e.Does.Kind == K::Connect) out += std::to_string(e.Does.Index);
     }
     if (e.Active) out += " active";
     if (e.Focused) out += " focused";
+    if (e.Mark != Tone::None) out += std::string(" ") + marks[static_cast<int>(e.Mark)];
     return out;
 }
 
@@ -62,92 +64,124 @@ Lines frame(const Frame& f) {
     const bool cs16 = f.Selected == gameCS16;
     auto active = [](bool on) { return on ? " active" : ""; };
     return {
-        f.SteamFound ? "text steam 905 28 1148 76 \"STEAM KLIENT PRIPRAVENÝ\" active"
-                     : "text steam 905 28 1148 76 \"STEAM SA OTVORÍ PRI SPUSTENÍ\"",
-        "mouse link 88 8 330 82 \"KAVRIN WEB\" -> web",
-        std::string("button card 31 166 279 226 \"Counter-Strike 1.6\" -> cs16") + active(cs16),
-        std::string("button card 31 236 279 296 \"Counter-Strike 2\" -> cs2") + active(!cs16),
-        std::string("button menu 31 344 279 387 \"PREHĽAD\" -> overview") +
-            active(f.Shown == pageOverview),
+        "deco band 0 0 1180 104 \"\"",
+        "text brand 101 12 360 79 \"KAVRIN | GAME LAUNCHER\"",
+        "mouse link 88 8 330 82 \"\" -> web",
+        f.SteamFound ? "text steam 905 28 1148 76 \"STEAM KLIENT PRIPRAVENÝ\" good"
+                     : "text steam 905 28 1148 76 \"STEAM SA OTVORÍ PRI SPUSTENÍ\" waiting",
+        "deco panel 18 124 292 734 \"\"",
+        "text plain 32 140 270 163 \"HRY\"",
+        std::string("button card 31 166 279 226 \"Counter-Strike 1.6 | 7 Kavrin serverov\" -> cs16") + active(cs16),
+        std::string("button card 31 236 279 296 \"Counter-Strike 2 | CS2 server + Steam\" -> cs2") + active(!cs16),
+        "text plain 32 318 270 340 \"PONUKA\"",
+        std::string("button menu 31 344 279 387 \"PREHĽAD\" -> overview") + active(f.Shown == pageOverview),
         std::string("button menu 31 397 279 440 \"HERNÉ SERVERY  ·  ") + (cs16 ? "7" : "1") +
             "\" -> servers" + active(f.Shown == pageServers),
         std::string(cs16 ? "" : "hidden ") + "button menu 31 450 279 493 \"SLOVENČINA + TAB\" -> tools" +
             active(f.Shown == pageTools),
         "button menu 31 503 279 546 \"KAVRIN WEB\" -> web",
+        "text plain 32 575 270 597 \"STAV HRY\"",
         std::string("text gamestatus 53 601 270 623 \"") +
             (cs16 ? (f.GameFound ? "CS 1.6 nainštalované" : "CS 1.6 nenájdené")
                   : (f.GameFound ? "CS2 nainštalované" : "CS2 nenájdené")) +
-            "\"" + active(f.GameFound),
+            "\"" + (f.GameFound ? " good" : " waiting"),
+        "text plain 32 662 270 684 \"Steam integrácia · bez cracku\"",
         "button update 31 687 279 721 \"" + f.Update + "\" -> update",
     };
 }
 
-const std::string idleFooter = "text footer 324 696 760 724 \"● Automatické obnovenie serverov je aktívne\"";
+const std::string idleFooter =
+    "text footer 324 696 1138 724 \"● Automatické obnovenie serverov je aktívne | Tolvane Dev Team · kavrin\"";
 const std::string version = std::string("v") + appVersion;
 
+// "host:port" of catalogue entry i.
+std::string at(size_t i) {
+    return servers[i].Host + ":" + std::to_string(servers[i].Port);
+}
+
+// A row and its PRIPOJIŤ: the row's top, catalogue index, what it says after the name and the
+// address, its mark.
+Lines row(int top, size_t index, const std::string& says, const std::string& mark, bool shown = true) {
+    const std::string hidden = shown ? "" : "hidden ";
+    const std::string t = std::to_string(top);
+    return {hidden + "text row 324 " + t + " 1138 " + std::to_string(top + 52) + " \"" + servers[index].Name +
+                " | " + at(index) + " | " + says + "\" " + mark,
+            hidden + "button connect 968 " + std::to_string(top + 7) + " 1122 " + std::to_string(top + 45) +
+                " \"PRIPOJIŤ\" -> connect" + std::to_string(index) + " active"};
+}
+
 // Every element of every kind of view, in reading order: which are shown, where, what they say
-// and do. Each decision of the window (the rows a page shows, the tools page for
-// Counter-Strike 1.6 only, the status texts) is written in this one table.
+// and do. Each decision of the window (the rows a page shows and in which layout, the tools
+// page for Counter-Strike 1.6 only, the status texts) is written in this one table.
 TEST(Elements, ofEveryViewInReadingOrder) {
     ViewState cs16 = mixed(gameCS16, pageOverview);
     cs16.Paths = {"C:\\Steam", "C:\\Steam\\steamapps\\common\\Half-Life", ""};
     cs16.Update.State = updateUpToDate;
     const Frame cs16Frame{true, gameCS16, pageOverview, true, version + " · AKTUÁLNA VERZIA"};
-    const Lines cs16Rows = {
-        "text row 324 464 1138 516 \"Kavrin Public\" reads \"Kavrin Public, de_dust2, 10 / 32, 12 ms\"",
-        "button connect 968 471 1122 509 \"PRIPOJIŤ\" reads \"PRIPOJIŤ, Kavrin Public\" -> connect0",
-        "text row 324 520 1138 572 \"Kavrin Dust2 Only\" reads \"Kavrin Dust2 Only, offline\"",
-        "button connect 968 527 1122 565 \"PRIPOJIŤ\" reads \"PRIPOJIŤ, Kavrin Dust2 Only\" -> connect1",
-        "text row 324 576 1138 628 \"Kavrin DeathMatch\" reads \"Kavrin DeathMatch, Kontrolujem…\"",
-        "button connect 968 583 1122 621 \"PRIPOJIŤ\" reads \"PRIPOJIŤ, Kavrin DeathMatch\" -> connect2",
-        "text row 324 632 1138 684 \"Kavrin AWP\" reads \"Kavrin AWP, awp_map, 3 / 16, 8 ms\"",
-        "button connect 968 639 1122 677 \"PRIPOJIŤ\" reads \"PRIPOJIŤ, Kavrin AWP\" -> connect3",
-        // past the quick-connect limit: in the list, not shown
-        "hidden text row 324 688 1138 740 \"Kavrin JailBreak\" reads \"Kavrin JailBreak, Kontrolujem…\"",
-        "hidden button connect 968 695 1122 733 \"PRIPOJIŤ\" reads \"PRIPOJIŤ, Kavrin JailBreak\" -> connect4",
-        "hidden text row 324 744 1138 796 \"Kavrin Knife\" reads \"Kavrin Knife, Kontrolujem…\"",
-        "hidden button connect 968 751 1122 789 \"PRIPOJIŤ\" reads \"PRIPOJIŤ, Kavrin Knife\" -> connect5",
-        "hidden text row 324 800 1138 852 \"Kavrin Surf\" reads \"Kavrin Surf, Kontrolujem…\"",
-        "hidden button connect 968 807 1122 845 \"PRIPOJIŤ\" reads \"PRIPOJIŤ, Kavrin Surf\" -> connect6",
+    const Lines launch = {
+        "text launchpanel 324 229 1138 318 \"STEAM APP 10 | Oficiálny Steam klient | Launcher iba odovzdá "
+        "spustenie Steamu. Neupravuje VAC ani herné DLL.\"",
+        "button launch 866 247 1118 300 \"SPUSTIŤ COUNTER-STRIKE 1.6\" -> launch active",
     };
     EXPECT_EQ(lines(viewOf(cs16)), join({frame(cs16Frame), {
-        "button launch 866 247 1118 300 \"SPUSTIŤ COUNTER-STRIKE 1.6\" -> launch",
-        "text stat 324 334 581 410 \"2 / 7\" reads \"SERVERY ONLINE, 2 / 7, LIVE A2S stav\"",
-        "text stat 594 334 851 410 \"13 / 48\" reads \"HRÁČI, 13 / 48, na Kavrin serveroch\"",
-        "text stat 864 334 1121 410 \"10 ms\" reads \"PRIEMERNÝ PING, 10 ms, iba online servery\""},
-        cs16Rows, {idleFooter}}));
+        "text plain 324 132 650 156 \"PREHĽAD\"",
+        "text heading 324 154 1128 216 \"Counter-Strike 1.6 | Slovenský klient, Kavrin TAB a sedem LIVE "
+        "komunitných serverov.\""},
+        launch, {
+        "text stat 324 334 581 410 \"SERVERY ONLINE | 2 / 7 | LIVE A2S stav\"",
+        "text stat 594 334 851 410 \"HRÁČI | 13 / 48 | na Kavrin serveroch\"",
+        "text stat 864 334 1121 410 \"PRIEMERNÝ PING | 10 ms | iba online servery\"",
+        "text plain 324 432 700 458 \"RÝCHLE PRIPOJENIE\""},
+        row(464, 0, "de_dust2 · 10/32 hráčov · 12 ms", "good"),
+        row(520, 1, "Server je momentálne offline", "bad"),
+        row(576, 2, "Kontrolujem stav…", "waiting"),
+        row(632, 3, "awp_map · 3/16 hráčov · 8 ms", "good"),
+        // past the quick-connect limit: in the list, not shown
+        row(688, 4, "Kontrolujem stav…", "waiting", false),
+        row(744, 5, "Kontrolujem stav…", "waiting", false),
+        row(800, 6, "Kontrolujem stav…", "waiting", false),
+        {idleFooter}}));
 
     cs16.ActivePage = pageServers;
     cs16.Focus = {K::Connect, 4};
     Frame servers = cs16Frame;
     servers.Shown = pageServers;
+    Lines focused = row(484, 4, "Kontrolujem… | — | —", "waiting");
+    focused[1] += " focused";
     EXPECT_EQ(lines(viewOf(cs16)), join({frame(servers), {
+        "text plain 324 132 600 156 \"KAVRIN LIVE\"",
+        "text plain 324 154 840 190 \"Counter-Strike 1.6 · Herné servery\"",
         "button refresh 930 143 1138 184 \"OBNOVIŤ STAV SERVEROV\" -> refresh",
-        "text row 324 236 1138 288 \"Kavrin Public\" reads \"Kavrin Public, de_dust2, 10 / 32, 12 ms\"",
-        "button connect 968 243 1122 281 \"PRIPOJIŤ\" reads \"PRIPOJIŤ, Kavrin Public\" -> connect0",
-        "text row 324 298 1138 350 \"Kavrin Dust2 Only\" reads \"Kavrin Dust2 Only, offline\"",
-        "button connect 968 305 1122 343 \"PRIPOJIŤ\" reads \"PRIPOJIŤ, Kavrin Dust2 Only\" -> connect1",
-        "text row 324 360 1138 412 \"Kavrin DeathMatch\" reads \"Kavrin DeathMatch, Kontrolujem…\"",
-        "button connect 968 367 1122 405 \"PRIPOJIŤ\" reads \"PRIPOJIŤ, Kavrin DeathMatch\" -> connect2",
-        "text row 324 422 1138 474 \"Kavrin AWP\" reads \"Kavrin AWP, awp_map, 3 / 16, 8 ms\"",
-        "button connect 968 429 1122 467 \"PRIPOJIŤ\" reads \"PRIPOJIŤ, Kavrin AWP\" -> connect3",
-        "text row 324 484 1138 536 \"Kavrin JailBreak\" reads \"Kavrin JailBreak, Kontrolujem…\"",
-        "button connect 968 491 1122 529 \"PRIPOJIŤ\" reads \"PRIPOJIŤ, Kavrin JailBreak\" -> connect4 focused",
-        "text row 324 546 1138 598 \"Kavrin Knife\" reads \"Kavrin Knife, Kontrolujem…\"",
-        "button connect 968 553 1122 591 \"PRIPOJIŤ\" reads \"PRIPOJIŤ, Kavrin Knife\" -> connect5",
-        "text row 324 608 1138 660 \"Kavrin Surf\" reads \"Kavrin Surf, Kontrolujem…\"",
-        "button connect 968 615 1122 653 \"PRIPOJIŤ\" reads \"PRIPOJIŤ, Kavrin Surf\" -> connect6",
-        idleFooter}}));
+        "text plain 344 205 916 229 \"SERVER | MAPA | HRÁČI | PING\""},
+        row(236, 0, "de_dust2 | 10 / 32 | 12 ms", "good"),
+        row(298, 1, "offline | — | —", "bad"),
+        row(360, 2, "Kontrolujem… | — | —", "waiting"),
+        row(422, 3, "awp_map | 3 / 16 | 8 ms", "good"),
+        focused,
+        row(546, 5, "Kontrolujem… | — | —", "waiting"),
+        row(608, 6, "Kontrolujem… | — | —", "waiting"),
+        {idleFooter}}));
 
     cs16.ActivePage = pageTools;
     cs16.Focus = {K::Launch}; // not on this page: nothing is focused
     Frame tools = cs16Frame;
     tools.Shown = pageTools;
     EXPECT_EQ(lines(viewOf(cs16)), join({frame(tools), {
-        "button tool 858 261 1118 305 \"OPRAVIŤ TAB\" -> repair",
-        "button tool 858 361 1118 405 \"SKONTROLOVAŤ\" -> check",
-        "button tool 858 461 1118 505 \"OTVORIŤ PRIEČINOK\" -> folder",
-        "button tool 858 561 1118 605 \"OTVORIŤ KAVRIN\" -> downloads",
+        "text plain 324 132 650 156 \"COUNTER-STRIKE 1.6\"",
+        "text plain 324 154 1128 218 \"Slovenčina, TAB a kontrola klienta | Nástroje sú oddelené od CS2 a "
+        "zasahujú iba do našej CS 1.6 lokalizácie a Kavrin TAB konfigurácie.\"",
+        "text toolcard 324 242 1138 324 \"Opraviť Kavrin TAB | Znovu aktivuje našu HOLD konfiguráciu TAB bez "
+        "prepisovania tvojich ostatných bindov.\"",
+        "button tool 858 261 1118 305 \"OPRAVIŤ TAB\" -> repair active",
+        "text toolcard 324 342 1138 424 \"Skontrolovať klienta | Overí slovenskú lokalizáciu a Kavrin TAB v "
+        "nainštalovanom Counter-Strike 1.6.\"",
+        "button tool 858 361 1118 405 \"SKONTROLOVAŤ\" -> check active",
+        "text toolcard 324 442 1138 524 \"Otvoriť priečinok hry | Otvorí rozpoznaný Steam priečinok Half-Life / "
+        "Counter-Strike 1.6.\"",
+        "button tool 858 461 1118 505 \"OTVORIŤ PRIEČINOK\" -> folder active",
+        "text toolcard 324 542 1138 624 \"Slovenská lokalizácia | Kompletný Setup 1.7.1 je dostupný na Kavrin v "
+        "sekcii Na stiahnutie.\"",
+        "button tool 858 561 1118 605 \"OTVORIŤ KAVRIN\" -> downloads active",
         idleFooter}}));
 
     // Counter-Strike 2: one server, no tools page (asking for it shows the overview), nothing
@@ -157,17 +191,22 @@ TEST(Elements, ofEveryViewInReadingOrder) {
     cs2.Update = {updateAvailable, UpdateManifest{}};
     cs2.Update.Manifest.LatestVersion = "1.9.0";
     const Frame cs2Frame{false, gameCS2, pageOverview, false, "NOVÁ VERZIA v1.9.0"};
-    const std::string cs2Row =
-        "text row 324 464 1138 516 \"Kavrin CS2 Casual\" reads \"Kavrin CS2 Casual, de_mirage, 64 / 64, 25 ms\"";
     const std::string busyFooter =
-        "text footer 324 696 760 724 \"● Obnovujem LIVE stav serverov…\" active";
+        "text footer 324 696 1138 724 \"● Obnovujem LIVE stav serverov… | Tolvane Dev Team · kavrin\"";
     EXPECT_EQ(lines(viewOf(cs2)), join({frame(cs2Frame), {
-        "button launch 866 247 1118 300 \"SPUSTIŤ COUNTER-STRIKE 2\" -> launch",
-        "text stat 324 334 581 410 \"1 / 1\" reads \"SERVERY ONLINE, 1 / 1, LIVE A2S stav\"",
-        "text stat 594 334 851 410 \"64 / 64\" reads \"HRÁČI, 64 / 64, na Kavrin serveroch\"",
-        "text stat 864 334 1121 410 \"25 ms\" reads \"PRIEMERNÝ PING, 25 ms, iba online servery\"",
-        cs2Row,
-        "button connect 968 471 1122 509 \"PRIPOJIŤ\" reads \"PRIPOJIŤ, Kavrin CS2 Casual\" -> connect7",
+        "text plain 324 132 650 156 \"PREHĽAD\"",
+        "text heading 324 154 1128 216 \"Counter-Strike 2 | Moderný Counter-Strike cez Steam a samostatná "
+        "Kavrin CS2 serverová vetva.\"",
+        "text launchpanel 324 229 1138 318 \"STEAM APP 730 | Oficiálny Steam klient | Launcher iba odovzdá "
+        "spustenie Steamu. Neupravuje VAC ani herné DLL.\"",
+        "button launch 866 247 1118 300 \"SPUSTIŤ COUNTER-STRIKE 2\" -> launch active",
+        "text stat 324 334 581 410 \"SERVERY ONLINE | 1 / 1 | LIVE A2S stav\"",
+        "text stat 594 334 851 410 \"HRÁČI | 64 / 64 | na Kavrin serveroch\"",
+        "text stat 864 334 1121 410 \"PRIEMERNÝ PING | 25 ms | iba online servery\"",
+        "text plain 324 432 700 458 \"RÝCHLE PRIPOJENIE\""},
+        row(464, 7, "de_mirage · 64/64 hráčov · 25 ms", "good"), {
+        "text info 324 535 1138 622 \"CS2 VETVA JE PRIPRAVENÁ NA ROZŠÍRENIE | Ďalšie CS2 servery sa budú "
+        "zobrazovať v tejto kategórii bez miešania s Counter-Strike 1.6.\"",
         busyFooter}}));
 
     cs2.ActivePage = pageServers;
@@ -175,9 +214,13 @@ TEST(Elements, ofEveryViewInReadingOrder) {
     Frame cs2Servers = cs2Frame;
     cs2Servers.Shown = pageServers;
     EXPECT_EQ(lines(viewOf(cs2)), join({frame(cs2Servers), {
+        "text plain 324 132 600 156 \"KAVRIN LIVE\"",
+        "text plain 324 154 840 190 \"Counter-Strike 2 · Herné servery\"",
         "button refresh 930 143 1138 184 \"OBNOVIŤ STAV SERVEROV\" -> refresh",
-        "text row 324 236 1138 288 \"Kavrin CS2 Casual\" reads \"Kavrin CS2 Casual, de_mirage, 64 / 64, 25 ms\"",
-        "button connect 968 243 1122 281 \"PRIPOJIŤ\" reads \"PRIPOJIŤ, Kavrin CS2 Casual\" -> connect7",
+        "text plain 344 205 916 229 \"SERVER | MAPA | HRÁČI | PING\""},
+        row(236, 7, "de_mirage | 64 / 64 | 25 ms", "good"), {
+        "text info 324 320 1138 408 \"SAMOSTATNÁ CS2 KATEGÓRIA | CS2 už nie je iba tlačidlo pri CS 1.6. Má "
+        "vlastný prehľad, vlastné servery a vlastné rozšírenia.\"",
         busyFooter}}));
 }
 

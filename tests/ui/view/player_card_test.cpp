@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../support/views.h"
+#include "ui/a11y/reader.h"
 #include "ui/view/content.h"
 #include "ui/view/elements.h"
 #include "ui/view/number_texts.h"
@@ -56,11 +57,19 @@ const Element* cardIn(const Elements& list) {
     return nullptr;
 }
 
-// The card of a view, as a copy; Kind FooterStatus when the view has none.
-Element cardOf(const View& view) {
+// The card of a view, as a copy, and what a reader hears of it; Kind PlainText when the view
+// has none.
+struct Card {
+    Element Of;
+    std::string Heard;
+};
+
+Card cardOf(const View& view) {
     const Elements list = elements(view);
-    const Element* card = cardIn(list);
-    return card ? *card : Element{};
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].Kind == ElementKind::PlayerCard) return {list[i], readerName(list, i)};
+    }
+    return {};
 }
 
 // Every online row of both pages: the card lies beside the row (below it, or above it where
@@ -105,18 +114,51 @@ TEST(PlayerCardElement, readersHearTheServerTheCountAndEachPlayer) {
     View view = viewOf(s);
     view.CardServer = 0;
     view.CardList = listed({{"Ďuro", 12, 754}, {"zed", -3, 3661}});
-    const Element card = cardOf(view);
-    ASSERT_EQ(card.Kind, ElementKind::PlayerCard);
-    EXPECT_EQ(card.Role, ElementRole::Text);
-    EXPECT_EQ(card.Name, "HRÁČI NA SERVERI, Kavrin Public, 10 / 32, Ďuro, skóre 12, čas 12:34, "
-                         "zed, skóre -3, čas 1:01:01");
-    EXPECT_EQ(card.Area, (Rect{560, 520, 940, 632})) << "below the first quick row";
+    const Card card = cardOf(view);
+    ASSERT_EQ(card.Of.Kind, ElementKind::PlayerCard);
+    EXPECT_EQ(card.Of.Role, ElementRole::Text);
+    EXPECT_EQ(card.Heard, "HRÁČI NA SERVERI, Kavrin Public, 10 / 32, Ďuro, skóre 12, čas 12:34, "
+                          "zed, skóre -3, čas 1:01:01");
+    EXPECT_EQ(card.Of.Area, (Rect{560, 520, 940, 632})) << "below the first quick row";
     view.CardList = {PlayerListState::Loading, {}, {}};
-    EXPECT_EQ(cardOf(view).Name, "HRÁČI NA SERVERI, Kavrin Public, 10 / 32, Načítavam hráčov…");
+    EXPECT_EQ(cardOf(view).Heard, "HRÁČI NA SERVERI, Kavrin Public, 10 / 32, Načítavam hráčov…");
     view.CardServer = 1;
-    EXPECT_NE(cardOf(view).Kind, ElementKind::PlayerCard) << "an offline server has no list";
+    EXPECT_NE(cardOf(view).Of.Kind, ElementKind::PlayerCard) << "an offline server has no list";
+    EXPECT_EQ(shownCardRow(view), -1);
     view.CardServer = 7;
-    EXPECT_NE(cardOf(view).Kind, ElementKind::PlayerCard) << "its row is not on this page";
+    EXPECT_NE(cardOf(view).Of.Kind, ElementKind::PlayerCard) << "its row is not on this page";
+    EXPECT_EQ(shownCardRow(view), -1);
+    view.CardServer = 0;
+    EXPECT_EQ(shownCardRow(view), 0);
+}
+
+// The one rule of which rows have a card, and when the card is shown: an online server's row
+// that the page shows (the overview only its first few).
+TEST(PlayerCardElement, shownOnlyForAShownRowOfAnOnlineServer) {
+    struct Case {
+        Page Shown;
+        int64_t Server;
+        ServerState State;
+        int Row; // shownCardRow; -1: no card
+    };
+    const Case cases[] = {
+        {ov, 0, serverOnline, 0},      {ov, 3, serverOnline, 3},       {ov, 4, serverOnline, -1},
+        {sv, 4, serverOnline, 4},      {sv, 6, serverOnline, 6},       {ov, 0, serverOffline, -1},
+        {sv, 2, serverNotQueried, -1}, {tl, 0, serverOnline, -1},      {ov, -1, serverOnline, -1},
+        {ov, 7, serverOnline, -1},
+    };
+    for (const Case& c : cases) {
+        ViewState s{.ActivePage = c.Shown};
+        for (ServerStatus& st : s.Table) st = online("de_dust2", 1, 2, 3);
+        if (c.Server >= 0) s.Table[static_cast<size_t>(c.Server)].State = c.State;
+        View view = viewOf(s);
+        view.CardServer = c.Server;
+        EXPECT_EQ(shownCardRow(view), c.Row) << "page " << static_cast<int>(c.Shown) << " server " << c.Server;
+        EXPECT_EQ(cardOf(view).Of.Kind == ElementKind::PlayerCard, c.Row >= 0);
+    }
+    EXPECT_TRUE(rowHasCard(online("x", 0, 1, 1)));
+    EXPECT_FALSE(rowHasCard(offline()));
+    EXPECT_FALSE(rowHasCard(ServerStatus{}));
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+// Building the element list: the small makers every part of the window is built with, and the
+// pages' parts (page_elements.cpp). Only elements.cpp and page_elements.cpp use this header.
+#pragma once
+#include <string>
+
+#include "ui/view/elements.h"
+
+inline Line line(LineRole role, const Rect& area, const std::string& text) {
+    return Line{role, area, text};
+}
+
+// A static text of lines.
+inline Element textElement(ElementKind kind, const Rect& area, std::vector<Line> lines) {
+    Element e;
+    e.Kind = kind;
+    e.Area = area;
+    e.Lines = std::move(lines);
+    return e;
+}
+
+// A text of one line that fills it: a label, a heading, a note; an accent label is written in
+// accent.
+inline Element plainText(const Rect& area, LineRole role, const std::string& text, Tone accent = Tone::CS16) {
+    Element e = textElement(ElementKind::PlainText, area, {line(role, area, text)});
+    e.Accent = accent;
+    return e;
+}
+
+// A button whose label fills it; filled (active) in its accent or plain.
+inline Element buttonElement(ElementKind kind, const Rect& area, const std::string& label,
+                             Action does, bool active, Tone accent,
+                             LineRole labelRole = LineRole::ButtonLabel) {
+    Element e = textElement(kind, area, {line(labelRole, area, label)});
+    e.Role = ElementRole::Button;
+    e.Does = does;
+    e.Active = active;
+    e.Accent = accent;
+    return e;
+}
+
+// Appends e and returns its position in the list.
+inline int add(Elements& list, Element e) {
+    list.push_back(std::move(e));
+    return static_cast<int>(list.size()) - 1;
+}
+
+// The page's own elements (the view's ActivePage), between the sidebar and the footer.
+void addPage(Elements& list, const View& view);
+
+// The top edge of row k (a position in view.Rows) on the view's page.
+int rowTop(const View& view, int k);
