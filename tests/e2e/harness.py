@@ -332,15 +332,28 @@ class Session:
         if not self.display:
             self.xvfb, self.display = start_xvfb(self.screen)
         self.env = wine_env(self.prefix, self.display)
+        try:
+            self.start_wine()
+        except BaseException:
+            self.__exit__(*sys.exc_info())  # no Xvfb or wineserver left behind
+            raise
+        return self
+
+    def start_wine(self):
         subprocess.run(["wineserver", "-p"], env=self.env, check=True)
         # Start the prefix's services now, with no pipe of ours: a service that inherited a
         # captured stdout would keep it open and make that capture wait for ever. The program
         # that starts them sends crash reports to a file: winedbg, started for a crashing GUI
         # program, writes to a console of its own that nobody reads.
-        subprocess.run(["wine", "reg", "add", AEDEBUG, "/v", "Debugger", "/t", "REG_SZ", "/d",
-                        CRASH_DEBUGGER, "/f"], env=self.env, stdin=subprocess.DEVNULL,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-        return self
+        # Its output goes to a file (no pipe to wait on), read back when it fails.
+        setup_log = self.dir / "wine-setup.log"
+        with open(setup_log, "w", encoding="utf-8") as out:
+            done = subprocess.run(["wine", "reg", "add", AEDEBUG, "/v", "Debugger", "/t", "REG_SZ",
+                                   "/d", CRASH_DEBUGGER, "/f"], env=self.env, stdin=subprocess.DEVNULL,
+                                  stdout=out, stderr=subprocess.STDOUT)
+        if done.returncode != 0:
+            raise RuntimeError(f"wine reg add (the crash debugger) ended with {done.returncode}:\n"
+                               + setup_log.read_text(encoding="utf-8", errors="replace")[-2000:])
 
     def __exit__(self, *exc):
         crash = self.crash_report() if self.launches else None  # before Wine is stopped
