@@ -272,6 +272,8 @@ class Server(http.server.ThreadingHTTPServer):
     def finish_request(self, request, client_address):
         # The handshake runs on the connection's own thread, so a client that never finishes
         # it holds up nobody else.
+        # Each connection is said, so a failed check can tell "never connected" from "no request".
+        print("connection from %s:%s" % client_address[:2], file=sys.stderr, flush=True)
         if self.context is not None:
             try:
                 request = self.context.wrap_socket(request, server_side=True)

@@ -10,8 +10,12 @@ dir="${1:?usage: make-test-ca.sh DIR}"
 mkdir -p "$dir"
 cd "$dir"
 tag="$(date +%s)-$$-$RANDOM"
+# The server certificate's validity lies inside the CA's: made a second later, a certificate of
+# the same length would end a second after its issuer, and Wine's chain check rejects a
+# certificate that outlives its issuer (ERROR_WINHTTP_SECURE_INVALID_CERT in the handshake).
+ca_days=31
 days=30
-openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -sha256 -days "$days" \
+openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -sha256 -days "$ca_days" \
   -keyout ca.key -out ca.pem -subj "/O=Kavrin test/CN=Kavrin Test CA $tag" \
   -addext "basicConstraints=critical,CA:TRUE" \
   -addext "keyUsage=critical,keyCertSign,cRLSign" 2>/dev/null

@@ -45,7 +45,7 @@ E2E = ROOT / "build" / "e2e"
 SHOTS = E2E / "shots"
 TEMPLATE = E2E / "prefix-template"
 # The launcher's diagnostic lines: Wine prints each OutputDebugStringW with this channel on.
-LAUNCHER_WINEDEBUG = "-all,warn+seh"
+LAUNCHER_WINEDEBUG = "-all,warn+seh,warn+winhttp,warn+secur32"
 DIAGNOSTIC = re.compile(r'^[0-9a-f]+:warn:seh:OutputDebugStringA "(.*)"$')
 # Every session opened since the list was last cleared (tests/e2e/run.py clears it before each
 # test, and tells the folders and last diagnostic lines of a failed test's sessions).
@@ -403,7 +403,12 @@ class Session:
         """Starts a helper process, its output into a log of the session; if ready is given,
         waits for that text in its stdout. Read the log for its lines."""
         argv = [str(a) for a in argv]
-        path = log or self.dir / f"{Path(argv[1] if len(argv) > 1 else argv[0]).stem}.out"
+        stem = Path(argv[1] if len(argv) > 1 else argv[0]).stem
+        path = log or self.dir / f"{stem}.out"
+        for n in range(2, 100):  # a second start of the same helper keeps the first one's output
+            if log or not path.exists():
+                break
+            path = self.dir / f"{stem}-{n}.out"
         out = open(path, "w", encoding="utf-8")
         proc = subprocess.Popen(argv, stdin=stdin, stdout=subprocess.PIPE if ready else out,
                                 stderr=out, text=True, encoding="utf-8", errors="replace",

@@ -1,6 +1,8 @@
 """The window shell: class, title, fixed client size, icon, and closing at any moment, timed
 from the posted WM_CLOSE to the end of the process."""
 
+import time
+
 import harness
 from harness import BG, Session
 
@@ -49,12 +51,21 @@ def test_closing_during_background_work_ends_cleanly():
                            10, "the first update check failing", interval=0.3)
 
         closer = app.prepare_close()
-        app.click(*harness.UPDATE_BUTTON, settle=0)  # checks again
-        app.keys("F5", settle=0)
-        app.wait_for(lambda shot: harness.footer_is(harness.ORANGE)(shot) and
-                     harness.update_button_pixels(shot) == checking,
-                     "close-busy-in-flight", timeout=2, interval=0.05,
-                     what="a refresh and an update check in flight")
+        # A refresh of silent servers lasts about a second, and a loaded machine's screenshots
+        # can take as long: whichever of the two has ended by the screenshot is started again,
+        # until one screenshot shows both in flight.
+        refreshing = harness.footer_is(harness.ORANGE)
+        shot = None
+        end = time.monotonic() + 15
+        while True:
+            if shot is None or harness.update_button_pixels(shot) != checking:
+                app.click(*harness.UPDATE_BUTTON, settle=0)  # checks again
+            if shot is None or not refreshing(shot):
+                app.keys("F5", settle=0)
+            shot = app.screenshot("close-busy-in-flight")
+            if refreshing(shot) and harness.update_button_pixels(shot) == checking:
+                break
+            assert time.monotonic() < end, "no screenshot showed a refresh and an update check in flight"
         assert harness.log_lines(ps_log)[-1] == "----", "the script sleeps on"
         _, seconds = app.close(closer=closer)
         assert seconds < 1.0, f"took {seconds:.2f} s to end"
