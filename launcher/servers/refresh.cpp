@@ -27,18 +27,21 @@ std::atomic<bool> refreshRunning{false};
 // for good (GCC bug 106183); under Wine that left a refresh running for ever.
 struct RefreshRun {
     std::vector<ServerStatus> Results;
+    std::vector<uint64_t> Stamps; // when each result became known (status_table.h)
     std::mutex Lock;
     std::condition_variable AllDone;
     size_t Pending;
 
-    explicit RefreshRun(size_t count) : Results(count), Pending(count) {}
+    explicit RefreshRun(size_t count) : Results(count), Stamps(count), Pending(count) {}
 };
 
 void runWorker(std::shared_ptr<RefreshRun> run, size_t index) {
     Server server = servers[index];
     ServerStatus status = queryServer(server);
+    const uint64_t stamp = newStatusStamp();
     std::lock_guard lock(run->Lock);
     run->Results[index] = std::move(status);
+    run->Stamps[index] = stamp;
     if (--run->Pending == 0) {
         run->AllDone.notify_one();
     }
@@ -53,7 +56,8 @@ void runCoordinator() {
         std::unique_lock lock(run->Lock);
         run->AllDone.wait(lock, [&run] { return run->Pending == 0; });
     }
-    storeStatuses(run->Results);
+    // Entry by entry: a slot check that ended after a worker keeps its newer result.
+    storeStatuses(run->Results, run->Stamps);
     refreshRunning.store(false);
     postUI(msgRefreshDone);
 }
