@@ -523,14 +523,25 @@ def prefix_path(session, windows_path):
     return session.prefix / "drive_c" / windows_path[3:].replace("\\", "/")
 
 
-def start_a2s(session, *specs, config=None):
-    """A2S stand-in on loopback; returns its log path (one JSON line per datagram)."""
+def start_a2s(session, *specs, config=None, control=None):
+    """A2S stand-in on loopback; returns its log path (one JSON line per datagram). control: the
+    file through which set_a2s changes its servers while it runs."""
     log = session.dir / "a2s.log"
     argv = ["python3", str(ROOT / "standins" / "a2s.py"), "--log", str(log), "--bind-wait", "5"]
     if config:
         argv += ["--config", str(config)]
+    if control:
+        argv += ["--control", str(control)]
     session.background(argv + list(specs), ready="ready")
     return log
+
+
+def set_a2s(control, *lines):
+    """Changes the running A2S stand-in's servers ("27016 players=31"): the control file is
+    replaced whole, so the stand-in never reads half of it."""
+    fresh = Path(str(control) + ".new")
+    fresh.write_text("".join(line + "\n" for line in lines), encoding="utf-8")
+    os.replace(fresh, control)
 
 
 def requests_seen(log):
