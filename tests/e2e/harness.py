@@ -478,6 +478,25 @@ def message_boxes(session, close=False):
     return boxes
 
 
+def dialogs(session, press=None):
+    """The open dialogs as [(title, text, [button labels])]; press: that button (from 1, in the
+    order listed) of each is clicked."""
+    args = ["--press", press] if press else []
+    out = session.wine(STANDINS / "msgbox_info.exe", *args, capture=True)
+    found = []
+    for line in out.stdout.splitlines():
+        key, _, value = line.partition("=")
+        if key == "title":
+            found.append((value, None, []))
+        elif key == "text" and found:
+            found[-1] = (found[-1][0], value, found[-1][2])
+        elif key == "button" and found:
+            found[-1][2].append(value)
+    assert out.returncode == 0 and f"boxes={len(found)}" in out.stdout, \
+        f"msgbox_info.exe: exit {out.returncode}, output {out.stdout!r}"
+    return found
+
+
 def wait_for_box(session, timeout=10.0):
     """Waits until at least one message box is open and returns them; raises TimeoutError."""
     return poll_until(lambda: message_boxes(session), timeout, "a message box", interval=0.25)
