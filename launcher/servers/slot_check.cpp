@@ -3,10 +3,10 @@
 
 #include <atomic>
 #include <mutex>
-#include <thread>
 
 #include "a2s.h"
 #include "base/state.h"
+#include "base/threads.h"
 #include "status_table.h"
 
 namespace {
@@ -48,8 +48,13 @@ bool requestSlotCheck(int64_t index, SlotQueryFn query) {
     if (index < 0 || static_cast<size_t>(index) >= servers.size()) return false;
     bool idle = false;
     if (!checkRunning.compare_exchange_strong(idle, true)) return false;
-    std::thread(runCheck, index, query).detach();
-    return true;
+    // A start the system refuses says so itself; the next tick asks again.
+    if (startThread("the slot check of " + servers[static_cast<size_t>(index)].Name,
+                    [index, query] { runCheck(index, query); })) {
+        return true;
+    }
+    checkRunning.store(false);
+    return false;
 }
 
 std::optional<SlotCheck> takeSlotCheck() {

@@ -15,8 +15,8 @@ struct SlotCheck {
 };
 
 // UI thread: checks the server at catalogue position index on a thread of its own; dropped
-// (false) while a check runs or for a position outside the catalogue. query is the tests'
-// (queryServer otherwise).
+// (false) while a check runs, for a position outside the catalogue and when the system refuses
+// the thread. query is the tests' (queryServer otherwise).
 using SlotQueryFn = ServerStatus (*)(Server server);
 bool requestSlotCheck(int64_t index);
 bool requestSlotCheck(int64_t index, SlotQueryFn query);
