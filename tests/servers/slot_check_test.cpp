@@ -9,8 +9,10 @@
 
 #include "../support/posted.h"
 #include "../support/statuses.h"
+#include "base/diagnostics_host.h"
 #include "base/platform_host.h"
 #include "base/state.h"
+#include "base/threads_host.h"
 #include "servers/slot_check.h"
 #include "servers/status_table.h"
 
@@ -81,6 +83,20 @@ TEST_F(SlotCheckTest, aPositionOutsideTheCatalogueStartsNothing) {
     EXPECT_FALSE(requestSlotCheck(static_cast<int64_t>(servers.size()), heldQuery));
     EXPECT_FALSE(isSlotCheckRunning());
     EXPECT_EQ(queried.load(), -1);
+}
+
+TEST_F(SlotCheckTest, aThreadTheSystemRefusesIsSaidAndTheNextCheckStarts) {
+    openGate();
+    takeDiagnosticLines();
+    refuseThreadStarts(1);
+    EXPECT_FALSE(requestSlotCheck(7, heldQuery));
+    EXPECT_FALSE(isSlotCheckRunning()) << "a refused start leaves no check running";
+    const std::vector<std::string> said = takeDiagnosticLines();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("the slot check of Kavrin CS2 Casual"), std::string::npos) << said[0];
+    ASSERT_TRUE(requestSlotCheck(7, heldQuery)) << "the next tick's check";
+    EXPECT_EQ(postedUntil(msgSlotCheckDone), std::vector<unsigned>{msgSlotCheckDone});
+    EXPECT_EQ(takeSlotCheck(), (SlotCheck{7, online("de_mirage", 63, 64, 4)}));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "../../support/posted.h"
 #include "../../support/shared_copies.h"
 #include "../../support/statuses.h"
+#include "base/diagnostics_host.h"
 #include "base/platform_host.h"
 #include "base/shell_host.h"
 #include "base/state.h"
@@ -72,6 +73,20 @@ struct WaitingTest : ::testing::Test {
         takeNotificationSounds();
         takeFullServerQuestions();
         takeTimerCalls();
+        takeDiagnosticLines();
+    }
+    // The wait's diagnostic lines since the last take, without "kavrin: slots: " and with the
+    // servers' address (the settings') as "ADDR".
+    static std::vector<std::string> said() {
+        std::vector<std::string> lines;
+        for (std::string line : takeDiagnosticLines()) {
+            if (line.rfind("kavrin: slots: ", 0) != 0) continue;
+            line.erase(0, 15);
+            const std::string& ip = servers[0].IP;
+            for (size_t at; (at = line.find(ip + ":")) != std::string::npos;) line.replace(at, ip.size(), "ADDR");
+            lines.push_back(line);
+        }
+        return lines;
     }
     Elements list() const { return elements(windowView(State, Shared)); }
     std::string button(int64_t server) const {
@@ -150,6 +165,12 @@ TEST_F(WaitingTest, aCheckWithRoomHandsOverOnceAndAsksForAttention) {
     EXPECT_EQ(footer(), "Voľné miesto na Kavrin Dust2 Only — pripájam…");
     EXPECT_EQ(button(1), "PRIPOJIŤ");
     EXPECT_EQ(copyStatuses()[1], online("de_dust2", 31, 32, 7)) << "the row shows the check";
+    EXPECT_EQ(said(), (std::vector<std::string>{
+                          "waiting for a slot on Kavrin Dust2 Only (ADDR:27016), full at 32/32: a check every 5 s, "
+                          "for 30 minutes at most",
+                          "Kavrin Dust2 Only (ADDR:27016) does not answer its check; waiting on",
+                          "a slot opened on Kavrin Dust2 Only (ADDR:27016) at 31/32: joining it"}))
+        << "the first check asks nobody here: offline";
 
     ASSERT_TRUE(requestSlotCheck(1, withRoom)); // one more that was under way: nothing
     checkDone();
@@ -174,6 +195,7 @@ TEST_F(WaitingTest, eachTickChecksUntilThirtyMinutesHavePassed) {
     slotTimerTick(State, Shared, started + std::chrono::minutes(30));
     EXPECT_FALSE(isSlotCheckRunning());
     EXPECT_EQ(footer(), "Čakanie na Kavrin Dust2 Only skončilo po 30 minútach.");
+    EXPECT_EQ(said().back(), "the wait for Kavrin Dust2 Only (ADDR:27016) ended after 30 minutes");
     EXPECT_EQ(button(1), "PRIPOJIŤ");
     EXPECT_EQ(takeShellOpens(), std::vector<std::string>{});
 }
