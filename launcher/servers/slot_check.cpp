@@ -15,6 +15,9 @@ namespace {
 // is stored.
 std::atomic<bool> checkRunning{false};
 
+// What the window's checks ask. UI thread only.
+SlotQueryFn windowsQuery = queryServer;
+
 struct LatestCheck {
     std::mutex Lock;
     std::optional<SlotCheck> Result;
@@ -41,7 +44,11 @@ void runCheck(int64_t index, SlotQueryFn query) {
 } // namespace
 
 bool requestSlotCheck(int64_t index) {
-    return requestSlotCheck(index, queryServer);
+    return requestSlotCheck(index, windowsQuery);
+}
+
+void setSlotQuery(SlotQueryFn query) {
+    windowsQuery = query;
 }
 
 bool requestSlotCheck(int64_t index, SlotQueryFn query) {

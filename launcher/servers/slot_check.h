@@ -20,6 +20,9 @@ struct SlotCheck {
 using SlotQueryFn = ServerStatus (*)(Server server);
 bool requestSlotCheck(int64_t index);
 bool requestSlotCheck(int64_t index, SlotQueryFn query);
+// What requestSlotCheck(index) asks: queryServer, or a test's query in its place (so a test of
+// the window asks no real server on the shared loopback ports). UI thread.
+void setSlotQuery(SlotQueryFn query);
 
 // The latest check's result, once: none when no check has ended since the last take. UI thread,
 // on msgSlotCheckDone.

@@ -12,6 +12,7 @@
 #include "base/platform_host.h"
 #include "base/shell_host.h"
 #include "base/state.h"
+#include "servers/a2s.h"
 #include "servers/slot_check.h"
 #include "servers/status_table.h"
 #include "ui/a11y/reader.h"
@@ -32,6 +33,17 @@ ServerStatus withRoom(Server) {
     return online("de_dust2", 31, 32, 7);
 }
 
+// What the window's own checks find: the numbers the test's rows show, so none asks a real
+// server (other programs' stand-ins may answer on the catalogue's loopback ports).
+std::vector<ServerStatus> shownStatuses;
+
+ServerStatus asShown(Server server) {
+    for (size_t i = 0; i < servers.size(); ++i) {
+        if (servers[i].Port == server.Port) return shownStatuses[i];
+    }
+    return {};
+}
+
 const Element* rowButtonOf(const Elements& list, int64_t server) {
     for (const Element& e : list) {
         if (e.Kind == ElementKind::ConnectButton && rowButtonServer(e.Does) == server) return &e;
@@ -50,6 +62,8 @@ struct WaitingTest : ::testing::Test {
         Shared.Statuses[0] = online("de_dust2", 10, 32, 12);
         Shared.Statuses[1] = online("de_dust2", 32, 32, 9);  // full
         Shared.Statuses[2] = online("de_inferno", 24, 24, 3); // full
+        shownStatuses = Shared.Statuses;
+        setSlotQuery(asShown);
         setFullServerAnswer(FC::Cancel);
         forget();
     }
@@ -58,6 +72,7 @@ struct WaitingTest : ::testing::Test {
         settle();
         storeStatuses(std::vector<ServerStatus>(servers.size()));
         forget();
+        setSlotQuery(queryServer);
         hwndMain.store(nullptr);
     }
     // Lets a check the window asked for end, so nothing of it reaches the next test.
@@ -136,6 +151,7 @@ TEST_F(WaitingTest, aFullServerAsksFirstAndEachAnswerDoesItsOwn) {
     EXPECT_FALSE(waiting(State.Wait));
 
     Shared.Statuses[1].Players = 33; // more than the maximum: reserved slots in use
+    shownStatuses[1] = offline(5);   // and its first check finds it offline
     join(1, FC::Wait);
     EXPECT_EQ(takeFullServerQuestions(), std::vector<std::string>{"Server Kavrin Dust2 Only je plný (33/32)."});
     EXPECT_EQ(takeShellOpens(), std::vector<std::string>{}) << "no hand-over while full";
@@ -145,9 +161,10 @@ TEST_F(WaitingTest, aFullServerAsksFirstAndEachAnswerDoesItsOwn) {
     EXPECT_EQ(button(0), "PRIPOJIŤ");
     EXPECT_EQ(footer(), "Čakám na voľné miesto: Kavrin Dust2 Only (33/32)…");
     EXPECT_EQ(takeTimerCalls(), std::vector<std::string>{"start 2 5000"});
-    checkDone(); // asked at once: nobody answers on the catalogue's port here
+    checkDone(); // asked at once
     EXPECT_TRUE(waiting(State.Wait)) << "offline keeps the wait";
     EXPECT_EQ(footer(), "Čakám na voľné miesto: Kavrin Dust2 Only (offline)…");
+    EXPECT_EQ(said().back(), "Kavrin Dust2 Only (ADDR:27016) does not answer its check; waiting on");
     EXPECT_EQ(takeShellOpens(), std::vector<std::string>{});
 }
 
@@ -168,9 +185,8 @@ TEST_F(WaitingTest, aCheckWithRoomHandsOverOnceAndAsksForAttention) {
     EXPECT_EQ(said(), (std::vector<std::string>{
                           "waiting for a slot on Kavrin Dust2 Only (ADDR:27016), full at 32/32: a check every 5 s, "
                           "for 30 minutes at most",
-                          "Kavrin Dust2 Only (ADDR:27016) does not answer its check; waiting on",
                           "a slot opened on Kavrin Dust2 Only (ADDR:27016) at 31/32: joining it"}))
-        << "the first check asks nobody here: offline";
+        << "the first check, full at the row's numbers, says nothing new";
 
     ASSERT_TRUE(requestSlotCheck(1, withRoom)); // one more that was under way: nothing
     checkDone();
