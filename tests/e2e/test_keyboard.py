@@ -8,6 +8,7 @@ server: the question, the wait's checks, its row button and footer as seen and h
 hand-over when a slot opens, cancel, and closing while a wait runs."""
 
 import json
+import re
 import time
 
 import harness
@@ -256,6 +257,16 @@ def test_keyboard_alone_and_a_reader():
                             invoke="HERNÉ SERVERY  ·  1") == "text"
         wait_for_a_slot(s, app, log, handed, control)
         app.close()  # during a wait: nothing of it keeps the launcher running
+        said = [re.sub(r"\([0-9.]+:", "(ADDR:", line[len("kavrin: slots: "):])
+                for line in s.diagnostics() if line.startswith("kavrin: slots: ")]
+        casual, jailbreak = "Kavrin CS2 Casual (ADDR:27022)", "Kavrin JailBreak (ADDR:27019)"
+        period = ": a check every 5 s, for 30 minutes at most"
+        assert said == [f"waiting for a slot on {casual}, full at 64/64{period}",
+                        f"the wait for {casual} ended: cancelled by the player",
+                        f"waiting for a slot on {jailbreak}, full at 32/32{period}",
+                        f"a slot opened on {jailbreak} at 31/32: joining it",
+                        f"waiting for a slot on {casual}, full at 64/64{period}",
+                        f"the wait for {casual} ended: the window closes"], said
 
 
 

@@ -6,7 +6,9 @@
 
 #include <iterator>
 
+#include "base/diagnostics.h"
 #include "base/state.h"
+#include "base/system_libraries_win.h"
 #include "base/texts.h"
 #include "base/win.h"
 #include "ui/input/full_server_dialog.h"
@@ -23,8 +25,12 @@ constexpr int idJoinAnyway = 101;
 // activation context of the exe's manifest gives version 6, the one with task dialogs.
 TaskDialogIndirectFn taskDialogIndirect() {
     static const TaskDialogIndirectFn bound = [] {
-        HMODULE library = LoadLibraryExW(L"comctl32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        HMODULE library = loadSystemLibrary(L"comctl32.dll");
         FARPROC found = library != nullptr ? GetProcAddress(library, "TaskDialogIndirect") : nullptr;
+        if (library != nullptr && found == nullptr) {
+            diagnose("libraries", "comctl32.dll has no TaskDialogIndirect (not version 6): a full server "
+                                  "is joined without asking");
+        }
         return reinterpret_cast<TaskDialogIndirectFn>(reinterpret_cast<void*>(found));
     }();
     return bound;
@@ -53,7 +59,12 @@ FullServerChoice askFullServer(const std::string& question) {
     config.pButtons = buttons;
     config.nDefaultButton = idWait;
     int pressed = IDCANCEL;
-    if (FAILED(show(&config, &pressed, nullptr, nullptr))) return FullServerChoice::JoinAnyway;
+    const HRESULT shown = show(&config, &pressed, nullptr, nullptr);
+    if (FAILED(shown)) {
+        diagnose("window", "the full server's question could not be shown (" + errorText(static_cast<uint32_t>(shown)) +
+                               "): joined without asking");
+        return FullServerChoice::JoinAnyway;
+    }
     if (pressed == idWait) return FullServerChoice::Wait;
     return pressed == idJoinAnyway ? FullServerChoice::JoinAnyway : FullServerChoice::Cancel;
 }
