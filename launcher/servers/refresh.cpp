@@ -130,9 +130,10 @@ void runCoordinator(QueryFn query, Clock::time_point deadline) {
     for (QueryReport& r : reports) table.push_back(r.Status);
     // Entry by entry: a slot check that ended after a worker keeps its newer result.
     storeStatuses(table, stamps);
+    // Said before the next refresh may start: lastOutcomes is this coordinator's alone.
+    sayChanges(reports);
     refreshRunning.store(false);
     postUI(msgRefreshDone);
-    sayChanges(reports);
 }
 
 } // namespace

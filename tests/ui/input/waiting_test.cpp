@@ -236,7 +236,9 @@ TEST_F(WaitingTest, anotherFullServerReplacesTheWaitAndAJoinElsewhereEndsIt) {
     EXPECT_EQ(button(1), "PRIPOJIŤ");
     EXPECT_EQ(button(2), "ZRUŠIŤ ČAKANIE");
     EXPECT_EQ(footer(), "Čakám na voľné miesto: Kavrin DeathMatch (24/24)…");
-    settle();
+    settle(); // the two waits' first checks: one or both ran, as the threads went
+    takePostedMessages();
+    takeSlotCheck();
     ASSERT_TRUE(requestSlotCheck(1, withRoom)); // the first server's slot: not waited for now
     checkDone();
     EXPECT_EQ(takeShellOpens(), std::vector<std::string>{});
