@@ -7,7 +7,8 @@ manifest server on https://localhost:8443/ announcing 1.9.0, and in a private Wi
 powershell.exe and a recorder for steam:// and https:// hand-overs.
 
 With a display ($DISPLAY) the launcher opens there and the demo ends when it is closed.
-Without one it runs on a virtual display, saves build/demo-launcher.png and closes.
+Without one it runs on a virtual display, saves build/demo-launcher.png (and the player card's
+and a slot wait's pictures) and closes.
 """
 
 import os
@@ -20,6 +21,18 @@ ROOT = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(ROOT / "tests" / "e2e"))
 
 import harness  # noqa: E402
+
+
+def wait_for_a_slot(s, app):
+    """Counter-Strike 2's overview waiting for a slot on its full server (64/64): PRIPOJIŤ of its
+    quick row, "Počkať na miesto" in the question; returns the screenshot."""
+    app.click(*harness.CARD_CS2)
+    app.click(1045, 490, settle=0.1)
+    harness.poll_until(lambda: harness.dialogs(s), 10, "the full server's question", interval=0.2)
+    harness.dialogs(s, press=1)
+    app.xdotool("mousemove", "--window", app.window, 700, 150)  # no player card
+    return app.wait_for(harness.footer_is(harness.ORANGE), "demo-waiting",
+                        what="the footer telling of the wait")
 
 
 def main():
@@ -46,7 +59,10 @@ def main():
             time.sleep(2)
             players = ROOT / "build" / "demo-players.png"
             shutil.copy(app.screenshot("demo-players").path, players)
-            print(f"No display: ran on a virtual one; screenshots saved to {target} and {players}")
+            waiting = ROOT / "build" / "demo-waiting.png"
+            shutil.copy(wait_for_a_slot(s, app).path, waiting)
+            print(f"No display: ran on a virtual one; screenshots saved to {target}, {players} "
+                  f"and {waiting}")
             app.close()
         log = ROOT / "build" / "demo-handed-over.log"
         with open(log, "w", encoding="utf-8") as out:

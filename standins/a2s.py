@@ -4,13 +4,16 @@ and A2S_PLAYER (the player list) and A2S_RULES (the public settings) in others.
 
 Usage:
   python3 standins/a2s.py [--config FILE] [--log FILE] [--bind-wait SECONDS] [--stdin-eof]
-                          [SERVER ...]
+                          [--control FILE] [SERVER ...]
 
   --config FILE      read SERVERs from FILE, one per line ('#' starts a comment)
   --log FILE         append one JSON line per datagram received or sent:
                      {"t": unix time, "port": 27015, "dir": "in"|"out", "hex": "ffffffff54..."}
   --bind-wait SECS   retry a port that is in use for up to SECS seconds (default 0)
   --stdin-eof        stop when standard input reaches its end (the starter went away)
+  --control FILE     change servers while they run: lines "PORT players=N max=M" (either key
+                     alone too), read again at each request once the file has changed; replace
+                     it whole (write another file, then rename it over this one)
 
 SERVER, one command-line argument or one config line, split by shell rules:
   [ADDRESS:]PORT MODE [KEY=VALUE ...]
@@ -370,6 +373,35 @@ def replies_for(p, data):
     return []
 
 
+class Control:
+    """--control FILE: the players and maximum of ports, changed while the stand-in runs."""
+
+    def __init__(self, path):
+        self.path = path
+        self.seen = None
+
+    def apply(self, ports):
+        if not self.path:
+            return
+        try:
+            stat = os.stat(self.path)
+        except FileNotFoundError:
+            return
+        version = (stat.st_ino, stat.st_mtime_ns, stat.st_size)
+        if version == self.seen:
+            return
+        self.seen = version
+        with open(self.path, encoding="utf-8") as f:
+            for line in f:
+                words = shlex.split(line, comments=True)
+                for p in (p for p in ports if words and str(p.port) == words[0]):
+                    for word in words[1:]:
+                        key, _, value = word.partition("=")
+                        if key not in ("players", "max"):
+                            fail("--control: only players= and max= change (%r)" % word)
+                        setattr(p, key, parse_option(key, value))
+
+
 class Log:
     def __init__(self, path):
         self.file = open(path, "a", encoding="utf-8") if path else None
@@ -409,7 +441,7 @@ def catch_stop_signals():
     return wake_r, wake_w
 
 
-def serve(ports, log, stop_on_stdin, wake_r):
+def serve(ports, log, stop_on_stdin, wake_r, control):
     selector = selectors.DefaultSelector()
     selector.register(wake_r, selectors.EVENT_READ, "stop")
     if stop_on_stdin:
@@ -433,6 +465,7 @@ def serve(ports, log, stop_on_stdin, wake_r):
             except OSError:
                 continue
             log.write(p.port, "in", data)
+            control.apply(ports)
             if data.startswith(REQUEST):
                 replies = replies_for(p, data)
             elif data.startswith(PLAYER_REQUEST) and len(data) == 9:
@@ -459,6 +492,7 @@ def main():
     parser.add_argument("--log")
     parser.add_argument("--bind-wait", type=float, default=0.0)
     parser.add_argument("--stdin-eof", action="store_true")
+    parser.add_argument("--control")
     parser.add_argument("server", nargs="*")
     args = parser.parse_args()
     wake = catch_stop_signals()
@@ -474,7 +508,7 @@ def main():
     log = Log(args.log)
     print("ready " + " ".join(
         ("[%s]:%d" if ":" in p.address else "%s:%d") % (p.address, p.port) for p in ports), flush=True)
-    serve(ports, log, args.stdin_eof, wake[0])
+    serve(ports, log, args.stdin_eof, wake[0], Control(args.control))
     for p in ports:
         p.sock.close()
     return 0

@@ -23,6 +23,7 @@
 #include "ui/input/player_card.h"
 #include "ui/input/pointer.h"
 #include "ui/input/pointer_win.h"
+#include "ui/input/waiting.h"
 #include "ui/input/window_view.h"
 #include "ui/view/elements.h"
 #include "ui/view/fit.h"
@@ -236,6 +237,14 @@ void onBackgroundResult() {
     announceContentChanged(windowState, copySharedState(windowState));
 }
 
+// A slot wait's check came back: the wait takes it, and the server's row shows it.
+void onSlotCheckDone() {
+    const SharedCopy shared = copySharedState(windowState);
+    slotCheckDone(windowState, shared, WaitClock::now());
+    invalidate();
+    announceContentChanged(windowState, shared);
+}
+
 void onToolDone() {
     ToolResult result = popToolResult();
     if (!result.Message.empty()) {
@@ -260,6 +269,7 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         // The window is not destroyed: the loop ends and the process with it, without
         // waiting for background work.
         KillTimer(mainWindow(), refreshTimerID);
+        closeSlotWait(windowState);
         PostQuitMessage(0);
         return 0;
     case WM_ERASEBKGND:
@@ -277,6 +287,8 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_TIMER:
         if (wParam == refreshTimerID) {
             startRefresh();
+        } else if (wParam == slotTimerID) {
+            slotTimerTick(windowState, copySharedState(windowState), WaitClock::now());
         }
         return 0;
     case WM_LBUTTONDOWN:
@@ -326,6 +338,9 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     case msgPlayersDone:
     case msgRulesDone:
         onBackgroundResult();
+        return 0;
+    case msgSlotCheckDone:
+        onSlotCheckDone();
         return 0;
     case msgToolDone:
         onToolDone();

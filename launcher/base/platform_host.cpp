@@ -6,6 +6,7 @@
 
 #include "repaint.h"
 #include "state.h"
+#include "window_timer.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ struct PlatformRecord {
     std::mutex lock;
     std::vector<unsigned> posted;
     int invalidates = 0;
+    std::vector<std::string> timers;
     std::atomic<void (*)(unsigned)> observer{nullptr};
 };
 
@@ -47,4 +49,21 @@ int takeInvalidateCount() {
     int count = platformRecord.invalidates;
     platformRecord.invalidates = 0;
     return count;
+}
+
+void startWindowTimer(unsigned id, unsigned periodMS) {
+    std::lock_guard guard(platformRecord.lock);
+    platformRecord.timers.push_back("start " + std::to_string(id) + " " + std::to_string(periodMS));
+}
+
+void stopWindowTimer(unsigned id) {
+    std::lock_guard guard(platformRecord.lock);
+    platformRecord.timers.push_back("stop " + std::to_string(id));
+}
+
+std::vector<std::string> takeTimerCalls() {
+    std::lock_guard guard(platformRecord.lock);
+    std::vector<std::string> taken;
+    taken.swap(platformRecord.timers);
+    return taken;
 }

@@ -1,6 +1,7 @@
 // Host twin of the window side of the shared state: what postUI and invalidate would have
 // done, recorded so that tests can see it. Thread-safe.
 #pragma once
+#include <string>
 #include <vector>
 
 std::vector<unsigned> takePostedMessages();
@@ -8,3 +9,6 @@ int takeInvalidateCount();
 // Called on the posting thread with each message right after it is recorded; null: none.
 // Lets a test look at other state at the very moment a message goes out.
 void setPostObserver(void (*observer)(unsigned message));
+// The window timers started and stopped since the last take, in order: "start ID PERIOD",
+// "stop ID".
+std::vector<std::string> takeTimerCalls();

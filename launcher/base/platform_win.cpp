@@ -3,6 +3,7 @@
 
 #include "repaint.h"
 #include "state.h"
+#include "window_timer.h"
 
 void postWindowMessage(WindowHandle window, unsigned message) {
     PostMessageW(hwndOf(window), message, 0, 0);
@@ -10,4 +11,12 @@ void postWindowMessage(WindowHandle window, unsigned message) {
 
 void invalidate() {
     InvalidateRect(hwndOf(hwndMain.load()), nullptr, FALSE);
+}
+
+void startWindowTimer(unsigned id, unsigned periodMS) {
+    SetTimer(hwndOf(hwndMain.load()), id, periodMS, nullptr);
+}
+
+void stopWindowTimer(unsigned id) {
+    KillTimer(hwndOf(hwndMain.load()), id);
 }

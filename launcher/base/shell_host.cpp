@@ -12,6 +12,8 @@ struct ShellRecord {
     std::vector<std::string> opens;
     std::vector<MessageBoxCall> boxes;
     int openResult = 42;
+    std::vector<WindowHandle> flashed;
+    int sounds = 0;
     void (*boxHook)() = nullptr;
 };
 
@@ -57,4 +59,28 @@ void setShellOpenResult(int result) {
 void setMessageBoxHook(void (*hook)()) {
     std::lock_guard guard(shellRecord.lock);
     shellRecord.boxHook = hook;
+}
+
+void flashUntilFront(WindowHandle window) {
+    std::lock_guard guard(shellRecord.lock);
+    shellRecord.flashed.push_back(window);
+}
+
+void playNotificationSound() {
+    std::lock_guard guard(shellRecord.lock);
+    ++shellRecord.sounds;
+}
+
+std::vector<WindowHandle> takeFlashedWindows() {
+    std::lock_guard guard(shellRecord.lock);
+    std::vector<WindowHandle> taken;
+    taken.swap(shellRecord.flashed);
+    return taken;
+}
+
+int takeNotificationSounds() {
+    std::lock_guard guard(shellRecord.lock);
+    const int taken = shellRecord.sounds;
+    shellRecord.sounds = 0;
+    return taken;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "types.h"
+
 struct MessageBoxCall {
     std::string Text;
     std::string Title;
@@ -19,3 +21,6 @@ std::vector<MessageBoxCall> takeMessageBoxes();
 void setShellOpenResult(int result);
 // Called while each box is "open", so a test can look at the state at that moment; null: none.
 void setMessageBoxHook(void (*hook)());
+// The windows flashed and the notification sounds played since the last take.
+std::vector<WindowHandle> takeFlashedWindows();
+int takeNotificationSounds();

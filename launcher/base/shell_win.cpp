@@ -19,3 +19,12 @@ void showMessageBox(const std::string& text, const std::string& title) {
     MessageBoxW(hwndOf(hwndMain.load()), wideOrNull(utf16(text)), wideOrNull(utf16(title)),
                 MB_OK | MB_ICONINFORMATION);
 }
+
+void flashUntilFront(WindowHandle window) {
+    FLASHWINFO flash{sizeof flash, hwndOf(window), FLASHW_ALL | FLASHW_TIMERNOFG, 0, 0};
+    FlashWindowEx(&flash);
+}
+
+void playNotificationSound() {
+    MessageBeep(MB_ICONASTERISK);
+}

@@ -68,6 +68,13 @@ inline constexpr const char* textRowOffline = "offline";
 inline constexpr const char* textRowCheckingLine = "Kontrolujem stav…";
 inline constexpr const char* textRowOfflineLine = "Server je momentálne offline";
 inline constexpr const char* textConnect = "PRIPOJIŤ";
+inline constexpr const char* textCancelWait = "ZRUŠIŤ ČAKANIE"; // the row's button during a slot wait
+
+// --- joining a full server: the question's answers (the question and the footer's notices carry
+// a name and numbers: ui/view/number_texts.h) ---
+inline constexpr const char* textWaitForSlot = "Počkať na miesto";
+inline constexpr const char* textJoinAnyway = "Pripojiť aj tak";
+inline constexpr const char* textCancel = "Zrušiť";
 
 // --- the player card (a server's player list, on demand) ---
 inline constexpr const char* textPlayersTitle = "HRÁČI NA SERVERI";

@@ -44,8 +44,10 @@ inline constexpr unsigned msgToolDone = 0x8003;
 inline constexpr unsigned msgUpdateDone = 0x8004;
 inline constexpr unsigned msgPlayersDone = 0x8005; // a server's player list was stored
 inline constexpr unsigned msgRulesDone = 0x8006;   // a server's rules were stored
+inline constexpr unsigned msgSlotCheckDone = 0x8007; // a slot wait's check was stored
 
 inline constexpr unsigned refreshTimerID = 1;
+inline constexpr unsigned slotTimerID = 2; // runs while a slot wait or its ending notice does
 
 struct UpdateManifest {
     std::string Product;

@@ -23,6 +23,10 @@ const std::vector<Server>& servers = *new std::vector<Server>{
     entry("Kavrin CS2 Casual", "CASUAL", 27022, gameCS2),
 };
 
+bool isFull(const ServerStatus& status) {
+    return status.State == serverOnline && status.Players >= status.Max;
+}
+
 std::vector<int64_t> serverIndices(Game game) {
     std::vector<int64_t> indices;
     for (size_t i = 0; i < servers.size(); ++i) {

@@ -43,6 +43,10 @@ struct StatusSummary {
     bool operator==(const StatusSummary&) const = default;
 };
 
+// Full: online, and its players at least its maximum (the numbers its row shows). A server
+// that is not online is not full: nothing is known of its slots.
+bool isFull(const ServerStatus& status);
+
 // Immutable; read without a lock from any thread. Never destroyed.
 extern const std::vector<Server>& servers;
 

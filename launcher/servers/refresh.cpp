@@ -33,23 +33,25 @@ std::atomic<bool> refreshRunning{false};
 struct RefreshRun {
     std::vector<QueryReport> Reports;
     std::vector<bool> Reported;
+    std::vector<uint64_t> Stamps; // when each result became known (status_table.h)
     std::mutex Lock;
     std::condition_variable AllDone;
     size_t Pending;
     bool Closed = false;
 
-    explicit RefreshRun(size_t count) : Reports(count), Reported(count, false), Pending(count) {}
+    explicit RefreshRun(size_t count) : Reports(count), Reported(count, false), Stamps(count), Pending(count) {}
 };
 
 // The last outcome of each server's query, for the line said when it changes. Coordinator
 // only (refreshes never overlap); never destroyed.
 std::vector<QueryOutcome>& lastOutcomes = *new std::vector<QueryOutcome>;
 
-void store(RefreshRun& run, size_t index, QueryReport report) {
+void store(RefreshRun& run, size_t index, QueryReport report, uint64_t stamp) {
     std::lock_guard lock(run.Lock);
     if (run.Closed) return; // too late: the refresh has ended without it
     run.Reports[index] = std::move(report);
     run.Reported[index] = true;
+    run.Stamps[index] = stamp;
     if (--run.Pending == 0) run.AllDone.notify_one();
 }
 
@@ -103,25 +105,35 @@ void runCoordinator(QueryFn query, Clock::time_point deadline) {
     auto run = std::make_shared<RefreshRun>(servers.size());
     for (size_t i = 0; i < servers.size(); ++i) {
         const bool started = startThread("the query of " + servers[i].Name,
-                                         [run, i, query] { store(*run, i, query(servers[i])); });
+                                         [run, i, query] {
+                                             QueryReport report = query(servers[i]);
+                                             store(*run, i, std::move(report), newStatusStamp());
+                                         });
         if (!started) giveUp(*run);
     }
     std::vector<QueryReport> reports;
+    std::vector<uint64_t> stamps;
     {
         std::unique_lock lock(run->Lock);
         run->AllDone.wait_until(lock, deadline, [&run] { return run->Pending == 0; });
         run->Closed = true;
         reports = run->Reports;
+        stamps = run->Stamps;
+        const uint64_t atDeadline = newStatusStamp();
         for (size_t i = 0; i < reports.size(); ++i) {
-            if (!run->Reported[i]) reports[i] = notReported();
+            if (run->Reported[i]) continue;
+            reports[i] = notReported();
+            stamps[i] = atDeadline; // known as not reported now
         }
     }
     std::vector<ServerStatus> table;
     for (QueryReport& r : reports) table.push_back(r.Status);
-    storeStatuses(std::move(table));
+    // Entry by entry: a slot check that ended after a worker keeps its newer result.
+    storeStatuses(table, stamps);
+    // Said before the next refresh may start: lastOutcomes is this coordinator's alone.
+    sayChanges(reports);
     refreshRunning.store(false);
     postUI(msgRefreshDone);
-    sayChanges(reports);
 }
 
 } // namespace

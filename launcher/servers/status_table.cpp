@@ -1,6 +1,7 @@
-// The status table behind its reader/writer lock.
+// The status table behind its reader/writer lock; each entry keeps the stamp of its result.
 #include "status_table.h"
 
+#include <atomic>
 #include <mutex>
 #include <shared_mutex>
 
@@ -9,6 +10,7 @@ namespace {
 struct StatusTable {
     std::shared_mutex Lock;
     std::vector<ServerStatus> Statuses = std::vector<ServerStatus>(servers.size());
+    std::vector<uint64_t> Stamps = std::vector<uint64_t>(servers.size());
 };
 
 // Made at its first use (the catalogue it is sized by is ready then, whatever the order of
@@ -19,6 +21,15 @@ StatusTable& statusTable() {
     return made;
 }
 
+std::atomic<uint64_t> lastStamp{0};
+
+// Under the write lock.
+void storeIfNewer(StatusTable& table, size_t index, const ServerStatus& status, uint64_t stamp) {
+    if (index >= table.Statuses.size() || stamp <= table.Stamps[index]) return;
+    table.Statuses[index] = status;
+    table.Stamps[index] = stamp;
+}
+
 } // namespace
 
 std::vector<ServerStatus> copyStatuses() {
@@ -26,7 +37,23 @@ std::vector<ServerStatus> copyStatuses() {
     return statusTable().Statuses;
 }
 
-void storeStatuses(const std::vector<ServerStatus>& statuses) {
+uint64_t newStatusStamp() {
+    return lastStamp.fetch_add(1) + 1;
+}
+
+void storeStatuses(const std::vector<ServerStatus>& table, const std::vector<uint64_t>& stamps) {
     std::unique_lock lock(statusTable().Lock);
-    statusTable().Statuses = statuses;
+    for (size_t i = 0; i < table.size() && i < stamps.size(); ++i) {
+        storeIfNewer(statusTable(), i, table[i], stamps[i]);
+    }
+}
+
+void storeStatus(int64_t index, const ServerStatus& status, uint64_t stamp) {
+    if (index < 0) return;
+    std::unique_lock lock(statusTable().Lock);
+    storeIfNewer(statusTable(), static_cast<size_t>(index), status, stamp);
+}
+
+void storeStatuses(const std::vector<ServerStatus>& table) {
+    storeStatuses(table, std::vector<uint64_t>(table.size(), newStatusStamp()));
 }

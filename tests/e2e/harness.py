@@ -575,6 +575,25 @@ def message_boxes(session, close=False):
     return boxes
 
 
+def dialogs(session, press=None):
+    """The open dialogs as [(title, text, [button labels])]; press: that button (from 1, in the
+    order listed) of each is clicked."""
+    args = ["--press", press] if press else []
+    out = session.wine(STANDINS / "msgbox_info.exe", *args, capture=True)
+    found = []
+    for line in out.stdout.splitlines():
+        key, _, value = line.partition("=")
+        if key == "title":
+            found.append((value, None, []))
+        elif key == "text" and found:
+            found[-1] = (found[-1][0], value, found[-1][2])
+        elif key == "button" and found:
+            found[-1][2].append(value)
+    assert out.returncode == 0 and f"boxes={len(found)}" in out.stdout, \
+        f"msgbox_info.exe: exit {out.returncode}, output {out.stdout!r}"
+    return found
+
+
 def wait_for_box(session, timeout=10.0):
     """Waits until at least one message box is open and returns them; raises TimeoutError."""
     return poll_until(lambda: message_boxes(session), timeout, "a message box", interval=0.25)
@@ -621,14 +640,25 @@ def prefix_path(session, windows_path):
     return session.prefix / "drive_c" / windows_path[3:].replace("\\", "/")
 
 
-def start_a2s(session, *specs, config=None):
-    """A2S stand-in on loopback; returns its log path (one JSON line per datagram)."""
+def start_a2s(session, *specs, config=None, control=None):
+    """A2S stand-in on loopback; returns its log path (one JSON line per datagram). control: the
+    file through which set_a2s changes its servers while it runs."""
     log = session.dir / "a2s.log"
     argv = ["python3", str(ROOT / "standins" / "a2s.py"), "--log", str(log), "--bind-wait", "5"]
     if config:
         argv += ["--config", str(config)]
+    if control:
+        argv += ["--control", str(control)]
     session.background(argv + list(specs), ready="ready")
     return log
+
+
+def set_a2s(control, *lines):
+    """Changes the running A2S stand-in's servers ("27016 players=31"): the control file is
+    replaced whole, so the stand-in never reads half of it."""
+    fresh = Path(str(control) + ".new")
+    fresh.write_text("".join(line + "\n" for line in lines), encoding="utf-8")
+    os.replace(fresh, control)
 
 
 def requests_seen(log):

@@ -78,4 +78,26 @@ TEST(Catalogue, statusSummaryCountsOnlineServersOfOneGame) {
     }
 }
 
+// Full is what the row shows: online, and players at least the maximum.
+TEST(Catalogue, aServerIsFullWhenOnlineAndItsPlayersReachTheMaximum) {
+    struct Case {
+        ServerStatus Status;
+        bool Full;
+        const char* Name;
+    };
+    const Case cases[] = {
+        {onDust2(32, 32, 9), true, "every slot taken"},
+        {onDust2(33, 32, 9), true, "more than the maximum (reserved slots)"},
+        {onDust2(31, 32, 9), false, "one slot free"},
+        {onDust2(0, 0, 9), true, "a server with no slots"},
+        {onDust2(255, 255, 9), true, "the protocol's largest"},
+        {offline(40), false, "offline: nothing is known of its slots"},
+        {ServerStatus{serverOffline, "de_dust2", 32, 32, 9}, false, "offline with numbers left over"},
+        {ServerStatus{}, false, "not queried yet"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isFull(c.Status), c.Full) << c.Name;
+    }
+}
+
 } // namespace

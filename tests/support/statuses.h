@@ -1,6 +1,7 @@
 // Status table fixtures shared by the tests: a server that answered, and one that did not.
 #pragma once
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "servers/catalogue.h"
@@ -12,4 +13,10 @@ inline ServerStatus online(const std::string& map, int64_t players, int64_t max,
 // What a query that got no usable reply stores: the map shows "—", the ping may be set.
 inline ServerStatus offline(int64_t ping = 0) {
     return ServerStatus{serverOffline, "\xE2\x80\x94", 0, 0, ping};
+}
+
+// How a failing comparison shows a status.
+inline void PrintTo(const ServerStatus& s, std::ostream* out) {
+    *out << "{state " << static_cast<int>(s.State) << ", \"" << s.Map << "\", " << s.Players << "/" << s.Max
+         << ", " << s.PingMS << " ms}";
 }

@@ -9,6 +9,7 @@
 #include "tools/tool_runner.h"
 #include "ui/input/focus.h"
 #include "ui/input/player_card.h"
+#include "ui/input/waiting.h"
 #include "ui/view/elements.h"
 #include "update/update.h"
 
@@ -48,7 +49,10 @@ void performAction(WindowState& state, const SharedCopy& shared, const Action& a
         launchGame(state.SelectedGame);
         break;
     case ActionKind::Connect:
-        connectServer(action.Index);
+        joinServer(state, shared, action.Index);
+        break;
+    case ActionKind::CancelWait:
+        cancelSlotWait(state, shared, action.Index);
         break;
     case ActionKind::Refresh:
         startRefresh();

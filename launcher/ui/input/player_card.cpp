@@ -79,9 +79,10 @@ void pointerLeft(WindowState& state, const SharedCopy& shared) {
 void cardFollowsFocus(WindowState& state, const SharedCopy& shared) {
     const View view = windowView(state, shared);
     int64_t server = -1;
-    if (state.Focused.Kind == ActionKind::Connect) {
+    const int64_t focusedRow = rowButtonServer(state.Focused);
+    if (focusedRow >= 0) {
         for (size_t k = 0; k < view.Rows.size(); ++k) {
-            if (view.Rows[k] == state.Focused.Index && rowHasCard(view.Statuses[k])) server = view.Rows[k];
+            if (view.Rows[k] == focusedRow && rowHasCard(view.Statuses[k])) server = view.Rows[k];
         }
     }
     if (server >= 0) {

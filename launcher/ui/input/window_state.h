@@ -3,6 +3,7 @@
 #pragma once
 #include "base/types.h"
 #include "ui/input/click_tracker.h"
+#include "ui/input/slot_wait.h"
 #include "ui/view/action.h"
 
 struct WindowState {
@@ -19,6 +20,8 @@ struct WindowState {
     ClickTracker Clicks;    // the left button's press
     int64_t CardServer = -1;     // the server whose player card is shown; -1: none
     bool CardByKeyboard = false; // shown for the focused PRIPOJIŤ, not for the pointer
+    SlotWait Wait;               // waiting for a slot on a full server (ui/input/waiting.h)
+    bool SlotTimerOn = false;    // timer slotTimerID runs (while the wait needs it)
 };
 
 // Whether the focus mark is drawn: after keyboard use, or always where the system says so.

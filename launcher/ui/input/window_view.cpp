@@ -22,5 +22,7 @@ View windowView(const WindowState& state, const SharedCopy& shared) {
     view.FocusCues = cuesShown(state);
     view.CardServer = state.CardServer;
     if (state.CardServer >= 0 && state.CardServer == shared.CardServer) view.CardList = shared.CardList;
+    view.WaitServer = state.Wait.Server;
+    view.Notice = waitNotice(state.Wait);
     return view;
 }

@@ -19,6 +19,7 @@ enum class ActionKind {
     CheckClient,
     OpenFolder,
     OpenDownloads,
+    CancelWait, // Index: the catalogue position of the server waited for
 };
 
 struct Action {
@@ -27,3 +28,14 @@ struct Action {
 
     bool operator==(const Action&) const = default;
 };
+
+// A server row's button: PRIPOJIŤ, or ZRUŠIŤ ČAKANIE while a slot wait watches that server. The
+// catalogue position it acts for; -1 for any other target.
+inline int64_t rowButtonServer(const Action& action) {
+    return action.Kind == ActionKind::Connect || action.Kind == ActionKind::CancelWait ? action.Index : -1;
+}
+
+// What the row button of the server at index does while waitServer is waited for (-1: none).
+inline Action rowButtonAction(int64_t index, int64_t waitServer) {
+    return {index == waitServer ? ActionKind::CancelWait : ActionKind::Connect, index};
+}

@@ -60,7 +60,37 @@ std::string compactLine(const ServerStatus& status) {
 }
 
 std::string footerText(const View& view) {
+    const WaitNotice& notice = view.Notice;
+    const std::string name = notice.Server >= 0 && static_cast<size_t>(notice.Server) < servers.size()
+                                 ? servers[static_cast<size_t>(notice.Server)].Name
+                                 : std::string();
+    switch (notice.Kind) {
+    case WaitNoticeKind::Waiting:
+        return waitingText(name, notice.Players, notice.Max);
+    case WaitNoticeKind::Offline:
+        return waitingOfflineText(name);
+    case WaitNoticeKind::Joining:
+        return joiningText(name);
+    case WaitNoticeKind::Expired:
+        return waitExpiredText(name);
+    case WaitNoticeKind::None:
+        break;
+    }
     return view.Refreshing ? textRefreshRunning : textRefreshIdle;
+}
+
+bool footerGood(const View& view) {
+    switch (view.Notice.Kind) {
+    case WaitNoticeKind::Joining:
+        return true;
+    case WaitNoticeKind::Waiting:
+    case WaitNoticeKind::Offline:
+    case WaitNoticeKind::Expired:
+        return false;
+    case WaitNoticeKind::None:
+        break;
+    }
+    return !view.Refreshing;
 }
 
 std::vector<PlayerLine> playerCardLines(const PlayerList& list) {

@@ -29,8 +29,12 @@ RowColumns rowColumns(const ServerStatus& status);
 // A compact (overview) row's one status line.
 std::string compactLine(const ServerStatus& status);
 
-// The footer's notice: a refresh running, or the automatic refresh.
+// The footer's notice: a slot wait's, in place of the refresh line while there is one; else a
+// refresh running, or the automatic refresh.
 std::string footerText(const View& view);
+// Whether that notice is good news (the automatic refresh at rest, a slot that opened) rather
+// than something going on or that went wrong.
+bool footerGood(const View& view);
 
 // Whether the view's game was found: the sidebar's status line.
 bool gameFound(const View& view);

@@ -88,7 +88,7 @@ void addSidebar(Elements& list, const View& view) {
 
 void addFooter(Elements& list, const View& view) {
     add(list, textElement(Kind::Footer, footerLine,
-                          {line(view.Refreshing ? Role::NoticeWaiting : Role::NoticeGood, footerNotice,
+                          {line(footerGood(view) ? Role::NoticeGood : Role::NoticeWaiting, footerNotice,
                                 footerText(view)),
                            line(Role::Credit, footerCredit, textCredit)}));
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "base/texts.h"
+#include "ui/view/questions.h"
+#include "ui/view/view.h"
 
 std::string appBadgeText(Game game) {
     return "STEAM APP " + std::to_string(steamAppID(game));
@@ -44,4 +46,24 @@ std::string compactOnlineText(const std::string& map, int64_t players, int64_t m
                               int64_t pingMS) {
     return map + " · " + std::to_string(players) + "/" + std::to_string(max) + " hráčov · " +
            pingText(pingMS);
+}
+
+std::string waitingText(const std::string& name, int64_t players, int64_t max) {
+    return "Čakám na voľné miesto: " + name + " (" + std::to_string(players) + "/" + std::to_string(max) + ")…";
+}
+
+std::string waitingOfflineText(const std::string& name) {
+    return "Čakám na voľné miesto: " + name + " (" + textRowOffline + ")…";
+}
+
+std::string joiningText(const std::string& name) {
+    return "Voľné miesto na " + name + " — pripájam…";
+}
+
+std::string waitExpiredText(const std::string& name) {
+    return "Čakanie na " + name + " skončilo po " + std::to_string(slotWaitLimit.count()) + " minútach.";
+}
+
+std::string fullServerQuestion(const std::string& name, int64_t players, int64_t max) {
+    return "Server " + name + " je plný (" + std::to_string(players) + "/" + std::to_string(max) + ").";
 }

@@ -21,3 +21,11 @@ std::string playerTimeText(int64_t seconds);
 // "%s · %d/%d hráčov · %d ms": the compact row of an online server.
 std::string compactOnlineText(const std::string& map, int64_t players, int64_t max,
                               int64_t pingMS);
+// "Čakám na voľné miesto: %s (%d/%d)…": the footer while a slot wait runs, with the latest
+// check's numbers; "(offline)" in place of the numbers while the server does not answer.
+std::string waitingText(const std::string& name, int64_t players, int64_t max);
+std::string waitingOfflineText(const std::string& name);
+// "Voľné miesto na %s — pripájam…": a slot opened and the server is handed to Steam.
+std::string joiningText(const std::string& name);
+// "Čakanie na %s skončilo po %d minútach.": the wait's time ran out.
+std::string waitExpiredText(const std::string& name);

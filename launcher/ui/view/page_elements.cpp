@@ -73,8 +73,11 @@ void addRows(Elements& list, const View& view) {
         row.Slot = k;
         row.Shown = i < shown;
         const int rowAt = add(list, row);
-        Element connect = buttonElement(Kind::ConnectButton, connectButton(top), textConnect,
-                                        {ActionKind::Connect, view.Rows[i]}, true, gameTone(server.Game));
+        // While a slot wait watches this server, its button cancels the wait, in the waiting tone.
+        const Action does = rowButtonAction(view.Rows[i], view.WaitServer);
+        const bool waited = does.Kind == ActionKind::CancelWait;
+        Element connect = buttonElement(Kind::ConnectButton, connectButton(top), waited ? textCancelWait : textConnect,
+                                        does, true, waited ? Tone::Waiting : gameTone(server.Game));
         connect.Slot = k;
         connect.Shown = row.Shown;
         connect.Context = rowAt;

@@ -2,6 +2,7 @@
 // copied once. Everything in ui/view is a pure function of it: the element list, the texts,
 // the focus order. Nothing that draws or answers a reader takes a lock or reads shared state.
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,21 @@
 #include "base/types.h"
 #include "servers/catalogue.h"
 #include "servers/player_list.h"
+
+// A slot wait (ui/input/slot_wait.h) ends by itself after this long.
+inline constexpr std::chrono::minutes slotWaitLimit{30};
+
+// What the footer says of a slot wait: while it waits (the latest check's numbers, or that the
+// server is offline), or once it ended by itself (a slot opened, 30 minutes passed).
+enum class WaitNoticeKind { None, Waiting, Offline, Joining, Expired };
+struct WaitNotice {
+    WaitNoticeKind Kind = WaitNoticeKind::None;
+    int64_t Server = -1; // catalogue position
+    int64_t Players = 0; // Waiting: the latest check's
+    int64_t Max = 0;
+
+    bool operator==(const WaitNotice&) const = default;
+};
 
 struct View {
     Game SelectedGame = gameCS16;
@@ -30,6 +46,10 @@ struct View {
     // The player card: the server it is shown for (-1: none) and a copy of its list.
     int64_t CardServer = -1;
     PlayerList CardList;
+    // The slot wait: the server whose row button reads ZRUŠIŤ ČAKANIE (-1: none), and the
+    // footer's notice of it, in place of the refresh line (None: the refresh line).
+    int64_t WaitServer = -1;
+    WaitNotice Notice;
 };
 
 // The page that is shown for a game: Counter-Strike 2 has no tools page, so asking for it

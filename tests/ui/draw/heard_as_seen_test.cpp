@@ -94,7 +94,8 @@ std::vector<Player> players(int count) {
 
 // Both games, the three pages, the statuses of every kind of server (not asked, online with a
 // map, with none, with a long one, offline), a refresh running or not, every state of the
-// update button, and the player card in each of its states on every shown row.
+// update button, a slot wait for every server with each of the footer's notices, and the player
+// card in each of its states on every shown row.
 TEST(HeardAsSeen, everyViewDrawsItsElementsLinesAndIsHeardByThem) {
     std::vector<ServerStatus> online16(servers.size());
     for (size_t i = 0; i < online16.size(); ++i) {
@@ -123,6 +124,19 @@ TEST(HeardAsSeen, everyViewDrawsItsElementsLinesAndIsHeardByThem) {
                                                 << static_cast<int>(page) << " table " << t);
                 checkView(viewOf(s));
                 ++views;
+                // A slot wait for each of the game's servers, its footer in each of its states.
+                const WaitNoticeKind notices[] = {WaitNoticeKind::Waiting, WaitNoticeKind::Offline,
+                                                  WaitNoticeKind::Joining, WaitNoticeKind::Expired};
+                for (int64_t server : viewOf(s).Rows) {
+                    View view = viewOf(s);
+                    const WaitNoticeKind kind = notices[static_cast<size_t>(server) % 4];
+                    const bool runs = kind == WaitNoticeKind::Waiting || kind == WaitNoticeKind::Offline;
+                    view.WaitServer = runs ? server : -1;
+                    view.Notice = {kind, server, 32, 32};
+                    SCOPED_TRACE(testing::Message() << "wait " << server << " notice " << static_cast<int>(kind));
+                    checkView(view);
+                    ++views;
+                }
                 if (t != 1 && t != 3) continue; // a card needs an online server
                 const View plain = viewOf(s);
                 for (int64_t server : plain.Rows) {
@@ -140,7 +154,7 @@ TEST(HeardAsSeen, everyViewDrawsItsElementsLinesAndIsHeardByThem) {
             }
         }
     }
-    EXPECT_EQ(views, 3 * (4 + 2 * 7 * 6) + 3 * (4 + 2 * 1 * 6));
+    EXPECT_EQ(views, 3 * (4 + 4 * 7 + 2 * 7 * 6) + 3 * (4 + 4 * 1 + 2 * 1 * 6));
 }
 
 } // namespace

@@ -18,7 +18,8 @@ std::string line(const Element& e) {
                                   "toolcard", "tool",   "footer", "players"};
     static const char* actions[] = {"none",   "cs16",   "cs2",   "overview", "servers",
                                     "tools",  "web",    "update", "launch",  "connect",
-                                    "refresh", "repair", "check", "folder",  "downloads"};
+                                    "refresh", "repair", "check", "folder",  "downloads",
+                                    "cancelwait"};
     static const char* roles[] = {"button", "text", "mouse", "deco"};
     static const char* marks[] = {"", "cs16", "cs2", "good", "waiting", "bad"};
     std::string texts;
@@ -29,7 +30,7 @@ std::string line(const Element& e) {
                       std::to_string(e.Area.Bottom) + " \"" + texts + "\"";
     if (e.Does.Kind != K::None) {
         out += std::string(" -> ") + actions[static_cast<int>(e.Does.Kind)];
-        if (e.Does.Kind == K::Connect) out += std::to_string(e.Does.Index);
+        if (rowButtonServer(e.Does) >= 0) out += std::to_string(e.Does.Index);
     }
     if (e.Active) out += " active";
     if (e.Focused) out += " focused";
@@ -222,6 +223,54 @@ TEST(Elements, ofEveryViewInReadingOrder) {
         "text info 324 320 1138 408 \"SAMOSTATNÁ CS2 KATEGÓRIA | CS2 už nie je iba tlačidlo pri CS 1.6. Má "
         "vlastný prehľad, vlastné servery a vlastné rozšírenia.\"",
         busyFooter}}));
+}
+
+// A slot wait: the waited server's row button cancels it, in the waiting tone, on both pages
+// that show the row; the footer tells of the wait in place of the refresh line, in the notice
+// colour of its news; nothing else of the view changes.
+TEST(Elements, aSlotWaitTurnsItsRowButtonAndTheFooter) {
+    struct Case {
+        Page Shown;
+        int64_t Waited;
+        WaitNotice Notice;
+        const char* Footer;
+        LineRole Role;
+    };
+    using N = WaitNoticeKind;
+    const Case cases[] = {
+        {ov, 1, {N::Waiting, 1, 32, 32}, "Čakám na voľné miesto: Kavrin Dust2 Only (32/32)…", LineRole::NoticeWaiting},
+        {sv, 1, {N::Offline, 1, 0, 0}, "Čakám na voľné miesto: Kavrin Dust2 Only (offline)…", LineRole::NoticeWaiting},
+        {sv, -1, {N::Joining, 1, 0, 0}, "Voľné miesto na Kavrin Dust2 Only — pripájam…", LineRole::NoticeGood},
+        {ov, -1, {N::Expired, 1, 0, 0}, "Čakanie na Kavrin Dust2 Only skončilo po 30 minútach.", LineRole::NoticeWaiting},
+        {tl, 7, {N::Waiting, 7, 64, 64}, "Čakám na voľné miesto: Kavrin CS2 Casual (64/64)…", LineRole::NoticeWaiting},
+    };
+    for (const Case& c : cases) {
+        ViewState state = mixed(gameCS16, c.Shown);
+        state.Refreshing = true; // the wait's notice stands in place of the refresh line
+        const Elements plain = elements(viewOf(state));
+        View view = viewOf(state);
+        view.WaitServer = c.Waited;
+        view.Notice = c.Notice;
+        const Elements waited = elements(view);
+        ASSERT_EQ(waited.size(), plain.size()) << c.Footer;
+        for (size_t i = 0; i < waited.size(); ++i) {
+            const Element& e = waited[i];
+            if (e.Kind == ElementKind::Footer) {
+                EXPECT_EQ(e.Lines[0].Text, c.Footer);
+                EXPECT_EQ(e.Lines[0].Role, c.Role) << c.Footer;
+                EXPECT_EQ(e.Lines[1], plain[i].Lines[1]) << "the credit stays";
+            } else if (e.Kind == ElementKind::ConnectButton && e.Does.Index == c.Waited) {
+                EXPECT_EQ(line(e), "button connect 968 " + std::to_string(e.Area.Top) + " 1122 " +
+                                       std::to_string(e.Area.Bottom) + " \"ZRUŠIŤ ČAKANIE\" -> cancelwait" +
+                                       std::to_string(c.Waited) + " active");
+                EXPECT_EQ(e.Accent, Tone::Waiting);
+                EXPECT_EQ(e.Shown, plain[i].Shown);
+            } else {
+                EXPECT_EQ(line(e), line(plain[i])) << c.Footer;
+                EXPECT_EQ(e.Accent, plain[i].Accent) << line(e);
+            }
+        }
+    }
 }
 
 // What a click, a key and a reader may act on: shown buttons only.

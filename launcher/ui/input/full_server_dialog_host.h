@@ -1,0 +1,13 @@
+// Host twin of the full server's question: records each question and answers as the test chose.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "ui/input/full_server_dialog.h"
+
+// The questions asked since the last take.
+std::vector<std::string> takeFullServerQuestions();
+// The answer from now on (Cancel until set).
+void setFullServerAnswer(FullServerChoice answer);
+// Called while each question is "open", so a test can deliver what arrives meanwhile; null: none.
+void setFullServerHook(void (*hook)());

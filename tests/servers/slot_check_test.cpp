@@ -1,0 +1,102 @@
+// The slot wait's check: one query at a time on a thread of its own, its result stored in the
+// status table as a result known now and handed to the window once.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "../support/posted.h"
+#include "../support/statuses.h"
+#include "base/diagnostics_host.h"
+#include "base/platform_host.h"
+#include "base/state.h"
+#include "base/threads_host.h"
+#include "servers/slot_check.h"
+#include "servers/status_table.h"
+
+namespace {
+
+// A query held until the test opens the gate: while it waits, a check is running.
+std::mutex gateLock;
+std::condition_variable gateOpened;
+bool gateOpen = false;
+std::atomic<int> queried{-1};
+
+ServerStatus heldQuery(Server server) {
+    queried.store(static_cast<int>(server.Port));
+    std::unique_lock lock(gateLock);
+    gateOpened.wait(lock, [] { return gateOpen; });
+    return online("de_mirage", 63, 64, 4);
+}
+
+void openGate() {
+    std::lock_guard lock(gateLock);
+    gateOpen = true;
+    gateOpened.notify_all();
+}
+
+struct SlotCheckTest : ::testing::Test {
+    void SetUp() override {
+        hwndMain.store(reinterpret_cast<WindowHandle>(0x1234));
+        gateOpen = false;
+        queried.store(-1);
+        takePostedMessages();
+        takeSlotCheck();
+    }
+    void TearDown() override {
+        openGate();
+        for (int i = 0; i < 1000 && isSlotCheckRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        takeSlotCheck();
+        storeStatuses(std::vector<ServerStatus>(servers.size()));
+        hwndMain.store(nullptr);
+    }
+};
+
+TEST_F(SlotCheckTest, oneCheckAtATimeItsResultStoredAndHandedOverOnce) {
+    storeStatuses(std::vector<ServerStatus>(servers.size()));
+    const uint64_t refreshWorker = newStatusStamp(); // a refresh under way had its result first
+    ASSERT_TRUE(requestSlotCheck(7, heldQuery));
+    EXPECT_TRUE(isSlotCheckRunning());
+    EXPECT_FALSE(requestSlotCheck(3, heldQuery)) << "a second check while one runs is dropped";
+    EXPECT_EQ(takeSlotCheck(), std::nullopt) << "nothing before the check ends";
+    openGate();
+    EXPECT_EQ(postedUntil(msgSlotCheckDone), std::vector<unsigned>{msgSlotCheckDone});
+    EXPECT_EQ(queried.load(), 27022) << "the server at the position asked for";
+    EXPECT_FALSE(isSlotCheckRunning()) << "cleared before the window hears of it";
+    EXPECT_EQ(takeSlotCheck(), (SlotCheck{7, online("de_mirage", 63, 64, 4)}));
+    EXPECT_EQ(takeSlotCheck(), std::nullopt) << "handed over once";
+    EXPECT_EQ(copyStatuses()[7], online("de_mirage", 63, 64, 4)) << "the row shows it";
+
+    // The refresh stores afterwards: its older result for the row is dropped, its others kept.
+    std::vector<ServerStatus> refreshed(servers.size(), online("de_dust2", 1, 32, 5));
+    refreshed[7] = online("de_mirage", 64, 64, 5);
+    storeStatuses(refreshed, std::vector<uint64_t>(servers.size(), refreshWorker));
+    EXPECT_EQ(copyStatuses()[7], online("de_mirage", 63, 64, 4));
+    EXPECT_EQ(copyStatuses()[0], online("de_dust2", 1, 32, 5));
+}
+
+TEST_F(SlotCheckTest, aPositionOutsideTheCatalogueStartsNothing) {
+    openGate();
+    EXPECT_FALSE(requestSlotCheck(-1, heldQuery));
+    EXPECT_FALSE(requestSlotCheck(static_cast<int64_t>(servers.size()), heldQuery));
+    EXPECT_FALSE(isSlotCheckRunning());
+    EXPECT_EQ(queried.load(), -1);
+}
+
+TEST_F(SlotCheckTest, aThreadTheSystemRefusesIsSaidAndTheNextCheckStarts) {
+    openGate();
+    takeDiagnosticLines();
+    refuseThreadStarts(1);
+    EXPECT_FALSE(requestSlotCheck(7, heldQuery));
+    EXPECT_FALSE(isSlotCheckRunning()) << "a refused start leaves no check running";
+    const std::vector<std::string> said = takeDiagnosticLines();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("the slot check of Kavrin CS2 Casual"), std::string::npos) << said[0];
+    ASSERT_TRUE(requestSlotCheck(7, heldQuery)) << "the next tick's check";
+    EXPECT_EQ(postedUntil(msgSlotCheckDone), std::vector<unsigned>{msgSlotCheckDone});
+    EXPECT_EQ(takeSlotCheck(), (SlotCheck{7, online("de_mirage", 63, 64, 4)}));
+}
+
+} // namespace
