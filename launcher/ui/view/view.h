@@ -10,6 +10,7 @@
 #include "base/types.h"
 #include "servers/catalogue.h"
 #include "servers/player_list.h"
+#include "servers/server_rules.h"
 
 struct View {
     Game SelectedGame = gameCS16;
@@ -27,9 +28,11 @@ struct View {
     // keyboard navigation only, as Windows' keyboard cues).
     Action Focus;
     bool FocusCues = false;
-    // The player card: the server it is shown for (-1: none) and a copy of its list.
+    // The player card: the server it is shown for (-1: none), and copies of its list and of
+    // its next map and time left.
     int64_t CardServer = -1;
     PlayerList CardList;
+    ServerRules CardRules;
 };
 
 // The page that is shown for a game: Counter-Strike 2 has no tools page, so asking for it
