@@ -45,6 +45,9 @@ CARD_INSIDE = (700, 380)      # over the second statistics card
 FIRST_NAME = (574, 208, 800, 230)
 CARD_TOP_WITH_RULES = 130
 RULES_LINE = (574, 182, 926, 202)
+# The second quick row's card opens below it; no rules line: its list right under the header.
+SECOND_CARD_TOP = 576
+SECOND_FIRST_NAME = (574, 634, 800, 656)
 
 
 def detail_traffic(log, direction, kind):
@@ -98,6 +101,11 @@ def check_card(dpi):
             return listed(sh) and sh.pixel(s_(700), s_(CARD_TOP_WITH_RULES + 2)) == CARD and \
                 sh.count(CARD, s_(x0), s_(y0), s_(x1), s_(y1)) < (s_(x1) - s_(x0)) * (s_(y1) - s_(y0))
 
+        def second_listed(sh):  # the second row's card, below it, its first name written
+            x0, y0, x1, y1 = SECOND_FIRST_NAME
+            return sh.pixel(s_(700), s_(SECOND_CARD_TOP + 2)) == CARD and \
+                sh.count(harness.TEXT, s_(x0), s_(y0), s_(x1), s_(y1)) > 0
+
         app.wait_for(footer(harness.GREEN), f"players-{dpi}-start", timeout=10)
         assert player_requests(log) == [], "the refresh asks for no player list"
         assert rules_requests(log) == [], "nor for rules"
@@ -135,11 +143,13 @@ def check_card(dpi):
         # sends no rules: the list comes all the same, and the card has no rules line.
         app.keys(*["Tab"] * 9, settle=0.5)  # sidebar (7), launch, quick row 0, quick row 1
         tabbed = time.monotonic()
-        app.keys("Tab", settle=0.5)
+        app.keys("Tab", settle=0)
+        app.wait_for(second_listed, f"players-{dpi}-keyboard", timeout=5, interval=0.05,
+                     what="the second server's card with its list")
+        print(f"  {dpi} DPI: a server silent to A2S_RULES: its list on screen "
+              f"{time.monotonic() - tabbed:.2f} s after the Tab (the rules query gives up at 0.9 s)")
         heard = harness.poll_until(lambda: card_of(s, f"players-{dpi}-keyboard"), 5,
                                    "the card for the focused PRIPOJIŤ")
-        print(f"  {dpi} DPI: a server silent to A2S_RULES: its list heard "
-              f"{time.monotonic() - tabbed:.2f} s after the Tab")
         assert heard.startswith("HRÁČI NA SERVERI, Kavrin Dust2 Only, 3 / 20, "
                                 f"{apart('Hráč 3')}, skóre 14"), heard
         assert (27016, b"\xff\xff\xff\xffV\xff\xff\xff\xff") in rules_requests(log), "its rules were asked"
