@@ -1,6 +1,8 @@
 // Binding the COM and accessibility functions by name.
 #include "app/accessibility_libraries_win.h"
 
+#include "base/system_libraries_win.h"
+
 namespace {
 
 template <typename F>
@@ -12,9 +14,9 @@ bool bind(F& target, HMODULE library, const char* name) {
 
 // The libraries stay loaded for the process: objects handed to readers point into them.
 bool load(AccessibilityCalls& calls) {
-    HMODULE ole32 = LoadLibraryW(L"ole32.dll");
-    HMODULE oleaut32 = LoadLibraryW(L"oleaut32.dll");
-    HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
+    HMODULE ole32 = loadSystemLibrary(L"ole32.dll");
+    HMODULE oleaut32 = loadSystemLibrary(L"oleaut32.dll");
+    HMODULE oleacc = loadSystemLibrary(L"oleacc.dll");
     return bind(calls.CoInitializeEx, ole32, "CoInitializeEx") &&
            bind(calls.CoUninitialize, ole32, "CoUninitialize") &&
            bind(calls.SysAllocStringLen, oleaut32, "SysAllocStringLen") &&

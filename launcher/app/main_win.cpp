@@ -2,11 +2,14 @@
 #include "base/win.h"
 
 #include "app/accessible_win.h"
+#include "base/diagnostics.h"
 #include "base/process_end.h"
 #include "base/repaint.h"
 #include "base/shell.h"
 #include "base/state.h"
+#include "base/system_libraries_win.h"
 #include "base/texts.h"
+#include "base/wine.h"
 #include "servers/refresh.h"
 #include "steam/detect.h"
 #include "tools/tool_runner.h"
@@ -42,6 +45,52 @@ PaintKit paintKit;
 
 HWND mainWindow() { return hwndOf(hwndMain.load()); }
 
+// Windows' own version (RtlGetVersion: GetVersionEx answers what the manifest declares).
+std::string windowsVersion() {
+    using GetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    auto call = reinterpret_cast<GetVersion>(
+        reinterpret_cast<void*>(ntdll != nullptr ? GetProcAddress(ntdll, "RtlGetVersion") : nullptr));
+    OSVERSIONINFOW info{};
+    info.dwOSVersionInfoSize = sizeof info;
+    if (call == nullptr || call(&info) != 0) return "unknown";
+    return std::to_string(info.dwMajorVersion) + "." + std::to_string(info.dwMinorVersion) + "." +
+           std::to_string(info.dwBuildNumber);
+}
+
+std::string dpiAwareness() {
+    const DPI_AWARENESS_CONTEXT context = GetThreadDpiAwarenessContext();
+    if (AreDpiAwarenessContextsEqual(context, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) return "per-monitor v2";
+    switch (GetAwarenessFromDpiAwarenessContext(context)) {
+    case DPI_AWARENESS_PER_MONITOR_AWARE: return "per-monitor";
+    case DPI_AWARENESS_SYSTEM_AWARE: return "system";
+    case DPI_AWARENESS_UNAWARE: return "unaware";
+    default: return "unknown";
+    }
+}
+
+// What a player's report needs first: which launcher, on what, built for which community.
+void sayStart() {
+    const std::string wine = runningUnderWine() ? " under Wine " + wineVersion() : "";
+    diagnose("start", std::string("Kavrin Game Launcher ") + appVersion + " on Windows " + windowsVersion() + wine +
+                          ", DPI awareness " + dpiAwareness());
+    diagnose("start", std::string("settings: game servers ") + serverIP + " (" + serverHost + "), site " +
+                          siteRootURL + ", status refresh every " + millisecondsText(refreshPeriodMS));
+}
+
+std::string percent(Scale scale) { return std::to_string(scale.Num * 100 / scale.Den) + " %"; }
+
+// The scale the window is drawn at, and why.
+void sayFit(HMONITOR monitor, int dpi, Scale scale) {
+    const RECT work = workAreaOf(monitor);
+    const std::string where = std::to_string(dpi) + " DPI, work area " + std::to_string(work.right - work.left) +
+                              "x" + std::to_string(work.bottom - work.top);
+    diagnose("window", scale == dpiScale(dpi)
+                           ? "drawn at " + percent(scale) + ": the monitor's own scale (" + where + ")"
+                           : "drawn at " + percent(scale) + ": at its own " + percent(dpiScale(dpi)) +
+                                 " the window would not fit the monitor (" + where + ")");
+}
+
 // The fonts and tile icons for a new scale; the old ones go once the new ones exist.
 void usePaintKit(Scale scale) {
     if (scale == paintKit.Scale && paintKit.Fonts[0] != nullptr) return;
@@ -55,6 +104,7 @@ void usePaintKit(Scale scale) {
 // kept) so that no part lies off the work area.
 void fitWindow(HWND hwnd, HMONITOR monitor, int dpi, POINT wanted) {
     const Scale scale = windowScaleOn(monitor, dpi, styleForSizing);
+    if (scale != paintKit.Scale || paintKit.Fonts[0] == nullptr) sayFit(monitor, dpi, scale);
     usePaintKit(scale);
     const WindowSize size = windowSizeFor(styleForSizing, dpi, scale);
     const RECT work = workAreaOf(monitor);
@@ -288,6 +338,8 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    searchSystemLibrariesOnly(); // before anything can load a DLL by name
+    sayStart();
     HINSTANCE instance = GetModuleHandleW(nullptr);
     cursorArrow = LoadCursorW(nullptr, IDC_ARROW);
     cursorHand = LoadCursorW(nullptr, IDC_HAND);
@@ -329,8 +381,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         DispatchMessageW(&msg);
     }
     leaveApartment();
-    // Background threads may still run. The CRT's exit would end them inside whatever lock
-    // they hold (a heap's, the loader's) and then run exit code that needs those locks: under
-    // Wine that spins for ever now and then. Nothing is left to flush or save.
+    // The launcher's exit policy: once the window has closed the process ends at once. Nothing
+    // is left to flush or save (the launcher writes nothing), and background threads may still
+    // run holding locks (a heap's, the loader's) that the CRT's exit code would wait for.
     endThisProcess(0);
 }

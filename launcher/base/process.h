@@ -9,6 +9,7 @@ struct ProcessResult {
     bool Started = false;  // the process could be created
     bool TimedOut = false; // the deadline passed and its whole tree was ended
     int64_t ExitCode = -1; // valid when Started and not TimedOut
+    uint32_t StartError = 0; // when not Started: the system's error number, for a diagnostic line
 };
 
 // Runs program with args (quoted by the standard Windows command-line rules), no console

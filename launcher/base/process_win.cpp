@@ -1,15 +1,19 @@
-// Win32 twin of the process runner. The child is created suspended and put into a job before it
-// can run a single instruction, so nothing it starts escapes the deadline: at the deadline the
-// whole job is ended, all but what the child started to break away from it. The job does not
-// kill on close, so a child that ends on its own (or a launcher that exits) leaves what the
-// child started running. Its standard streams are NUL.
+// Win32 twin of the process runner. The child is created suspended inside a job of its own, so
+// nothing it starts escapes the deadline: at the deadline the whole job is ended, all but what
+// the child started to break away from it. Until the child runs, the job kills on close: a
+// launcher that ends between the creation and the resume (its window closed just then) leaves
+// no suspended process behind. Once the child runs the job no longer kills on close, so a child
+// that ends on its own (or a launcher that exits) leaves what the child started running. Its
+// standard streams are NUL.
 #include <windows.h>
 
 #include <cctype>
 #include <vector>
 
 #include "base/cmdline.h"
+#include "base/diagnostics.h"
 #include "base/process.h"
+#include "base/process_win.h"
 #include "base/win.h"
 
 namespace {
@@ -29,21 +33,27 @@ HANDLE openNullDevice() {
 }
 
 // The child inherits exactly the handles in the list, not every inheritable handle of this
-// process, so a handle of another run started meanwhile on another thread never leaks into it.
-struct InheritList {
+// process, so a handle of another run started meanwhile on another thread never leaks into it;
+// and it is created inside the job (none: outside any).
+struct StartAttributes {
     std::vector<char> Storage;
-    HANDLE Handles[1] = {};
+    HANDLE Inherited[1] = {};
+    HANDLE Jobs[1] = {};
 };
 
-LPPROC_THREAD_ATTRIBUTE_LIST makeInheritList(InheritList& list, HANDLE only) {
+LPPROC_THREAD_ATTRIBUTE_LIST makeStartAttributes(StartAttributes& a, HANDLE only, HANDLE job) {
+    const DWORD count = job != nullptr ? 2 : 1;
     SIZE_T size = 0;
-    InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
-    list.Storage.resize(size);
-    auto attributes = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(list.Storage.data());
-    if (!InitializeProcThreadAttributeList(attributes, 1, 0, &size)) return nullptr;
-    list.Handles[0] = only;
-    if (!UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, list.Handles,
-                                   sizeof list.Handles, nullptr, nullptr)) {
+    InitializeProcThreadAttributeList(nullptr, count, 0, &size);
+    a.Storage.resize(size);
+    auto attributes = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(a.Storage.data());
+    if (!InitializeProcThreadAttributeList(attributes, count, 0, &size)) return nullptr;
+    a.Inherited[0] = only;
+    a.Jobs[0] = job;
+    if (!UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, a.Inherited,
+                                   sizeof a.Inherited, nullptr, nullptr) ||
+        (job != nullptr && !UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_JOB_LIST, a.Jobs,
+                                                      sizeof a.Jobs, nullptr, nullptr))) {
         DeleteProcThreadAttributeList(attributes);
         return nullptr;
     }
@@ -64,13 +74,16 @@ DWORD remainingMS(ULONGLONG start, int timeoutMS) {
     return static_cast<DWORD>(static_cast<ULONGLONG>(timeoutMS) - elapsed);
 }
 
-bool createSuspended(const std::string& program, const std::vector<std::string>& args,
-                     HANDLE nul, PROCESS_INFORMATION& process) {
+bool createSuspended(const std::string& program, const std::vector<std::string>& args, HANDLE nul, HANDLE job,
+                     PROCESS_INFORMATION& process) {
     std::optional<std::u16string> application = utf16(program);
     std::optional<std::u16string> line = utf16(buildCommandLine(program, args));
-    if (!application || !line || !isFullPath(program)) return false;
-    InheritList list;
-    LPPROC_THREAD_ATTRIBUTE_LIST attributes = makeInheritList(list, nul);
+    if (!application || !line || !isFullPath(program)) {
+        SetLastError(ERROR_BAD_PATHNAME);
+        return false;
+    }
+    StartAttributes storage;
+    LPPROC_THREAD_ATTRIBUTE_LIST attributes = makeStartAttributes(storage, nul, job);
     if (attributes == nullptr) return false;
     STARTUPINFOEXW startup{};
     startup.StartupInfo.cb = sizeof startup;
@@ -85,8 +98,21 @@ bool createSuspended(const std::string& program, const std::vector<std::string>&
     BOOL created = CreateProcessW(reinterpret_cast<LPCWSTR>(application->c_str()),
                                   reinterpret_cast<LPWSTR>(line->data()), nullptr, nullptr, TRUE,
                                   flags, nullptr, nullptr, &startup.StartupInfo, &process);
+    const DWORD error = GetLastError();
     DeleteProcThreadAttributeList(attributes);
+    SetLastError(error);
     return created != 0;
+}
+
+// The job's limits: a program the script starts on purpose to outlive it (Steam, the game) asks
+// to leave the job (CREATE_BREAKAWAY_FROM_JOB), and without this limit that start fails; what
+// stays is still ended at the deadline. killOnClose: the job ends its processes when its last
+// handle closes, which is this process's end too.
+bool setJobLimits(HANDLE job, bool killOnClose) {
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags =
+        JOB_OBJECT_LIMIT_BREAKAWAY_OK | (killOnClose ? JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE : 0);
+    return SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits) != 0;
 }
 
 // Waits for the child until the deadline; at the deadline the whole job is ended.
@@ -104,36 +130,53 @@ void waitOrEnd(const PROCESS_INFORMATION& process, HANDLE job, ULONGLONG start, 
     WaitForSingleObject(process.hProcess, 5000);
 }
 
-// A program the script starts on purpose to outlive it (Steam, the game) asks to leave the job
-// (CREATE_BREAKAWAY_FROM_JOB); without this limit that start fails. What stays is still ended.
-void allowBreakaway(HANDLE job) {
-    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_BREAKAWAY_OK;
-    SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+} // namespace
+
+bool startSuspendedChild(const std::string& program, const std::vector<std::string>& args, HANDLE nul,
+                         SuspendedChild& child) {
+    child.Job = CreateJobObjectW(nullptr, nullptr);
+    if (child.Job != nullptr && !setJobLimits(child.Job, true)) {
+        CloseHandle(child.Job);
+        child.Job = nullptr;
+    }
+    if (createSuspended(program, args, nul, child.Job, child.Process)) return true;
+    if (child.Job == nullptr) return false;
+    // A job the system will not put a child in (this process may sit in one that forbids it):
+    // without it the deadline still ends the child itself.
+    const DWORD refused = GetLastError();
+    CloseHandle(child.Job);
+    child.Job = nullptr;
+    if (createSuspended(program, args, nul, nullptr, child.Process)) return true;
+    SetLastError(refused);
+    return false;
 }
 
-} // namespace
+void letChildRun(SuspendedChild& child) {
+    ResumeThread(child.Process.hThread);
+    // Running now: from here on the launcher's end leaves the script (and what it started) be.
+    if (child.Job != nullptr && !setJobLimits(child.Job, false)) {
+        diagnose("tools", "the script's job still ends it with the launcher: " + errorText(GetLastError()));
+    }
+}
 
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          int timeoutMS) {
     ULONGLONG start = GetTickCount64();
     ProcessResult result;
     OwnedHandle nul{openNullDevice()};
-    if (nul.H == INVALID_HANDLE_VALUE) return result;
-    PROCESS_INFORMATION process{};
-    if (!createSuspended(program, args, nul.H, process)) return result;
-    OwnedHandle processHandle{process.hProcess}, threadHandle{process.hThread};
-    result.Started = true;
-    // Without the job (none could be made, or this process sits in one that forbids it) the
-    // deadline still ends the child itself.
-    OwnedHandle job{CreateJobObjectW(nullptr, nullptr)};
-    if (job.H != nullptr) allowBreakaway(job.H); // refused: the job still ends the whole tree
-    if (job.H != nullptr && !AssignProcessToJobObject(job.H, process.hProcess)) {
-        CloseHandle(job.H);
-        job.H = nullptr;
+    if (nul.H == INVALID_HANDLE_VALUE) {
+        result.StartError = GetLastError();
+        return result;
     }
-    ResumeThread(process.hThread);
-    waitOrEnd(process, job.H, start, timeoutMS, result);
+    SuspendedChild child;
+    if (!startSuspendedChild(program, args, nul.H, child)) {
+        result.StartError = GetLastError();
+        return result;
+    }
+    OwnedHandle processHandle{child.Process.hProcess}, threadHandle{child.Process.hThread}, job{child.Job};
+    result.Started = true;
+    letChildRun(child);
+    waitOrEnd(child.Process, child.Job, start, timeoutMS, result);
     return result;
 }
 

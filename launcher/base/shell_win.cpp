@@ -3,12 +3,13 @@
 #include <shellapi.h>
 
 #include "base/state.h"
+#include "base/system_libraries_win.h"
 #include "base/win.h"
 #include "shell.h"
 
 int shellOpen(const std::string& target) {
     std::optional<std::u16string> file = utf16(target);
-    if (!file) return 0;
+    if (!file || !systemLibraryReady(SystemLibrary::Shell32)) return 0;
     HINSTANCE result = ShellExecuteW(hwndOf(hwndMain.load()), L"open", wideOrNull(file),
                                      nullptr, nullptr, SW_SHOWNORMAL);
     return static_cast<int>(reinterpret_cast<INT_PTR>(result));

@@ -52,6 +52,26 @@ A2SInfo parseA2S(std::span<const uint8_t> data);
 // (base/outside_text.h), at most 24 bytes; "—" when nothing visible is left.
 std::string cleanMap(std::string_view text);
 
+// How one query ended: what a diagnostic line says when a server's outcome changes.
+enum class QueryOutcome {
+    Online,         // a reply that reads as A2S_INFO
+    NoReply,        // nothing came back by the deadline
+    Refused,        // nothing listens on the port (ICMP port unreachable)
+    Garbage,        // a reply that is no A2S_INFO reply
+    ChallengeTwice, // the echoed challenge was answered by another challenge
+    NoSocket,       // the socket could not be made or connected
+    NotReported,    // the query did not end by the refresh's deadline (servers/refresh.cpp)
+};
+
+struct QueryReport {
+    ServerStatus Status;
+    QueryOutcome Outcome = QueryOutcome::NoSocket;
+    int64_t ReplyBytes = 0; // the length of the last reply, when one came
+};
+
 // Asks one server for its state. Blocks for at most the connect limit plus the deadline;
-// never fails: every way out yields a complete ServerStatus, online or offline.
+// never fails: every way out yields a complete ServerStatus, online or offline, and says how
+// the query ended.
+QueryReport queryServerReport(Server server);
+// Its status alone.
 ServerStatus queryServer(Server server);

@@ -46,10 +46,15 @@ int64_t exchange(UdpSocket& sock, std::span<uint8_t> area, Clock::time_point& st
 } // namespace
 
 ServerStatus queryServer(Server server) {
-    ServerStatus result{serverOffline, offlineMap, 0, 0, 0};
+    return queryServerReport(std::move(server)).Status;
+}
+
+QueryReport queryServerReport(Server server) {
+    QueryReport report{ServerStatus{serverOffline, offlineMap, 0, 0, 0}, QueryOutcome::NoSocket, 0};
+    ServerStatus& result = report.Status;
     UdpSocket sock;
     if (!udpConnect(sock, server.IP, server.Port, queryConnectLimit)) {
-        return result;
+        return report;
     }
     // One deadline for both exchanges: a second receive gets only what the first left over.
     udpSetDeadline(sock, Clock::now() + queryDeadline);
@@ -62,15 +67,20 @@ ServerStatus queryServer(Server server) {
     Clock::time_point end = Clock::now();
     udpClose(sock);
     if (length < 0) {
-        return result;
+        report.Outcome = sock.Refused ? QueryOutcome::Refused : QueryOutcome::NoReply;
+        return report;
     }
     result.PingMS = pingBetween(start, end);
-    A2SInfo info = parseA2S(std::span<const uint8_t>(area.data(), static_cast<size_t>(length)));
+    report.ReplyBytes = length;
+    const std::span<const uint8_t> reply(area.data(), static_cast<size_t>(length));
+    A2SInfo info = parseA2S(reply);
+    report.Outcome = info.OK ? QueryOutcome::Online
+                             : isChallenge(reply) ? QueryOutcome::ChallengeTwice : QueryOutcome::Garbage;
     if (info.OK) {
         result.State = serverOnline;
         result.Map = std::move(info.Map);
         result.Players = info.Players;
         result.Max = info.Max;
     }
-    return result;
+    return report;
 }

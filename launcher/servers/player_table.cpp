@@ -3,10 +3,11 @@
 
 #include <algorithm>
 #include <mutex>
-#include <thread>
 
+#include "base/diagnostics.h"
 #include "base/outside_text.h"
 #include "base/state.h"
+#include "base/threads.h"
 #include "catalogue.h"
 
 namespace {
@@ -30,10 +31,7 @@ bool valid(int64_t index) {
     return index >= 0 && static_cast<size_t>(index) < servers.size();
 }
 
-void runQuery(int64_t index, PlayerQueryFn query) {
-    PlayerQueryResult result = query(servers[static_cast<size_t>(index)]);
-    for (Player& p : result.Players) p.Name = cleanOutsideText(p.Name, playerNameLimit);
-    sortPlayers(result.Players);
+void store(int64_t index, PlayerQueryResult result) {
     {
         std::lock_guard guard(table().Lock);
         PlayerList& list = table().Lists[static_cast<size_t>(index)];
@@ -42,6 +40,17 @@ void runQuery(int64_t index, PlayerQueryFn query) {
         list.Fetched = Clock::now();
     }
     postUI(msgPlayersDone);
+}
+
+void runQuery(int64_t index, PlayerQueryFn query) {
+    const Server& server = servers[static_cast<size_t>(index)];
+    PlayerQueryResult result = query(server);
+    diagnose("players", server.Name + " (" + server.IP + ":" + std::to_string(server.Port) + "): " +
+                            (result.Listed ? std::to_string(result.Players.size()) + " players listed"
+                                           : "no list: no answer, or a broken, compressed or oversized reply"));
+    for (Player& p : result.Players) p.Name = cleanOutsideText(p.Name, playerNameLimit);
+    sortPlayers(result.Players);
+    store(index, std::move(result));
 }
 
 } // namespace
@@ -69,7 +78,10 @@ void requestPlayers(int64_t index, PlayerQueryFn query, Clock::time_point now) {
         list.State = PlayerListState::Loading;
         list.Players.clear();
     }
-    std::thread(runQuery, index, query).detach();
+    if (!startThread("the player list of " + servers[static_cast<size_t>(index)].Name,
+                     [index, query] { runQuery(index, query); })) {
+        store(index, PlayerQueryResult{}); // no list: the card says so instead of loading for ever
+    }
 }
 
 PlayerList copyPlayerList(int64_t index) {

@@ -1,19 +1,23 @@
-// Status refresh: every catalogue server queried at once, the table replaced in one step.
+// Status refresh: every catalogue server queried at once, the table replaced in one step by the
+// refresh's deadline.
 #include "refresh.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
+#include <string>
 
-#include "a2s.h"
+#include "base/diagnostics.h"
 #include "base/repaint.h"
 #include "base/state.h"
+#include "base/threads.h"
 #include "catalogue.h"
 #include "status_table.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // One refresh at a time: set by compare-and-swap when one is accepted, cleared by its
 // coordinator once the results are stored.
@@ -21,41 +25,103 @@ std::atomic<bool> refreshRunning{false};
 
 // One refresh's own table and wait counter. Shared by the coordinator and its workers, so
 // it is freed only when the last of them lets go: no thread ever touches a dead one, also
-// while the process exits, and nothing piles up from refresh to refresh.
+// while the process exits, and nothing piles up from refresh to refresh. Once the coordinator
+// has taken the results (Closed), a late worker's result is dropped.
 // The counter is a mutex and a condition variable, not std::latch: mingw's GCC 12 builds
 // std::latch on an atomic wait without a futex, whose waiter can miss the last count_down
-// for good (GCC bug 106183); under Wine that left a refresh running for ever.
+// for good (GCC bug 106183).
 struct RefreshRun {
-    std::vector<ServerStatus> Results;
+    std::vector<QueryReport> Reports;
+    std::vector<bool> Reported;
     std::mutex Lock;
     std::condition_variable AllDone;
     size_t Pending;
+    bool Closed = false;
 
-    explicit RefreshRun(size_t count) : Results(count), Pending(count) {}
+    explicit RefreshRun(size_t count) : Reports(count), Reported(count, false), Pending(count) {}
 };
 
-void runWorker(std::shared_ptr<RefreshRun> run, size_t index) {
-    Server server = servers[index];
-    ServerStatus status = queryServer(server);
-    std::lock_guard lock(run->Lock);
-    run->Results[index] = std::move(status);
-    if (--run->Pending == 0) {
-        run->AllDone.notify_one();
-    }
+// The last outcome of each server's query, for the line said when it changes. Coordinator
+// only (refreshes never overlap); never destroyed.
+std::vector<QueryOutcome>& lastOutcomes = *new std::vector<QueryOutcome>;
+
+void store(RefreshRun& run, size_t index, QueryReport report) {
+    std::lock_guard lock(run.Lock);
+    if (run.Closed) return; // too late: the refresh has ended without it
+    run.Reports[index] = std::move(report);
+    run.Reported[index] = true;
+    if (--run.Pending == 0) run.AllDone.notify_one();
 }
 
-void runCoordinator() {
+// A worker that could not start: nothing to wait for, and its server reads as not reported.
+void giveUp(RefreshRun& run) {
+    std::lock_guard lock(run.Lock);
+    if (--run.Pending == 0) run.AllDone.notify_one();
+}
+
+QueryReport notReported() {
+    return QueryReport{ServerStatus{serverOffline, offlineMap, 0, 0, 0}, QueryOutcome::NotReported, 0};
+}
+
+std::string outcomeText(const QueryReport& r) {
+    const ServerStatus& s = r.Status;
+    switch (r.Outcome) {
+    case QueryOutcome::Online:
+        return "online, map \"" + s.Map + "\", " + std::to_string(s.Players) + "/" + std::to_string(s.Max) +
+               " players, " + millisecondsText(s.PingMS);
+    case QueryOutcome::NoReply:
+        return "offline: no reply within " + millisecondsText(queryDeadline.count());
+    case QueryOutcome::Refused:
+        return "offline: refused (nothing listens on the port)";
+    case QueryOutcome::Garbage:
+        return "offline: a reply of " + std::to_string(r.ReplyBytes) + " bytes that is no A2S_INFO reply";
+    case QueryOutcome::ChallengeTwice:
+        return "offline: answered the echoed challenge with another challenge";
+    case QueryOutcome::NoSocket:
+        return "offline: no socket could be made for the query";
+    case QueryOutcome::NotReported:
+        return "offline: no result from its query by the refresh's deadline (" +
+               millisecondsText(refreshLimit.count()) + ")";
+    }
+    return "offline";
+}
+
+// One line per server whose outcome differs from its last one: a change, not every 30 s.
+void sayChanges(const std::vector<QueryReport>& reports) {
+    lastOutcomes.resize(reports.size(), QueryOutcome::NotReported);
+    static bool first = true;
+    for (size_t i = 0; i < reports.size(); ++i) {
+        if (!first && reports[i].Outcome == lastOutcomes[i]) continue;
+        lastOutcomes[i] = reports[i].Outcome;
+        diagnose("servers", servers[i].Name + " (" + servers[i].IP + ":" + std::to_string(servers[i].Port) +
+                                "): " + outcomeText(reports[i]));
+    }
+    first = false;
+}
+
+void runCoordinator(QueryFn query, Clock::time_point deadline) {
     auto run = std::make_shared<RefreshRun>(servers.size());
     for (size_t i = 0; i < servers.size(); ++i) {
-        std::thread(runWorker, run, i).detach();
+        const bool started = startThread("the query of " + servers[i].Name,
+                                         [run, i, query] { store(*run, i, query(servers[i])); });
+        if (!started) giveUp(*run);
     }
+    std::vector<QueryReport> reports;
     {
         std::unique_lock lock(run->Lock);
-        run->AllDone.wait(lock, [&run] { return run->Pending == 0; });
+        run->AllDone.wait_until(lock, deadline, [&run] { return run->Pending == 0; });
+        run->Closed = true;
+        reports = run->Reports;
+        for (size_t i = 0; i < reports.size(); ++i) {
+            if (!run->Reported[i]) reports[i] = notReported();
+        }
     }
-    storeStatuses(run->Results);
+    std::vector<ServerStatus> table;
+    for (QueryReport& r : reports) table.push_back(r.Status);
+    storeStatuses(std::move(table));
     refreshRunning.store(false);
     postUI(msgRefreshDone);
+    sayChanges(reports);
 }
 
 } // namespace
@@ -64,11 +130,17 @@ bool isRefreshRunning() {
     return refreshRunning.load();
 }
 
-void startRefresh() {
+void startRefresh() { startRefresh(queryServerReport); }
+
+void startRefresh(QueryFn query) {
     bool idle = false;
     if (!refreshRunning.compare_exchange_strong(idle, true)) {
         return; // one runs already: dropped, nothing queued
     }
-    std::thread(runCoordinator).detach();
+    const Clock::time_point deadline = Clock::now() + refreshLimit;
+    if (!startThread("the status refresh", [query, deadline] { runCoordinator(query, deadline); })) {
+        refreshRunning.store(false); // the statuses stay as they were; the next tick tries again
+        return;
+    }
     invalidate(); // the footer shows the refresh while it runs
 }

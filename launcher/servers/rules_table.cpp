@@ -2,10 +2,12 @@
 #include "rules_table.h"
 
 #include <mutex>
-#include <thread>
+#include <string>
 #include <vector>
 
+#include "base/diagnostics.h"
 #include "base/state.h"
+#include "base/threads.h"
 #include "catalogue.h"
 
 namespace {
@@ -28,8 +30,7 @@ bool validServer(int64_t index) {
     return index >= 0 && static_cast<size_t>(index) < servers.size();
 }
 
-void runRulesQuery(int64_t index, RulesQueryFn query) {
-    RulesQueryResult result = query(servers[static_cast<size_t>(index)]);
+void storeRules(int64_t index, RulesQueryResult result) {
     {
         std::lock_guard guard(rulesTable().Lock);
         ServerRules& rules = rulesTable().Entries[static_cast<size_t>(index)];
@@ -39,6 +40,21 @@ void runRulesQuery(int64_t index, RulesQueryFn query) {
         rules.Fetched = Clock::now();
     }
     postUI(msgRulesDone);
+}
+
+std::string rulesOutcome(const RulesQueryResult& result) {
+    if (!result.Answered) return "no rules: no answer, or a broken, compressed or oversized reply";
+    if (result.Shown.NextMap.empty() && result.Shown.TimeLeft.empty()) {
+        return "rules answered, neither a next map nor a time left among them";
+    }
+    return "rules answered, next map \"" + result.Shown.NextMap + "\", time left \"" + result.Shown.TimeLeft + "\"";
+}
+
+void runRulesQuery(int64_t index, RulesQueryFn query) {
+    const Server& server = servers[static_cast<size_t>(index)];
+    RulesQueryResult result = query(server);
+    diagnose("rules", server.Name + " (" + server.IP + ":" + std::to_string(server.Port) + "): " + rulesOutcome(result));
+    storeRules(index, std::move(result));
 }
 
 } // namespace
@@ -59,7 +75,10 @@ void requestRules(int64_t index, RulesQueryFn query, Clock::time_point now) {
         }
         rules = ServerRules{RulesState::Loading, {}, {}, rules.Fetched};
     }
-    std::thread(runRulesQuery, index, query).detach();
+    if (!startThread("the rules of " + servers[static_cast<size_t>(index)].Name,
+                     [index, query] { runRulesQuery(index, query); })) {
+        storeRules(index, RulesQueryResult{}); // no rules line instead of one loading for ever
+    }
 }
 
 ServerRules copyServerRules(int64_t index) {

@@ -9,6 +9,7 @@
 struct UdpSocket {
     intptr_t Handle = -1; // the platform socket; -1 when none is open
     std::chrono::steady_clock::time_point Deadline = std::chrono::steady_clock::time_point::max();
+    bool Refused = false; // a receive failed because nothing listens there (ICMP port unreachable)
 };
 
 // Opens a socket connected to the numeric IPv4 address ip and port, within limit.

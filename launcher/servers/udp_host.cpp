@@ -104,6 +104,7 @@ int64_t udpReceive(UdpSocket& sock, std::span<uint8_t> area) {
             return static_cast<size_t>(length) > area.size() ? -1 : length;
         }
         if (!wouldBlock()) {
+            sock.Refused = errno == ECONNREFUSED;
             return -1; // refused (ICMP port unreachable) and other errors
         }
     }

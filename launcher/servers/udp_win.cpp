@@ -112,7 +112,9 @@ int64_t udpReceive(UdpSocket& sock, std::span<uint8_t> area) {
         }
         // WSAEMSGSIZE: the datagram was longer than area and is dropped, never parsed cut.
         // WSAECONNRESET/WSAECONNREFUSED: an ICMP port unreachable came back.
-        if (WSAGetLastError() != WSAEWOULDBLOCK) {
+        const int error = WSAGetLastError();
+        if (error != WSAEWOULDBLOCK) {
+            sock.Refused = error == WSAECONNRESET || error == WSAECONNREFUSED;
             return -1;
         }
     }

@@ -2,11 +2,11 @@
 // and libraryfolders.vdf, then the first folders that hold steam.exe, hl.exe and cs2.exe.
 #include "steam/detect.h"
 
-#include <thread>
-
+#include "base/diagnostics.h"
 #include "base/files.h"
 #include "base/paths.h"
 #include "base/registry.h"
+#include "base/threads.h"
 #include "steam/detect_parse.h"
 
 namespace {
@@ -83,6 +83,28 @@ std::string gameFolder(const DetectOps& ops, const std::string& library, std::st
     return ops.PathExists(markerPath) ? folder : std::string();
 }
 
+std::string listed(const PathList& folders) {
+    std::string text;
+    for (const std::string& folder : folders) {
+        if (!text.empty()) text += "; ";
+        text += folder;
+    }
+    return text;
+}
+
+// Where a folder was looked for and what was found: a line for each.
+void sayWhatWasFound(const PathList& candidates, const PathList& libraries, const DetectedPaths& found) {
+    diagnose("steam", "Steam looked for in " + std::to_string(candidates.size()) + " folders: " + listed(candidates));
+    diagnose("steam", found.Steam.empty() ? "Steam not found: no steam.exe in any of them"
+                                          : "Steam found at " + found.Steam);
+    diagnose("steam", "games looked for in " + std::to_string(libraries.size()) + " libraries: " + listed(libraries));
+    diagnose("steam", found.CS16.empty() ? "Counter-Strike 1.6 not found: no Half-Life\\hl.exe in them"
+                                         : "Counter-Strike 1.6 found at " + found.CS16);
+    diagnose("steam", found.CS2.empty() ? "Counter-Strike 2 not found: no Counter-Strike Global "
+                                          "Offensive\\game\\bin\\win64\\cs2.exe in them"
+                                        : "Counter-Strike 2 found at " + found.CS2);
+}
+
 } // namespace
 
 DetectedPaths detectSteam(const DetectOps& ops) {
@@ -97,6 +119,7 @@ DetectedPaths detectSteam(const DetectOps& ops) {
                                    {"game", "bin", "win64", "cs2.exe"});
         }
     }
+    sayWhatWasFound(candidates, libraries, found);
     return found;
 }
 
@@ -108,9 +131,10 @@ void startDetectSteam() { startDetectSteam(platformDetectOps()); }
 
 void startDetectSteam(const DetectOps& ops) {
     // The record is copied: the thread may outlive the caller's copy.
-    std::thread([ops] {
+    const bool started = startThread("Steam detection", [ops] {
         DetectedPaths found = detectSteam(ops);
         setDetectedPaths(found.Steam, found.CS16, found.CS2);
         postUI(msgDetectDone);
-    }).detach();
+    });
+    if (!started) postUI(msgDetectDone); // nothing found: the window says so
 }

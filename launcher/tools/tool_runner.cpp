@@ -5,13 +5,14 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
-#include <thread>
 
+#include "base/diagnostics.h"
 #include "base/files.h"
 #include "base/paths.h"
 #include "base/shell.h"
 #include "base/state.h"
 #include "base/texts.h"
+#include "base/threads.h"
 
 namespace {
 
@@ -55,16 +56,32 @@ std::string outcomeText(const ToolRun& run, const ProcessResult& result, bool de
     return run.SuccessMessage;
 }
 
-void runInBackground(ToolRun run) {
-    int64_t deadline = run.Ops.NowMS() + toolTimeoutMS;
-    std::string systemFolder = run.Ops.SystemDirectory();
-    ProcessResult result;
-    if (!systemFolder.empty()) {
-        int64_t remaining = deadline - run.Ops.NowMS();
-        result = run.Ops.RunProcess(powerShellPath(systemFolder), scriptArguments(run),
-                                    static_cast<int>(remaining > 0 ? remaining : 0));
+// How the run ended, for the diagnostic line.
+std::string outcomeLine(const ToolRun& run, const std::string& program, const ProcessResult& result,
+                        bool deadlinePassed, int64_t elapsedMS) {
+    const std::string script = "the script (-Action " + run.Action + ")";
+    if (program.empty()) return script + " did not start: the system folder could not be read";
+    if (!result.Started) return script + " did not start: " + program + ": " + errorText(result.StartError);
+    if (deadlinePassed || result.TimedOut) {
+        return script + " ran past " + millisecondsText(toolTimeoutMS) + " and was ended with all it started";
     }
-    bool deadlinePassed = run.Ops.NowMS() >= deadline;
+    return script + " ended with exit code " + std::to_string(result.ExitCode) + " after " +
+           millisecondsText(elapsedMS);
+}
+
+void runInBackground(ToolRun run) {
+    const int64_t start = run.Ops.NowMS();
+    int64_t deadline = start + toolTimeoutMS;
+    std::string systemFolder = run.Ops.SystemDirectory();
+    const std::string program = systemFolder.empty() ? "" : powerShellPath(systemFolder);
+    ProcessResult result;
+    if (!program.empty()) {
+        int64_t remaining = deadline - run.Ops.NowMS();
+        result = run.Ops.RunProcess(program, scriptArguments(run), static_cast<int>(remaining > 0 ? remaining : 0));
+    }
+    const int64_t end = run.Ops.NowMS();
+    bool deadlinePassed = end >= deadline;
+    diagnose("tools", outcomeLine(run, program, result, deadlinePassed, end - start));
     setToolResult(run.Title, outcomeText(run, result, deadlinePassed));
 }
 
@@ -120,11 +137,15 @@ void runCS16Tool(const ToolOps& ops, const std::string& action, const std::strin
     ToolRun run{ops, toolScriptPath(gamePath), action, gamePath, title, successMessage,
                 failureMessage};
     if (!run.Ops.FileExists(run.ScriptPath)) {
+        diagnose("tools", "no script at " + run.ScriptPath);
         toolRunning.store(false);
         msgBox(textToolNoScript, title);
         return;
     }
-    std::thread(runInBackground, std::move(run)).detach();
+    const std::string failed = run.FailureMessage;
+    if (!startThread("the service script", [run] { runInBackground(run); })) {
+        setToolResult(title, failed); // clears the flag and posts: the box says it failed
+    }
 }
 
 void repairTAB() { repairTAB(platformToolOps()); }

@@ -5,15 +5,18 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 
+#include "base/diagnostics.h"
 #include "base/settings.h"
 #include "base/shell.h"
+#include "base/threads.h"
 #include "update/manifest.h"
 #include "update/update.h"
 #include "update/version.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // One check at a time: set by compare-and-swap when a check is accepted, cleared once its fetch
 // has returned and its verdict is stored.
@@ -25,6 +28,45 @@ bool isJSONMediaType(const std::string& contentType) {
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     }
     return lower.find("application/json") != std::string::npos;
+}
+
+struct Judgement {
+    UpdateSnapshot Verdict;
+    std::string Reason; // what a diagnostic line says of it
+};
+
+Judgement failedBecause(std::string reason) {
+    return Judgement{UpdateSnapshot{updateFailed, UpdateManifest{}}, std::move(reason)};
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+Judgement judge(const HttpResponse& response) {
+    if (!response.Received) return failedBecause(fetchFailureText(response));
+    if (response.Status != 200) return failedBecause("status " + std::to_string(response.Status) + " (200 wanted)");
+    if (!isJSONMediaType(response.ContentType)) {
+        return failedBecause("content type " + quoted(response.ContentType) + " (application/json wanted)");
+    }
+    std::optional<UpdateManifest> manifest = decodeManifest(response.Body);
+    if (!manifest) {
+        return failedBecause("the body (" + std::to_string(response.Body.size()) +
+                             " bytes) is no manifest: not a JSON object, or a key of the wrong type");
+    }
+    if (manifest->LatestVersion.empty() || manifest->DownloadURL.empty()) {
+        return failedBecause("latest_version or download_url is missing or empty");
+    }
+    // The version rules read the text as it came (they drop its one "v"); what is kept of it
+    // is the label's, cut, so a huge version is neither kept nor drawn.
+    const bool newer = isNewerVersion(manifest->LatestVersion, appVersion);
+    manifest->LatestVersion = keptVersion(manifest->LatestVersion);
+    const std::string versions = "latest_version " + quoted(manifest->LatestVersion) + ", this version " + appVersion;
+    if (!newer) return Judgement{UpdateSnapshot{updateUpToDate, *manifest}, "up to date: " + versions};
+    // Only a newer version is ever opened, so only then must its address be safe to open.
+    if (!isSafeDownloadURL(manifest->DownloadURL)) {
+        return failedBecause(versions + ", and its download address is refused (only https:// with a host, "
+                                        "without spaces or control characters, is opened)");
+    }
+    return Judgement{UpdateSnapshot{updateAvailable, *manifest}, "a newer version: " + versions};
 }
 
 // One check's run. Its verdict is stored exactly once: by the fetch's answer or by the deadline,
@@ -47,14 +89,26 @@ void finish(CheckRun& run, const UpdateSnapshot& verdict) {
     setUpdateState(verdict.State, verdict.Manifest);
 }
 
-// The fetch ends its own work by the deadline, but may take a moment longer to let go (a cut
-// connection, WinHTTP's last callback). Until it has returned the check is still running: the
-// flag is cleared only then, after the verdict is stored, so no second fetch ever runs beside
-// it and a click meanwhile is dropped.
+std::string verdictWord(UpdateState state) {
+    return state == updateAvailable ? "available" : state == updateUpToDate ? "up to date" : "failed";
+}
+
+// The fetch ends its own work by the deadline, and lets go at most endRequestMargin after it.
+// Until it has returned the check is still running: the flag is cleared only then, after the
+// verdict is stored, so no second fetch ever runs beside it and a click meanwhile is dropped.
 void runFetch(std::shared_ptr<CheckRun> run, FetchFn fetch, std::string url, Deadline deadline) {
     HttpResponse response = fetch(url, deadline);
-    bool late = std::chrono::steady_clock::now() > deadline;
-    finish(*run, late ? UpdateSnapshot{updateFailed, UpdateManifest{}} : judgeResponse(response));
+    const auto now = Clock::now();
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - (deadline - updateCheckLimit));
+    Judgement judged = judge(response);
+    if (now > deadline && judged.Verdict.State != updateFailed) {
+        judged = failedBecause("the answer (" + judged.Reason + ") came after the deadline");
+    } else if (now > deadline && response.Received) {
+        judged.Reason += "; it came after the deadline";
+    }
+    finish(*run, judged.Verdict);
+    diagnose("update", verdictWord(judged.Verdict.State) + " after " + millisecondsText(elapsed.count()) + ": " +
+                           judged.Reason);
     updateRunning.store(false);
 }
 
@@ -69,24 +123,10 @@ void watchDeadline(std::shared_ptr<CheckRun> run, Deadline deadline) {
 
 } // namespace
 
-UpdateSnapshot judgeResponse(const HttpResponse& response) {
-    const UpdateSnapshot failed{updateFailed, UpdateManifest{}};
-    if (!response.Received || response.Status != 200 || !isJSONMediaType(response.ContentType)) {
-        return failed;
-    }
-    std::optional<UpdateManifest> manifest = decodeManifest(response.Body);
-    if (!manifest) return failed;
-    if (manifest->LatestVersion.empty() || manifest->DownloadURL.empty()) return failed;
-    // The version rules read the text as it came (they drop its one "v"); the label shows
-    // shownVersion's form of it.
-    if (!isNewerVersion(manifest->LatestVersion, appVersion)) return UpdateSnapshot{updateUpToDate, *manifest};
-    // Only a newer version is ever opened, so only then must its address be safe to open.
-    if (!isSafeDownloadURL(manifest->DownloadURL)) return failed;
-    return UpdateSnapshot{updateAvailable, *manifest};
-}
+UpdateSnapshot judgeResponse(const HttpResponse& response) { return judge(response).Verdict; }
 
 UpdateSnapshot checkManifest(FetchFn fetch, const std::string& url) {
-    Deadline deadline = std::chrono::steady_clock::now() + updateCheckLimit;
+    Deadline deadline = Clock::now() + updateCheckLimit;
     return judgeResponse(fetch(url, deadline));
 }
 
@@ -100,10 +140,14 @@ void startUpdateCheck(FetchFn fetch, const std::string& url) {
     bool idle = false;
     if (!updateRunning.compare_exchange_strong(idle, true)) return;
     setUpdateState(updateChecking, UpdateManifest{});
-    Deadline deadline = std::chrono::steady_clock::now() + updateCheckLimit;
+    Deadline deadline = Clock::now() + updateCheckLimit;
     auto run = std::make_shared<CheckRun>();
-    std::thread(runFetch, run, fetch, url, deadline).detach();
-    std::thread(watchDeadline, run, deadline).detach();
+    // Without its watcher the fetch still ends within its bound, a moment past the deadline.
+    startThread("the update check's deadline", [run, deadline] { watchDeadline(run, deadline); });
+    if (!startThread("the update check", [run, fetch, url, deadline] { runFetch(run, fetch, url, deadline); })) {
+        finish(*run, UpdateSnapshot{updateFailed, UpdateManifest{}});
+        updateRunning.store(false);
+    }
 }
 
 void handleUpdateClick() { handleUpdateClick(fetchManifest); }

@@ -1,30 +1,29 @@
 // WinHTTP twin of fetchManifest.
 // The request runs asynchronously: this thread starts each call and waits for its completion
-// until the deadline. At the deadline a call still in flight is cut: the request's connection
-// is shut down and its handle closed. Closing the handle is how Windows cancels a request;
-// Wine 8 cancels nothing on close, in either mode, and lets the call run on until its socket
-// gives out, which the shutdown makes happen at once. The fetch returns only after WinHTTP's
-// last callback for the request, so nothing of it outlives the call.
-// The header and drain limits are WinHTTP's own on Windows. Wine 8 ignores both and reports
-// no progress while it reads headers, so there a header flood runs until the deadline cut,
-// and headers past the limit are refused once read.
+// until the deadline. At the deadline a call still in flight is cut by closing the request's
+// handle, which is how Windows cancels a request. Wine 8 cancels nothing on close, so under
+// Wine the connection is shut down first (update/wine_http_win.cpp). The fetch then waits for
+// WinHTTP's last callback, at most endRequestMargin past the deadline; what WinHTTP still holds
+// after that is freed by that callback whenever it comes.
+// The header and drain limits are WinHTTP's own on Windows; Wine 8 ignores both, so there a
+// header flood runs until the deadline's cut, and headers past the limit are refused once read.
 // Certificate checks are WinHTTP's defaults and must never be relaxed: the manifest decides
 // which address the launcher opens.
-#include <winsock2.h>
-#include <ws2tcpip.h>
-
 #include "base/win.h"
 
 #include <winhttp.h>
 
 #include <algorithm>
 #include <condition_variable>
-#include <cstring>
 #include <memory>
 #include <mutex>
 
-#include "base/winsock_win.h"
-#include "http.h"
+#include "base/diagnostics.h"
+#include "base/system_libraries_win.h"
+#include "base/wine.h"
+#include "update/http.h"
+#include "update/http_win.h"
+#include "update/wine_http_win.h"
 
 namespace {
 
@@ -46,13 +45,31 @@ struct Target {
 struct Exchange {
     std::mutex Lock;
     std::condition_variable Changed;
-    bool Completed = true;   // no call is in flight: the last one has finished
-    DWORD Error = 0;         // and failed with this (0: it succeeded)
-    DWORD Count = 0;         // bytes it found available or read
-    bool Closed = false;     // WinHTTP is done with the request
-    char Chunk[16384];       // a read may land here after the fetch gave up on it
+    bool Completed = true;          // no call is in flight: the last one has finished
+    DWORD Error = 0;                // and failed with this (0: it succeeded)
+    DWORD Count = 0;                // bytes it found available or read
+    bool Closed = false;            // WinHTTP is done with the request
+    bool Secure = false;            // the request is HTTPS: a handshake follows the connection
+    FetchPhase Phase = FetchPhase::Opening;
+    DWORD CertificateFlags = 0;     // a secure failure's flags
+    char Chunk[16384];              // a read may land here after the fetch gave up on it
 };
 using ExchangeRef = std::shared_ptr<Exchange>;
+
+// The phase a progress notification starts; Done for one that starts none.
+FetchPhase phaseOf(DWORD status, bool secure) {
+    switch (status) {
+    case WINHTTP_CALLBACK_STATUS_RESOLVING_NAME: return FetchPhase::ResolvingName;
+    case WINHTTP_CALLBACK_STATUS_CONNECTING_TO_SERVER: return FetchPhase::Connecting;
+    case WINHTTP_CALLBACK_STATUS_CONNECTED_TO_SERVER:
+        return secure ? FetchPhase::SecureHandshake : FetchPhase::Sending;
+    case WINHTTP_CALLBACK_STATUS_SENDING_REQUEST: return FetchPhase::Sending;
+    case WINHTTP_CALLBACK_STATUS_REQUEST_SENT:
+    case WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE: return FetchPhase::WaitingForHeaders;
+    case WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE: return FetchPhase::ReadingBody;
+    default: return FetchPhase::Done;
+    }
+}
 
 // Callbacks run on WinHTTP's threads, or on the fetch thread inside the call that started
 // them; each only records what happened.
@@ -62,6 +79,8 @@ void CALLBACK onStatus(HINTERNET, DWORD_PTR context, DWORD status, void* info, D
     Exchange& x = **ref;
     {
         std::lock_guard guard(x.Lock);
+        const FetchPhase phase = phaseOf(status, x.Secure);
+        if (phase != FetchPhase::Done) x.Phase = phase;
         switch (status) {
         case WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE:
         case WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE:
@@ -79,6 +98,9 @@ void CALLBACK onStatus(HINTERNET, DWORD_PTR context, DWORD status, void* info, D
             x.Error = std::max<DWORD>(static_cast<const WINHTTP_ASYNC_RESULT*>(info)->dwError, 1);
             x.Completed = true;
             break;
+        case WINHTTP_CALLBACK_STATUS_SECURE_FAILURE:
+            if (info != nullptr && length >= sizeof(DWORD)) x.CertificateFlags = *static_cast<const DWORD*>(info);
+            return;
         case WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING:
             x.Closed = true;
             break;
@@ -90,7 +112,9 @@ void CALLBACK onStatus(HINTERNET, DWORD_PTR context, DWORD status, void* info, D
     if (status == WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING) delete ref;
 }
 
-constexpr DWORD watchedStatus = WINHTTP_CALLBACK_FLAG_ALL_COMPLETIONS | WINHTTP_CALLBACK_FLAG_HANDLES;
+constexpr DWORD watchedStatus = WINHTTP_CALLBACK_FLAG_ALL_COMPLETIONS | WINHTTP_CALLBACK_FLAG_HANDLES |
+                                WINHTTP_CALLBACK_FLAG_RESOLVE_NAME | WINHTTP_CALLBACK_FLAG_CONNECT_TO_SERVER |
+                                WINHTTP_CALLBACK_FLAG_SEND_REQUEST | WINHTTP_CALLBACK_FLAG_SECURE_FAILURE;
 
 // Hands the request's callbacks to x and returns the request's context value; 0 when WinHTTP
 // refuses (then no callback reaches x).
@@ -114,8 +138,10 @@ bool step(Exchange& x, Deadline deadline, Call call) {
         x.Count = 0;
     }
     if (!call()) {
+        const DWORD refused = GetLastError();
         std::lock_guard guard(x.Lock);
         x.Completed = true; // refused at once: nothing is in flight
+        x.Error = std::max<DWORD>(refused, 1);
         return false;
     }
     std::unique_lock lock(x.Lock);
@@ -123,64 +149,23 @@ bool step(Exchange& x, Deadline deadline, Call call) {
     return x.Completed && x.Error == 0;
 }
 
-// Milliseconds left, or 0 when the deadline has passed (0 would mean "no limit" to WinHTTP,
-// so callers stop instead of passing it on).
-int millisecondsLeft(Deadline deadline) {
+// Milliseconds left before the deadline plus WinHTTP's margin, or 0 once the deadline has
+// passed (0 would mean "no limit" to WinHTTP, so callers stop instead of passing it on).
+int timeoutLeft(Deadline deadline) {
     auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    return static_cast<int>(std::clamp<long long>(left.count(), 0, updateCheckLimit.count()));
+    if (left.count() <= 0) return 0;
+    return static_cast<int>(std::min(left + winHttpTimeoutMargin, updateCheckLimit + winHttpTimeoutMargin).count());
 }
 
 // Every time-out of the request (name, connect, send, receive, and the wait for the response
-// headers, which Wine otherwise leaves unlimited) becomes what is left of the deadline, so
-// even a phase the cut cannot reach ends by itself.
+// headers, which WinHTTP otherwise keeps for 90 s) ends a little after the deadline, so even a
+// phase the deadline's cut cannot reach ends by itself.
 bool limitNextPhase(HINTERNET request, Deadline deadline) {
-    int ms = millisecondsLeft(deadline);
+    int ms = timeoutLeft(deadline);
     if (ms <= 0) return false;
     DWORD wait = static_cast<DWORD>(ms);
     return WinHttpSetTimeouts(request, ms, ms, ms, ms) &&
            WinHttpSetOption(request, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &wait, sizeof wait);
-}
-
-bool sameAddress(const sockaddr_storage& a, const sockaddr_storage& b) {
-    if (a.ss_family != b.ss_family) return false;
-    if (a.ss_family == AF_INET) {
-        const auto& x = reinterpret_cast<const sockaddr_in&>(a);
-        const auto& y = reinterpret_cast<const sockaddr_in&>(b);
-        return x.sin_port == y.sin_port && x.sin_addr.s_addr == y.sin_addr.s_addr;
-    }
-    if (a.ss_family == AF_INET6) {
-        const auto& x = reinterpret_cast<const sockaddr_in6&>(a);
-        const auto& y = reinterpret_cast<const sockaddr_in6&>(b);
-        return x.sin6_port == y.sin6_port && std::memcmp(&x.sin6_addr, &y.sin6_addr, sizeof x.sin6_addr) == 0;
-    }
-    return false;
-}
-
-bool isConnection(SOCKET socket, const WINHTTP_CONNECTION_INFO& info) {
-    sockaddr_storage local{};
-    sockaddr_storage remote{};
-    int localSize = sizeof local;
-    int remoteSize = sizeof remote;
-    return getsockname(socket, reinterpret_cast<sockaddr*>(&local), &localSize) == 0 &&
-           getpeername(socket, reinterpret_cast<sockaddr*>(&remote), &remoteSize) == 0 &&
-           sameAddress(local, info.LocalAddress) && sameAddress(remote, info.RemoteAddress);
-}
-
-// WinHTTP does not hand out its socket, but names the connection's two addresses, and no other
-// socket has both. Handle values are small multiples of 4; a value that is no socket is
-// refused by Winsock without being touched. The socket stays WinHTTP's to close: a shutdown
-// only ends its traffic, so a blocked or busy call returns.
-void shutDownConnection(HINTERNET request) {
-    WINHTTP_CONNECTION_INFO info{};
-    info.cbSize = sizeof info;
-    DWORD size = sizeof info;
-    if (!winsockReady() || !WinHttpQueryOption(request, WINHTTP_OPTION_CONNECTION_INFO, &info, &size)) return;
-    for (ULONG_PTR value = 4; value < 0x10000; value += 4) {
-        if (isConnection(static_cast<SOCKET>(value), info)) {
-            shutdown(static_cast<SOCKET>(value), SD_BOTH);
-            return;
-        }
-    }
 }
 
 bool crack(const std::string& url, Target& target) {
@@ -201,9 +186,8 @@ bool crack(const std::string& url, Target& target) {
     return true;
 }
 
-// Windows 7 and 8.1 stop at TLS 1.0/1.1 by default, which current servers refuse: ask for
-// TLS 1.2 and 1.3; a system that refuses 1.3 gets 1.2 alone; one that refuses both keeps its
-// defaults.
+// TLS 1.3 where the system offers it (Windows 11), else TLS 1.2 alone (Windows 10 refuses the
+// pair); a system that refuses both keeps its defaults.
 void enableModernTLS(HINTERNET session) {
     constexpr DWORD tls12 = 0x00000800; // WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_2
     constexpr DWORD tls13 = 0x00002000; // WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_3
@@ -214,16 +198,10 @@ void enableModernTLS(HINTERNET session) {
     }
 }
 
-// The system's proxy configuration. Systems older than Windows 8.1 refuse the automatic
-// kind; they get the registry's static setting instead.
+// The system's proxy configuration, automatic proxies included.
 HINTERNET openSession() {
-    constexpr DWORD async = WINHTTP_FLAG_ASYNC;
     HINTERNET session = WinHttpOpen(nullptr, WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY, WINHTTP_NO_PROXY_NAME,
-                                    WINHTTP_NO_PROXY_BYPASS, async);
-    if (session == nullptr) {
-        session = WinHttpOpen(nullptr, WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
-                              WINHTTP_NO_PROXY_BYPASS, async);
-    }
+                                    WINHTTP_NO_PROXY_BYPASS, WINHTTP_FLAG_ASYNC);
     if (session != nullptr) enableModernTLS(session);
     return session;
 }
@@ -263,15 +241,6 @@ bool openRequest(Handles& h, const Target& target) {
     return addHeaders(h.Request);
 }
 
-// The final response's headers as WinHTTP keeps them, in characters; Windows refuses more than
-// the limit while reading, Wine only lets it be seen here.
-bool headersWithinLimit(HINTERNET request) {
-    DWORD size = 0;
-    WinHttpQueryHeaders(request, WINHTTP_QUERY_RAW_HEADERS_CRLF, WINHTTP_HEADER_NAME_BY_INDEX, WINHTTP_NO_OUTPUT_BUFFER,
-                        &size, WINHTTP_NO_HEADER_INDEX);
-    return size / sizeof(wchar_t) <= maxResponseHeaderBytes;
-}
-
 void readStatusAndType(HINTERNET request, HttpResponse& response) {
     DWORD status = 0;
     DWORD size = sizeof status;
@@ -289,7 +258,7 @@ void readStatusAndType(HINTERNET request, HttpResponse& response) {
 // Reads until the end of the body; false on an error, at the deadline, or past
 // maxManifestBytes. Only what has already arrived is asked for: Wine's WinHttpReadData
 // otherwise keeps waiting until the whole buffer is full.
-bool readBody(HINTERNET request, Exchange& x, Deadline deadline, std::string& body) {
+bool readBody(HINTERNET request, Exchange& x, Deadline deadline, HttpResponse& response) {
     while (true) {
         if (!limitNextPhase(request, deadline) ||
             !step(x, deadline, [request] { return WinHttpQueryDataAvailable(request, nullptr); })) {
@@ -302,42 +271,60 @@ bool readBody(HINTERNET request, Exchange& x, Deadline deadline, std::string& bo
             return false;
         }
         if (x.Count == 0) return true;
-        if (body.size() + x.Count > maxManifestBytes) return false;
-        body.append(x.Chunk, x.Count);
+        if (response.Body.size() + x.Count > maxManifestBytes) {
+            response.BodyTooLarge = true;
+            return false;
+        }
+        response.Body.append(x.Chunk, x.Count);
+        response.BodyBytes = response.Body.size();
     }
 }
 
-HttpResponse exchange(HINTERNET request, Exchange& x, DWORD_PTR context, Deadline deadline) {
-    HttpResponse response;
+bool exchange(HINTERNET request, Exchange& x, DWORD_PTR context, Deadline deadline, HttpResponse& response) {
     if (!limitNextPhase(request, deadline) ||
         !step(x, deadline, [request, context] {
             return WinHttpSendRequest(request, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, context);
         })) {
-        return response;
+        return false;
     }
     if (!limitNextPhase(request, deadline) ||
-        !step(x, deadline, [request] { return WinHttpReceiveResponse(request, nullptr); }) ||
-        !headersWithinLimit(request)) {
-        return response;
+        !step(x, deadline, [request] { return WinHttpReceiveResponse(request, nullptr); })) {
+        return false;
+    }
+    if (runningUnderWine() && !headersWithinLimitUnderWine(request)) {
+        response.HeadersTooLarge = true;
+        return false;
     }
     readStatusAndType(request, response);
-    if (!readBody(request, x, deadline, response.Body)) return HttpResponse{};
-    response.Received = true;
-    return response;
+    return readBody(request, x, deadline, response);
 }
 
-// Ends the request however far it got and waits for WinHTTP's last callback. A call still in
-// flight (the deadline passed) is cut first.
-void endRequest(HINTERNET request, Exchange& x) {
+// What a fetch that ended without a response reached, and why.
+void noteFailure(Exchange& x, Deadline deadline, HttpResponse& response) {
+    std::lock_guard guard(x.Lock);
+    response.Phase = x.Phase;
+    response.Error = x.Error;
+    response.CertificateFlags = x.CertificateFlags;
+    // A call still in flight, or none started because the deadline had passed.
+    response.CutAtDeadline = !x.Completed || (x.Error == 0 && std::chrono::steady_clock::now() >= deadline);
+}
+
+// Ends the request however far it got and waits for WinHTTP's last callback, until the plan's
+// bound. A call still in flight (the deadline passed) is cut first.
+void endRequest(HINTERNET request, Exchange& x, Deadline deadline, CutFn cut) {
     bool inFlight = false;
     {
         std::lock_guard guard(x.Lock);
         inFlight = !x.Completed;
     }
-    if (inFlight) shutDownConnection(request);
+    const RequestEnd plan = planRequestEnd(inFlight, runningUnderWine(), deadline);
+    if (plan.CutSocket) cut(request);
     WinHttpCloseHandle(request);
     std::unique_lock lock(x.Lock);
-    x.Changed.wait(lock, [&x] { return x.Closed; });
+    if (!x.Changed.wait_until(lock, plan.WaitUntil, [&x] { return x.Closed; })) {
+        diagnose("update", "WinHTTP still held the request " + millisecondsText(endRequestMargin.count()) +
+                               " after the deadline; the check lets go of it");
+    }
 }
 
 void closeHandles(Handles& h) {
@@ -346,18 +333,42 @@ void closeHandles(Handles& h) {
     if (h.Session != nullptr) WinHttpCloseHandle(h.Session);
 }
 
+void cutUnderWine(void* request) { cutConnectionUnderWine(static_cast<HINTERNET>(request)); }
+
 } // namespace
 
 HttpResponse fetchManifest(const std::string& url, Deadline deadline) {
+    return fetchManifestCutBy(url, deadline, cutUnderWine);
+}
+
+HttpResponse fetchManifestCutBy(const std::string& url, Deadline deadline, CutFn cut) {
     Target target;
     Handles handles;
     HttpResponse response;
+    if (!systemLibraryReady(SystemLibrary::WinHttp)) {
+        response.Error = ERROR_MOD_NOT_FOUND;
+        return response;
+    }
     auto x = std::make_shared<Exchange>();
     DWORD_PTR context = 0;
-    if (crack(url, target) && openRequest(handles, target) && (context = watch(handles.Request, x)) != 0) {
+    if (!crack(url, target)) {
+        response.Error = ERROR_WINHTTP_INVALID_URL;
+    } else if (!openRequest(handles, target) || (context = watch(handles.Request, x)) == 0) {
+        response.Error = GetLastError();
+    } else {
+        x->Secure = target.Secure;
         // WinHttpSendRequest sets the context value as well, so it is handed the same one.
-        response = exchange(handles.Request, *x, context, deadline);
-        endRequest(handles.Request, *x);
+        const bool received = exchange(handles.Request, *x, context, deadline, response);
+        if (received) {
+            response.Received = true;
+            response.Phase = FetchPhase::Done;
+        } else {
+            noteFailure(*x, deadline, response); // only why it failed is kept
+            response.Status = 0;
+            response.ContentType.clear();
+            response.Body.clear();
+        }
+        endRequest(handles.Request, *x, deadline, cut);
         handles.Request = nullptr;
     }
     closeHandles(handles);

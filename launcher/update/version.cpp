@@ -1,6 +1,7 @@
 // Version texts as the manifest and appVersion write them.
 #include "version.h"
 
+#include "base/outside_text.h"
 #include "base/white_space.h"
 
 #include <algorithm>
@@ -31,6 +32,13 @@ std::string_view shownVersion(std::string_view text) {
     }
     if (!text.empty() && (text[0] == 'v' || text[0] == 'V')) text.remove_prefix(1);
     return text;
+}
+
+std::string keptVersion(std::string_view text) {
+    std::string kept;
+    if (!text.empty() && (text[0] == 'v' || text[0] == 'V')) kept = text[0];
+    kept += cleanOutsideText(shownVersion(text), maxVersionLabelBytes);
+    return kept;
 }
 
 std::vector<int64_t> versionParts(std::string_view text) {

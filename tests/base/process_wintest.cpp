@@ -153,4 +153,46 @@ TEST(WinProcess, systemDirectoryHoldsItsPrograms) {
     EXPECT_EQ(result.ExitCode, 0);
 }
 
+// ending_starter.exe (beside this test) starts program as the runner does and ends itself at
+// moment ("suspended" or "running"); the child's process id, 0 when none was written.
+DWORD childOfEndingStarter(const char* moment, const std::string& program) {
+    wchar_t self[MAX_PATH];
+    std::wstring starter(self, GetModuleFileNameW(nullptr, self, MAX_PATH));
+    starter.resize(starter.find_last_of(L"\\/") + 1);
+    starter += L"ending_starter.exe";
+    const std::wstring pidFile = freshFolder() + L"\\child.pid";
+    std::wstring line = L"\"" + starter + L"\" " + widen(moment) + L" \"" + widen(program) + L"\" \"" + pidFile + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(starter.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                        &startup, &process)) {
+        return 0;
+    }
+    WaitForSingleObject(process.hProcess, 10000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    const std::string text = readWholeFile(pidFile);
+    return text.empty() ? 0 : std::stoul(text);
+}
+
+// The launcher's window closed between the script's creation and its resume: the launcher ends
+// there, and its suspended child, which never ran, must not stay behind.
+TEST(WinProcess, aRunnerEndingBeforeItsChildRunsLeavesNoSuspendedChild) {
+    Standin standin = makeStandin("sleep 30\n");
+    const DWORD child = childOfEndingStarter("suspended", standin.Program);
+    ASSERT_NE(child, 0u);
+    EXPECT_TRUE(processEnded(child, 5000)) << "the suspended child stayed behind";
+    endProcess(child);
+}
+
+// Once the script runs, the launcher's end leaves it running.
+TEST(WinProcess, aRunningChildOutlivesTheRunnersEnd) {
+    Standin standin = makeStandin("sleep 30\n");
+    const DWORD child = childOfEndingStarter("running", standin.Program);
+    ASSERT_NE(child, 0u);
+    EXPECT_FALSE(processEnded(child, 1000)) << "the running child ended with the runner";
+    endProcess(child);
+}
+
 } // namespace

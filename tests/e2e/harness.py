@@ -15,14 +15,18 @@ Typical use (see the test_*.py files):
         app.close()                                  # WM_CLOSE; fails unless it exits with 0
 
 Waits poll for a state and raise TimeoutError when it does not come (poll_until). Each session
-keeps its logs in build/e2e/NAME (the launcher's own output, Wine's crash reports included, in
-launcher.log); the copy of the Wine prefix is removed when the test passes, kept when it fails.
+keeps its logs in a folder of its own: build/e2e/runs/RUN/NAME under tests/e2e/run.py (a folder
+per run, kept when a test failed), build/e2e/NAME otherwise. launcher.log holds the launcher's
+own output: its diagnostic lines ("kavrin: <area>: ..."), Wine's messages and crash reports. The
+copy of the Wine prefix is removed when the test passes, kept when it fails, together with the
+screenshots and reader lines the session took.
 
 Every process the harness starts is stopped when the session ends, also on failure.
 """
 
 import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -40,6 +44,18 @@ STANDINS = BUILD / "standins"
 E2E = ROOT / "build" / "e2e"
 SHOTS = E2E / "shots"
 TEMPLATE = E2E / "prefix-template"
+# The launcher's diagnostic lines: Wine prints each OutputDebugStringW with this channel on.
+LAUNCHER_WINEDEBUG = "-all,warn+seh"
+DIAGNOSTIC = re.compile(r'^[0-9a-f]+:warn:seh:OutputDebugStringA "(.*)"$')
+# Every session opened since the list was last cleared (tests/e2e/run.py clears it before each
+# test, and tells the folders and last diagnostic lines of a failed test's sessions).
+OPENED = []
+
+
+def run_dir():
+    """Where sessions keep their folders: the run's own (KAVRIN_E2E_RUN_DIR, set by run.py),
+    else build/e2e (the demo and the benchmarks)."""
+    return Path(os.environ.get("KAVRIN_E2E_RUN_DIR", E2E))
 
 WINDOW_TITLE = "Kavrin Game Launcher"
 WIDTH, HEIGHT = 1180, 760
@@ -173,6 +189,7 @@ class App:
     def screenshot(self, name):
         SHOTS.mkdir(parents=True, exist_ok=True)
         path = SHOTS / f"{name}.png"
+        self.session.taken.add(path)
         # Wine may replace the X window of a window it resizes at start (a new DPI): then
         # import waits or fails on the old id, and the window is looked up again.
         for attempt in range(3):
@@ -296,7 +313,7 @@ class Session:
         """screen: the size of the session's own virtual display (a scaled window needs more)."""
         self.name = name
         self.screen = screen
-        self.dir = E2E / name
+        self.dir = run_dir() / name
         self.prefix = self.dir / "prefix"
         self.display = display or os.environ.get("KAVRIN_E2E_DISPLAY")
         self.launcher_log = self.dir / "launcher.log"
@@ -304,8 +321,10 @@ class Session:
         self.crash_seen = False
         self.procs = []
         self.xvfb = None
+        self.taken = set()  # screenshots and reader lines, kept with the folder of a failure
 
     def __enter__(self):
+        OPENED.append(self)
         ensure_template()
         shutil.rmtree(self.dir, ignore_errors=True)
         self.dir.mkdir(parents=True)
@@ -313,15 +332,28 @@ class Session:
         if not self.display:
             self.xvfb, self.display = start_xvfb(self.screen)
         self.env = wine_env(self.prefix, self.display)
+        try:
+            self.start_wine()
+        except BaseException:
+            self.__exit__(*sys.exc_info())  # no Xvfb or wineserver left behind
+            raise
+        return self
+
+    def start_wine(self):
         subprocess.run(["wineserver", "-p"], env=self.env, check=True)
         # Start the prefix's services now, with no pipe of ours: a service that inherited a
         # captured stdout would keep it open and make that capture wait for ever. The program
         # that starts them sends crash reports to a file: winedbg, started for a crashing GUI
         # program, writes to a console of its own that nobody reads.
-        subprocess.run(["wine", "reg", "add", AEDEBUG, "/v", "Debugger", "/t", "REG_SZ", "/d",
-                        CRASH_DEBUGGER, "/f"], env=self.env, stdin=subprocess.DEVNULL,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-        return self
+        # Its output goes to a file (no pipe to wait on), read back when it fails.
+        setup_log = self.dir / "wine-setup.log"
+        with open(setup_log, "w", encoding="utf-8") as out:
+            done = subprocess.run(["wine", "reg", "add", AEDEBUG, "/v", "Debugger", "/t", "REG_SZ",
+                                   "/d", CRASH_DEBUGGER, "/f"], env=self.env, stdin=subprocess.DEVNULL,
+                                  stdout=out, stderr=subprocess.STDOUT)
+        if done.returncode != 0:
+            raise RuntimeError(f"wine reg add (the crash debugger) ended with {done.returncode}:\n"
+                               + setup_log.read_text(encoding="utf-8", errors="replace")[-2000:])
 
     def __exit__(self, *exc):
         crash = self.crash_report() if self.launches else None  # before Wine is stopped
@@ -338,10 +370,22 @@ class Session:
             self.xvfb.terminate()
             self.xvfb.wait()
         if exc[0] is None and crash:
+            self.keep_pictures()
             raise AssertionError(f"the launcher crashed: {crash}\n{self.launcher_output(120)}")
         if exc[0] is None:
             shutil.rmtree(self.prefix)  # a passing test's copy (~700 MB); a failing one's stays
+        else:
+            self.keep_pictures()
         return False
+
+    def keep_pictures(self):
+        """The screenshots and reader lines this session took, copied into its folder: the
+        next test of the same name overwrites those in build/e2e/shots."""
+        kept = self.dir / "shots"
+        kept.mkdir(exist_ok=True)
+        for path in self.taken:
+            if path.exists():
+                shutil.copy(path, kept / path.name)
 
     # --- processes -------------------------------------------------------------------------
 
@@ -393,15 +437,20 @@ class Session:
             proc.reader.join(timeout=timeout)
         return log_lines(proc.log)
 
-    def launch(self, timeout=20.0):
-        """Starts the launcher and waits for its window. Its output, Wine's crash report
-        included, goes to launcher.log in the session's folder."""
+    def launch(self, timeout=20.0, exe=None, dll_overrides=None):
+        """Starts the launcher (exe: another copy of it) and waits for its window. Its output,
+        Wine's crash report included, goes to launcher.log in the session's folder.
+        dll_overrides is added to WINEDLLOVERRIDES ("winhttp=n,b": a DLL beside the exe first,
+        as Windows searches for one that is not a KnownDLL)."""
         self.launches += 1
         with open(self.launcher_log, "a", encoding="utf-8") as out:
             out.write(f"--- launch {self.launches}\n")
         out = open(self.launcher_log, "a", encoding="utf-8")
         started = time.monotonic()
-        proc = subprocess.Popen(["wine", str(EXE)], env=self.env, stdin=subprocess.DEVNULL,
+        env = dict(self.env, WINEDEBUG=LAUNCHER_WINEDEBUG)
+        if dll_overrides:
+            env["WINEDLLOVERRIDES"] = f"{env['WINEDLLOVERRIDES']};{dll_overrides}"
+        proc = subprocess.Popen(["wine", str(exe or EXE)], env=env, stdin=subprocess.DEVNULL,
                                 stdout=out, stderr=subprocess.STDOUT)
         out.close()
         self.procs.append(proc)
@@ -442,10 +491,53 @@ class Session:
                 first += f" (report: {self.dir / 'crash-report.txt'})"
         return first
 
+    def launcher_lines(self):
+        """launcher.log as it reads best: each diagnostic line as the launcher said it, Wine's
+        second report of the same line (the exception that carries it) left out."""
+        shown = []
+        for line in log_lines(self.launcher_log):
+            said = diagnostic_text(line)
+            if said is not None:
+                shown.append(said)
+            elif ":warn:seh:dispatch_exception " not in line:
+                shown.append(line)
+        return shown
+
+    def diagnostics(self, launch=None):
+        """The launcher's diagnostic lines ("kavrin: area: ..."), of every launch of this
+        session or only of launch number `launch`."""
+        current, said = 0, []
+        for line in log_lines(self.launcher_log):
+            if line.startswith("--- launch "):
+                current = int(line.split()[2])
+            text = diagnostic_text(line)
+            if text is not None and (launch is None or launch == current):
+                said.append(text)
+        return said
+
+    def wait_for_diagnostic(self, pattern, timeout=10.0, launch=None):
+        """Waits until a diagnostic line matches the regular expression pattern (re.search)
+        and returns it; fails naming the lines that were said instead."""
+        found = re.compile(pattern)
+        try:
+            return poll_until(lambda: next((line for line in self.diagnostics(launch)
+                                            if found.search(line)), None),
+                              timeout, f"a diagnostic line matching {pattern!r}")
+        except TimeoutError as e:
+            said = "\n".join(self.diagnostics(launch)[-30:])
+            raise AssertionError(f"{e}; the launcher said:\n{said}") from None
+
     def launcher_output(self, lines=40):
         """The end of launcher.log, for a failure's message."""
-        kept = log_lines(self.launcher_log)
+        kept = self.launcher_lines()
         return f"--- last {lines} lines of {self.launcher_log}:\n" + "\n".join(kept[-lines:])
+
+    def failure_report(self, lines=25):
+        """What a failed test's session left: its folder and the launcher's last lines."""
+        said = self.launcher_lines() if self.launcher_log.exists() else []
+        shown = "\n".join("    " + line for line in said[-lines:]) or "    (nothing)"
+        return (f"session {self.name}: kept in {self.dir}\n"
+                f"  the launcher's last {lines} lines ({self.launcher_log.name}):\n{shown}")
 
     def windows(self, title):
         """The X windows of this exact title, oldest first."""
@@ -504,6 +596,7 @@ def read_children(session, *args, name):
     out = session.wine(STANDINS / "a11y_reader.exe", *args, capture=True)
     SHOTS.mkdir(parents=True, exist_ok=True)
     (SHOTS / f"{name}.txt").write_text(out.stdout, encoding="utf-8")
+    session.taken.add(SHOTS / f"{name}.txt")
     rows = []
     for line in out.stdout.splitlines():
         parts = line.split("\t")
@@ -580,6 +673,18 @@ class OpenWatch:
         os.close(self.fd)
 
 
+def diagnostic_text(line):
+    """The launcher's diagnostic line that a line of Wine's output carries, or None. Wine shows
+    it as a C string: escapes undone, the final newline dropped."""
+    match = DIAGNOSTIC.match(line)
+    if not match:
+        return None
+    text = re.sub(r'\\(x[0-9a-fA-F]{2}|.)',
+                  lambda m: {"n": "\n", "r": "\r", "t": "\t"}.get(m.group(1), m.group(1))
+                  if len(m.group(1)) == 1 else chr(int(m.group(1)[1:], 16)), match.group(1))
+    return text.rstrip("\n")
+
+
 def log_lines(path):
     """The complete lines a log holds now: a line still being written is not one yet."""
     if not path.exists():
@@ -641,13 +746,26 @@ def set_powershell(session, *directives):
     cfg.write_text("".join(d + "\n" for d in directives))
 
 
-def start_manifest_server(session, *args, port=8443):
-    """The HTTPS manifest stand-in on localhost:port with a fresh test CA that the session's
-    prefix trusts; returns its request log."""
-    pki = session.dir / "pki"
+def trusted_pki(session, name="pki"):
+    """A fresh test CA and server certificate in the session's folder NAME, the CA trusted in its
+    prefix; returns the folder. Trust it before the launcher starts: under Wine a running
+    process keeps the trusted roots it read first."""
+    pki = session.dir / name
     subprocess.run([str(ROOT / "standins" / "make-test-ca.sh"), str(pki)], check=True)
     session.wine(STANDINS / "trust_ca.exe", "Z:" + str(pki / "ca.pem").replace("/", "\\"),
                  capture=True, check=True)
+    return pki
+
+
+def start_manifest_server(session, *args, port=8443, trusted=True, pki=None):
+    """The HTTPS manifest stand-in on localhost:port with a fresh test CA that the session's
+    prefix trusts (trusted=False: a CA of its own that nothing trusts; pki: the certificates of
+    an earlier trusted_pki); returns its request log."""
+    if pki is None and trusted:
+        pki = trusted_pki(session)
+    elif pki is None:
+        pki = session.dir / "pki-untrusted"
+        subprocess.run([str(ROOT / "standins" / "make-test-ca.sh"), str(pki)], check=True)
     log = session.dir / "manifest.log"
     port_file = session.dir / "manifest.port"
     log.unlink(missing_ok=True)

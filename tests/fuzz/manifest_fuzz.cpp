@@ -93,11 +93,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         require(verdict.State == updateAvailable || verdict.State == updateUpToDate,
                 "a check ends available, up to date or failed");
-        require(manifest && verdict.Manifest == *manifest, "the verdict keeps the decoded manifest");
+        require(manifest.has_value(), "a verdict comes from a decoded manifest");
+        UpdateManifest kept = *manifest;
+        kept.LatestVersion = verdict.Manifest.LatestVersion;
+        require(verdict.Manifest == kept, "the verdict keeps the decoded manifest, but for its version");
         require(!manifest->LatestVersion.empty() && !manifest->DownloadURL.empty(),
                 "a verdict needs a version and an address");
-        require(!holdsControlModel(shownVersion(manifest->LatestVersion)),
-                "the version label holds no control character");
+        const std::string_view label = shownVersion(verdict.Manifest.LatestVersion);
+        require(label.size() <= 32 && verdict.Manifest.LatestVersion.size() <= 33,
+                "only the version's label is kept, at most 32 bytes");
+        require(!holdsControlModel(label), "the version label holds no control character");
         // The manifest's own text against ours, by the independent model of the version rules.
         bool newer = newerModel(partsModel(manifest->LatestVersion), partsModel(appVersion));
         require(newer == (verdict.State == updateAvailable), "available exactly when newer");

@@ -7,7 +7,9 @@
 #include <mutex>
 #include <thread>
 
+#include "base/diagnostics_host.h"
 #include "base/platform_host.h"
+#include "base/threads_host.h"
 #include "base/state.h"
 #include "servers/player_table.h"
 #include "../support/posted.h"
@@ -50,6 +52,13 @@ struct PlayerTableTest : ::testing::Test {
     void TearDown() override {
         open();
         hwndMain.store(nullptr);
+    }
+    static bool stored(int64_t index) {
+        for (int i = 0; i < 500; ++i) {
+            if (copyPlayerList(index).State != PlayerListState::Loading) return true;
+            std::this_thread::sleep_for(2ms);
+        }
+        return false;
     }
     static void close() {
         std::lock_guard guard(gate.Lock);
@@ -105,6 +114,29 @@ TEST_F(PlayerTableTest, noAnswerIsKeptAsUnavailableForAsLong) {
     requestPlayers(-1, silentServer, t0);
     requestPlayers(8, silentServer, t0);
     EXPECT_EQ(gate.Started.load(), 1) << "no such server";
+}
+
+// Each query's outcome is a diagnostic line.
+TEST_F(PlayerTableTest, eachQuerysOutcomeIsSaid) {
+    takeDiagnosticLines();
+    open();
+    requestPlayers(1, gatedQuery, Clock::now());
+    ASSERT_TRUE(stored(1));
+    requestPlayers(3, silentServer, Clock::now());
+    ASSERT_TRUE(stored(3));
+    EXPECT_EQ(takeDiagnosticLines(),
+              (std::vector<std::string>{"kavrin: players: Kavrin Dust2 Only (127.0.0.1:27016): 6 players listed",
+                                        "kavrin: players: Kavrin AWP (127.0.0.1:27018): no list: no answer, or a "
+                                        "broken, compressed or oversized reply"}));
+}
+
+// A query whose thread cannot start leaves no card loading for ever: the list is unavailable.
+TEST_F(PlayerTableTest, aQueryWhoseThreadCannotStartIsNoList) {
+    refuseThreadStarts(1);
+    requestPlayers(4, gatedQuery, Clock::now());
+    EXPECT_EQ(copyPlayerList(4).State, PlayerListState::Unavailable);
+    EXPECT_EQ(takePostedMessages(), std::vector<unsigned>{msgPlayersDone});
+    EXPECT_EQ(gate.Started.load(), 0);
 }
 
 } // namespace

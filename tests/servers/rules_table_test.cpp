@@ -7,7 +7,9 @@
 #include <mutex>
 #include <thread>
 
+#include "base/diagnostics_host.h"
 #include "base/platform_host.h"
+#include "base/threads_host.h"
 #include "base/state.h"
 #include "servers/player_table.h"
 #include "servers/rules_table.h"
@@ -48,6 +50,11 @@ DetailGate& playersGate = *new DetailGate;
 RulesQueryResult gatedRules(const Server&) {
     rulesGate.wait();
     return {true, {"de_nuke", "12:34"}};
+}
+
+RulesQueryResult rulesWithoutTheKeys(const Server&) {
+    ++rulesGate.Started;
+    return {true, {}};
 }
 
 RulesQueryResult silentRules(const Server&) {
@@ -167,6 +174,32 @@ TEST_F(RulesTableTest, neitherTheRulesNorThePlayersWaitForTheOther) {
     EXPECT_EQ(copyPlayerList(2).State, PlayerListState::Loading);
     playersGate.open();
     EXPECT_EQ(postedUntil(msgPlayersDone), std::vector<unsigned>{msgPlayersDone});
+}
+
+// Each query's outcome is a diagnostic line: what was shown, an answer without the keys, none.
+TEST_F(RulesTableTest, eachQuerysOutcomeIsSaid) {
+    takeDiagnosticLines();
+    rulesGate.open();
+    requestRules(1, gatedRules, Clock::now());
+    ASSERT_TRUE(rulesStored(1));
+    requestRules(2, rulesWithoutTheKeys, Clock::now());
+    ASSERT_TRUE(rulesStored(2));
+    requestRules(3, silentRules, Clock::now());
+    ASSERT_TRUE(rulesStored(3));
+    EXPECT_EQ(takeDiagnosticLines(),
+              (std::vector<std::string>{
+                  "kavrin: rules: Kavrin Dust2 Only (127.0.0.1:27016): rules answered, next map \"de_nuke\", time left \"12:34\"",
+                  "kavrin: rules: Kavrin DeathMatch (127.0.0.1:27017): rules answered, neither a next map nor a time left among them",
+                  "kavrin: rules: Kavrin AWP (127.0.0.1:27018): no rules: no answer, or a broken, compressed or oversized reply"}));
+}
+
+// A query whose thread cannot start leaves no rules line loading for ever: the rules are unavailable.
+TEST_F(RulesTableTest, aQueryWhoseThreadCannotStartIsNoRules) {
+    refuseThreadStarts(1);
+    requestRules(4, gatedRules, Clock::now());
+    EXPECT_EQ(copyServerRules(4).State, RulesState::Unavailable);
+    EXPECT_EQ(takePostedMessages(), std::vector<unsigned>{msgRulesDone});
+    EXPECT_EQ(rulesGate.Started.load(), 0);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include <map>
 #include <thread>
 
+#include "base/diagnostics_host.h"
 #include "base/platform_host.h"
+#include "base/threads_host.h"
 #include "steam/detect.h"
 #include "../support/vdf_writer.h"
 #include "base/paths.h"
@@ -201,6 +203,41 @@ TEST_F(Detect, startStoresThePathsBeforeItPosts) {
     EXPECT_EQ(stored.Steam, x86Steam);
     EXPECT_EQ(stored.CS16, halfLife("D:\\Lib"));
     EXPECT_EQ(stored.CS2, "");
+}
+
+} // namespace
+
+namespace {
+
+// Where Steam and each game were looked for and found, one line each.
+TEST_F(Detect, whereEachWasLookedForAndFoundIsSaid) {
+    addFile(std::string(x86Steam) + "\\steam.exe");
+    addVdf(x86Steam, {"D:\\Lib"});
+    addFile(halfLife("D:\\Lib") + "\\hl.exe");
+    takeDiagnosticLines();
+    detectSteam(fakeOps);
+    EXPECT_EQ(takeDiagnosticLines(),
+              (List{"kavrin: steam: Steam looked for in 3 folders: C:\\Program Files (x86)\\Steam; C:\\Program "
+                    "Files\\Steam; D:\\Lib",
+                    "kavrin: steam: Steam found at C:\\Program Files (x86)\\Steam",
+                    "kavrin: steam: games looked for in 3 libraries: C:\\Program Files (x86)\\Steam; C:\\Program "
+                    "Files\\Steam; D:\\Lib",
+                    "kavrin: steam: Counter-Strike 1.6 found at D:\\Lib\\steamapps\\common\\Half-Life",
+                    "kavrin: steam: Counter-Strike 2 not found: no Counter-Strike Global "
+                    "Offensive\\game\\bin\\win64\\cs2.exe in them"}));
+}
+
+// Detection whose thread cannot start finds nothing, and the window is told so.
+TEST_F(Detect, aDetectionThatCannotStartEndsWithNothingFound) {
+    setDetectedPaths("", "", "");
+    takePostedMessages();
+    hwndMain.store(reinterpret_cast<WindowHandle>(0x1234));
+    refuseThreadStarts(1);
+    startDetectSteam(fakeOps);
+    hwndMain.store(nullptr);
+    EXPECT_EQ(takePostedMessages(), std::vector<unsigned>{msgDetectDone});
+    EXPECT_EQ(getDetectedPaths().Steam, "");
+    EXPECT_TRUE(machine.Log.empty());
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include <mutex>
 #include <thread>
 
+#include "base/diagnostics_host.h"
 #include "base/platform_host.h"
 #include "base/shell_host.h"
 #include "base/state.h"
+#include "base/threads_host.h"
 #include "tools/tool_runner.h"
 
 namespace {
@@ -265,6 +267,52 @@ TEST_F(ToolRunnerTest, repairAndCheckCarryTheirFixedTexts) {
         ASSERT_EQ(fake.Runs.size(), 1u);
         EXPECT_EQ(fake.Runs[0].Args[7], c.Action);
     }
+}
+
+// Each way a run ends is a diagnostic line: the exit code, the deadline's end of the tree, a
+// start that failed and why.
+TEST_F(ToolRunnerTest, eachEndOfARunIsSaid) {
+    ProcessResult killed = exited(-1);
+    killed.TimedOut = true;
+    ProcessResult refused;
+    refused.StartError = 2;
+    struct Case {
+        ProcessResult Answer;
+        int64_t TakesMS;
+        std::string Line;
+    };
+    const std::string script = "kavrin: tools: the script (-Action Check) ";
+    const Case cases[] = {
+        {exited(0), 1200, script + "ended with exit code 0 after 1200 ms"},
+        {exited(3), 40, script + "ended with exit code 3 after 40 ms"},
+        {killed, 20000, script + "ran past 20000 ms and was ended with all it started"},
+        {refused, 0, script + "did not start: " + powerShell + ": ERROR_FILE_NOT_FOUND 2"},
+    };
+    for (const Case& c : cases) {
+        {
+            std::lock_guard guard(fake.Lock);
+            fake.Answer = c.Answer;
+            fake.RunTakesMS = c.TakesMS;
+        }
+        takeDiagnosticLines();
+        runCS16Tool(fakeOps, "Check", "Kontrola klienta", "ok", "bad");
+        ASSERT_TRUE(waitForToolDone());
+        popToolResult();
+        EXPECT_EQ(takeDiagnosticLines(), std::vector<std::string>{c.Line});
+    }
+}
+
+// A run whose thread cannot start ends as a failed run: its box says so and the next run can start.
+TEST_F(ToolRunnerTest, aRunWhoseThreadCannotStartIsAFailedRun) {
+    refuseThreadStarts(1);
+    runCS16Tool(fakeOps, "Install", "Kavrin TAB", "ok", "bad");
+    ASSERT_TRUE(waitForToolDone());
+    EXPECT_FALSE(isToolRunning());
+    EXPECT_EQ(popToolResult().Message, "bad");
+    EXPECT_EQ(runCount(), 0u);
+    runCS16Tool(fakeOps, "Install", "Kavrin TAB", "ok", "bad");
+    ASSERT_TRUE(waitForToolDone());
+    EXPECT_EQ(popToolResult().Message, "ok");
 }
 
 // A result not yet taken is replaced by the next; it is taken once; each is announced.

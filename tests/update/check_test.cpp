@@ -4,8 +4,12 @@
 #include <thread>
 
 #include <mutex>
+#include <regex>
 
+#include "base/diagnostics.h"
+#include "base/diagnostics_host.h"
 #include "base/platform_host.h"
+#include "base/threads_host.h"
 #include "base/settings.h"
 #include "base/shell_host.h"
 #include "update/check.h"
@@ -136,9 +140,9 @@ HttpResponse answerAfterGate(const std::string&, Deadline) {
     return ok("application/json", validBody);
 }
 
-std::atomic<long long> deadlineLeftMS{0};
+std::atomic<Deadline> deadlineSeen{};
 HttpResponse answerRecordingDeadline(const std::string&, Deadline deadline) {
-    deadlineLeftMS.store(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
+    deadlineSeen.store(deadline);
     return HttpResponse{};
 }
 
@@ -185,11 +189,16 @@ struct UpdateCheckTest : ::testing::Test {
     }
 };
 
+// The deadline is set when the check is accepted, 5 s ahead, however late its thread runs.
 TEST_F(UpdateCheckTest, fetchesTheManifestAddressWithTheFullLimit) {
-    checkAndWait(answerRecordingDeadline);
+    setAnswer(answerRecordingDeadline);
+    const Deadline before = std::chrono::steady_clock::now();
+    handleUpdateClick(testFetch);
+    const Deadline after = std::chrono::steady_clock::now();
+    waitUntilIdle();
     EXPECT_EQ(lastFetchURL(), updateManifestURL);
-    EXPECT_GT(deadlineLeftMS.load(), 4900);
-    EXPECT_LE(deadlineLeftMS.load(), 5000);
+    EXPECT_GE(deadlineSeen.load(), before + 5s);
+    EXPECT_LE(deadlineSeen.load(), after + 5s);
 }
 
 TEST_F(UpdateCheckTest, twoClicksDuringASlowCheckAreDropped) {
@@ -301,6 +310,120 @@ TEST_F(UpdateCheckTest, clickInAnyOtherStateChecksAgain) {
         EXPECT_EQ(getUpdateState().State, updateUpToDate) << "state " << static_cast<int>(c.State);
         EXPECT_TRUE(takeShellOpens().empty()) << "state " << static_cast<int>(c.State);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A huge version is compared whole, but only its label is kept: at most 32 bytes, cleaned.
+TEST(JudgeResponse, keepsTheVersionOnlyAsItsLabel) {
+    struct Case {
+        std::string Latest;
+        UpdateState State;
+        std::string Kept;
+    };
+    const std::string longTail(100000, '9');
+    const Case cases[] = {
+        {"1.9.0", updateAvailable, "1.9.0"},
+        {"v1.9.0", updateAvailable, "v1.9.0"},
+        {"V2", updateAvailable, "V2"},
+        {" 1.9.0 ", updateAvailable, "1.9.0"},
+        {"1.9.0-" + longTail, updateAvailable, "1.9.0-" + std::string(26, '9')},
+        {"v1.8.1-" + longTail, updateUpToDate, "v1.8.1-" + std::string(26, '9')},
+        // Compared whole: newer, though the kept label alone would read 1.8.1.
+        {"1.8.1" + std::string(40, ' ') + ".0.1", updateAvailable, "1.8.1"},
+        {"2.0\\u202Eateb", updateAvailable, "2.0ateb"},
+    };
+    for (const Case& c : cases) {
+        UpdateSnapshot verdict = judgeResponse(ok("application/json", bodyWith(c.Latest, "https://h/d")));
+        EXPECT_EQ(verdict.State, c.State) << c.Latest.substr(0, 20);
+        EXPECT_EQ(verdict.Manifest.LatestVersion, c.Kept) << c.Latest.substr(0, 20);
+    }
+}
+
+HttpResponse failedAt(FetchPhase phase, uint32_t error) {
+    HttpResponse r;
+    r.Phase = phase;
+    r.Error = error;
+    return r;
+}
+
+// What each way a check can end says: the phase and the error by name, the status, the content
+// type, the size, the manifest, the version rule and the refused address.
+TEST(UpdateCheckLines, everyWayACheckEndsIsSaidWithItsCause) {
+    HttpResponse certificate = failedAt(FetchPhase::SecureHandshake, 12175);
+    certificate.CertificateFlags = 0x00000008;
+    HttpResponse cut = failedAt(FetchPhase::WaitingForHeaders, 0);
+    cut.CutAtDeadline = true;
+    HttpResponse headers = failedAt(FetchPhase::WaitingForHeaders, 0);
+    headers.HeadersTooLarge = true;
+    HttpResponse body = failedAt(FetchPhase::ReadingBody, 0);
+    body.BodyTooLarge = true;
+    body.BodyBytes = 1040000;
+    HttpResponse trickle = failedAt(FetchPhase::ReadingBody, 0);
+    trickle.CutAtDeadline = true;
+    trickle.BodyBytes = 17;
+    struct Case {
+        HttpResponse Response;
+        std::string Line;
+    };
+    const Case cases[] = {
+        {failedAt(FetchPhase::ResolvingName, 12007),
+         "failed: failed resolving the host name: ERROR_WINHTTP_NAME_NOT_RESOLVED 12007"},
+        {failedAt(FetchPhase::Connecting, 12029), "failed: failed connecting: ERROR_WINHTTP_CANNOT_CONNECT 12029"},
+        // Wine reports no progress between connecting and a failed handshake: the error tells.
+        {failedAt(FetchPhase::Connecting, 12157),
+         "failed: failed in the TLS handshake: ERROR_WINHTTP_SECURE_CHANNEL_ERROR 12157"},
+        {certificate, "failed: failed in the TLS handshake: ERROR_WINHTTP_SECURE_FAILURE 12175, certificate flags "
+                      "0x00000008 (INVALID_CA)"},
+        {cut, "failed: the deadline (5000 ms) cut it waiting for the response headers"},
+        {trickle, "failed: the deadline (5000 ms) cut it reading the body, 17 body bytes read"},
+        {headers, "failed: response headers past 65536 bytes"},
+        {body, "failed: a body past 1048576 bytes, 1040000 body bytes read"},
+        {ok("application/json", validBody, 404), "failed: status 404 (200 wanted)"},
+        {ok("text/html; charset=utf-8", validBody), "failed: content type \"text/html; charset=utf-8\" "
+                                                    "(application/json wanted)"},
+        {ok("application/json", "<html>"),
+         "failed: the body (6 bytes) is no manifest: not a JSON object, or a key of the wrong type"},
+        {ok("application/json", bodyWith("1.9.0", "")), "failed: latest_version or download_url is missing or empty"},
+        {ok("application/json", bodyWith("1.9.0", "http://h/d")),
+         "failed: latest_version \"1.9.0\", this version 1.8.1, and its download address is refused (only "
+         "https:// with a host, without spaces or control characters, is opened)"},
+        {ok("application/json", bodyWith("1.8.1", "https://h/d")),
+         "up to date: up to date: latest_version \"1.8.1\", this version 1.8.1"},
+        {ok("application/json", validBody), "available: a newer version: latest_version \"1.9.0\", this version 1.8.1"},
+    };
+    static HttpResponse answer; // read by the fetch below; one check at a time
+    for (const Case& c : cases) {
+        answer = c.Response;
+        hwndMain.store(nullptr);
+        takeDiagnosticLines();
+        startUpdateCheck([](const std::string&, Deadline) { return answer; }, "https://h/m");
+        auto end = std::chrono::steady_clock::now() + 5s;
+        while (isUpdateRunning() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+        ASSERT_FALSE(isUpdateRunning());
+        std::vector<std::string> said = takeDiagnosticLines();
+        ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
+        // The milliseconds vary: "after N ms" is compared as such.
+        const std::string line = std::regex_replace(said[0], std::regex(" after [0-9]+ ms: "), ": ");
+        const std::string wanted = "kavrin: update: " + c.Line;
+        EXPECT_EQ(line, wanted.substr(0, maxDiagnosticBytes - 13)); // the lines are cut as Wine shows them
+    }
+}
+
+TEST_F(UpdateCheckTest, aCheckWhoseThreadsCannotStartFailsAndTheNextOneRuns) {
+    takeDiagnosticLines();
+    refuseThreadStarts(2);
+    handleUpdateClick(testFetch);
+    EXPECT_FALSE(isUpdateRunning());
+    EXPECT_EQ(getUpdateState().State, updateFailed);
+    EXPECT_EQ(takeFetchCount(), 0);
+    EXPECT_EQ(takeDiagnosticLines(),
+              (std::vector<std::string>{"kavrin: threads: could not start a thread for the update check's deadline: refused",
+                                        "kavrin: threads: could not start a thread for the update check: refused"}));
+    checkAndWait(answerCurrent);
+    EXPECT_EQ(getUpdateState().State, updateUpToDate);
 }
 
 } // namespace

@@ -15,7 +15,9 @@
 #include "base/settings.h"
 #include "base/state.h"
 #include "update/check.h"
+#include "update/http_win.h"
 #include "update/update.h"
+#include "../support/debug_lines_win.h"
 
 namespace {
 
@@ -158,6 +160,23 @@ struct SlowCase {
 
 // Each phase of WinHTTP has its own time-out; the check must still end at its one deadline,
 // whichever phase the server stalls in. The cases run side by side to keep the run short.
+// A fetch whose deadline's cut reaches nothing (as when the connection's socket cannot be found:
+// an IPv6 connection under Wine) against a server that keeps trickling, so none of WinHTTP's
+// own time-outs fires: WinHTTP keeps the request, but the fetch lets go of it at its bound (2 s
+// past the deadline) and says so, instead of holding the check for the rest of the session.
+TEST_F(HttpsTest, aFetchWhoseCutReachesNothingStillLetsGo) {
+    catchDebugLines();
+    takeDebugLines();
+    const Deadline deadline = Clock::now() + std::chrono::milliseconds(1000);
+    HttpResponse r = fetchManifestCutBy(at("KAVRIN_TLS_PORT", "/trickle-headers?every=0.2"), deadline, [](void*) {});
+    EXPECT_FALSE(r.Received);
+    EXPECT_TRUE(r.CutAtDeadline);
+    EXPECT_EQ(r.Phase, FetchPhase::WaitingForHeaders);
+    const std::vector<std::string> said = takeDebugLines();
+    EXPECT_EQ(said, std::vector<std::string>{"kavrin: update: WinHTTP still held the request 2000 ms after the "
+                                             "deadline; the check lets go of it"});
+}
+
 TEST_F(HttpsTest, slowServersFailAtTheDeadline) {
     const SlowCase cases[] = {
         {"silent after TLS", at("KAVRIN_TLS_PORT", "/silent")},

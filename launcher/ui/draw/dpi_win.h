@@ -1,28 +1,15 @@
-// The display scale of the window (Win32): what Windows reports, with fallbacks where a call is
-// missing (before Windows 10 1607, and in part under Wine).
+// The display scale of the window (Win32): what Windows reports for the window and its monitor.
 #pragma once
 #include "base/win.h"
 #include "ui/view/scale.h"
 
-// The calls windowDpi uses, each null where this system lacks it: GetDpiForWindow (user32,
-// Windows 10 1607 on) and GetDpiForMonitor (shcore, Windows 8.1 on), looked up by name.
-struct DpiCalls {
-    UINT(WINAPI* ForWindow)(HWND) = nullptr;
-    HRESULT(WINAPI* ForMonitor)(HMONITOR, int, UINT*, UINT*) = nullptr;
-};
-DpiCalls systemDpiCalls();
+// The window's DPI (GetDpiForWindow): its monitor's, for this per-monitor aware window.
+int windowDpi(HWND window);
 
-// The window's DPI: GetDpiForWindow; where that is missing (Windows 8.1, Windows 10 before
-// 1607) the effective DPI of the window's monitor, so a per-monitor aware window on a 150 %
-// monitor is not laid out for the primary one; failing both, the screen's logical DPI; 96 if
-// that fails too.
-int windowDpi(HWND window, const DpiCalls& calls = systemDpiCalls());
-
-// The DPI of the primary display (GetDpiForSystem), with the same fallbacks.
+// The DPI of the primary display (GetDpiForSystem).
 int systemDpi();
 
-// A system metric (SM_CXICON, ...) at dpi; where the per-DPI call is missing, the metric at
-// the system's DPI.
+// A system metric (SM_CXICON, ...) at dpi.
 int systemMetricForDpi(int index, int dpi);
 
 struct WindowSize {

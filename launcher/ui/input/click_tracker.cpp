@@ -8,7 +8,7 @@ namespace {
 bool withinDoubleClick(const ClickTracker& t, const Action& target, const Press& press,
                        const DoubleClickLimits& limits) {
     const uint32_t elapsed = press.TimeMS - t.Last.TimeMS; // wrap-safe: unsigned difference
-    return t.HasLast && t.LastOn == target && elapsed <= limits.TimeMS &&
+    return t.HasLast && t.LastOn == target && elapsed < limits.TimeMS && // less than: Windows' rule
            2 * std::abs(press.Device.X - t.Last.Device.X) <= limits.Width &&
            2 * std::abs(press.Device.Y - t.Last.Device.Y) <= limits.Height;
 }

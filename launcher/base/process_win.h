@@ -1,0 +1,21 @@
+// The process runner's first two steps (Win32), apart so a test can end its process in between.
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// A child created but not yet run, and its job (null when it runs without one).
+struct SuspendedChild {
+    PROCESS_INFORMATION Process{};
+    HANDLE Job = nullptr;
+};
+
+// Creates program suspended inside a new job that ends it if this process ends before
+// letChildRun: a suspended child is never left behind. nul is its standard streams. False with
+// the system's error (GetLastError) when it cannot start.
+bool startSuspendedChild(const std::string& program, const std::vector<std::string>& args, HANDLE nul,
+                         SuspendedChild& child);
+
+// Resumes the child; from then on the launcher's end no longer ends it.
+void letChildRun(SuspendedChild& child);
