@@ -167,6 +167,14 @@ def check_card(dpi):
                                    5, "the silent server's card")
         assert any(port == 27017 for port, _ in detail_traffic(log, "out", b"E")), "its rules were sent"
         assert heard == "HRÁČI NA SERVERI, Kavrin DeathMatch, 4 / 16, Server zoznam hráčov neposiela.", heard
+
+        # Each rules query said how it ended: a server's outcome is one diagnostic line.
+        for outcome in (r"Kavrin Public \(127\.0\.0\.1:27015\): rules answered, next map "
+                        r"\"de_nuke\", time left \"12:34\"$",
+                        r"Kavrin Dust2 Only \(127\.0\.0\.1:27016\): no rules: ",
+                        r"Kavrin DeathMatch \(127\.0\.0\.1:27017\): rules answered, neither a next map "
+                        r"nor a time left"):
+            s.wait_for_diagnostic("^kavrin: rules: " + outcome, timeout=2)
         app.close()
 
 
