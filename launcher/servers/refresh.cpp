@@ -119,9 +119,11 @@ void runCoordinator(QueryFn query, Clock::time_point deadline) {
     std::vector<ServerStatus> table;
     for (QueryReport& r : reports) table.push_back(r.Status);
     storeStatuses(std::move(table));
+    // Said while this run still holds the run flag: the next run's lines cannot interleave with
+    // these (lastOutcomes is this run's alone), and they are said before the window hears "done".
+    sayChanges(reports);
     refreshRunning.store(false);
     postUI(msgRefreshDone);
-    sayChanges(reports);
 }
 
 } // namespace
