@@ -84,6 +84,10 @@ inline constexpr const char* textPlayersUnavailable = "Server zoznam hráčov ne
 inline constexpr const char* textPlayersMore = "Ďalší hráči: ";  // the count follows
 inline constexpr const char* textPlayerScore = "skóre";          // a reader's "name, skóre S, čas T"
 inline constexpr const char* textPlayerTime = "čas";
+// The card's line under its header: "Ďalšia mapa: de_nuke · Zostáva: 12:34", or the part known.
+inline constexpr const char* textRulesNextMap = "Ďalšia mapa: "; // the next map follows
+inline constexpr const char* textRulesTimeLeft = "Zostáva: ";    // the time left follows
+inline constexpr const char* textRulesJoin = " · ";
 
 // --- screen readers: a button's default action, as Windows names it in Slovak ---
 inline constexpr const char* textPressAction = "Stlačiť";

@@ -130,7 +130,8 @@ void runCoordinator(QueryFn query, Clock::time_point deadline) {
     for (QueryReport& r : reports) table.push_back(r.Status);
     // Entry by entry: a slot check that ended after a worker keeps its newer result.
     storeStatuses(table, stamps);
-    // Said before the next refresh may start: lastOutcomes is this coordinator's alone.
+    // Said while this run still holds the run flag: the next run's lines cannot interleave with
+    // these (lastOutcomes is this run's alone), and they are said before the window hears "done".
     sayChanges(reports);
     refreshRunning.store(false);
     postUI(msgRefreshDone);

@@ -4,26 +4,10 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
-#include <string>
 
 #include "rules_query.h"
 #include "server_details.h"
-
-enum class RulesState {
-    NotAsked,
-    Loading,     // a query runs
-    Answered,    // the server sent its rules; NextMap and TimeLeft may still be empty
-    Unavailable, // no answer (Counter-Strike 2 servers usually send none), or a broken reply
-};
-
-struct ServerRules {
-    RulesState State = RulesState::NotAsked;
-    std::string NextMap;  // cleaned, cut like a map name; empty when not known
-    std::string TimeLeft; // "m:ss" as the server sent it at the answer; empty when not known
-    std::chrono::steady_clock::time_point Fetched; // when the last query ended
-
-    bool operator==(const ServerRules&) const = default;
-};
+#include "server_rules.h"
 
 // UI thread, when the card is shown: asks the server at catalogue position index for its
 // rules, on a thread of its own, unless a rules query for it runs or its answer is younger

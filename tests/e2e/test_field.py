@@ -71,8 +71,9 @@ def test_a_leading_v_in_the_manifest_is_not_doubled():
     with Session("version-label") as s:
         with_v, with_v_drawn = update_label(s, "v1.9.0", "label-v1.9.0")
         without_v, without_v_drawn = update_label(s, "1.9.0", "label-1.9.0")
-        assert with_v == "NOVÁ VERZIA v1.9.0", with_v
-        assert without_v == "NOVÁ VERZIA v1.9.0", without_v
+        # The manifest's version is set apart from our text in what a reader hears.
+        assert with_v == "NOVÁ VERZIA v\u20681.9.0\u2069", with_v
+        assert without_v == "NOVÁ VERZIA v\u20681.9.0\u2069", without_v
         assert with_v_drawn == without_v_drawn, "the two labels are drawn alike"
 
 

@@ -228,7 +228,7 @@ def test_keyboard_alone_and_a_reader():
         assert children["PRIPOJIŤ, Kavrin Public"] == ("button", False)
         assert children["Kavrin Dust2 Only, localhost:27016, offline, —, —"] == ("text", False)
         assert any(role == "text" and
-                   name.startswith("Kavrin Public, localhost:27015, de_dust2, 10 / 32, ") and
+                   name.startswith("Kavrin Public, localhost:27015, \u2068de_dust2\u2069, 10 / 32, ") and
                    name.endswith(" ms") for role, name, _, _ in rows), rows
         sizes = {name: location.split()[2:] for _, name, location, _ in rows[1:]}
         assert sizes["HERNÉ SERVERY  ·  7"] == ["248", "43"], sizes

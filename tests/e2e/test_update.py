@@ -12,7 +12,7 @@ UPDATE_BUTTON = (155, 704)
 CHECKING = "AKTUALIZÁCIE · KONTROLUJEM…"
 FAILED = "v1.8.1 · SKONTROLOVAŤ UPDATE"
 UP_TO_DATE = "v1.8.1 · AKTUÁLNA VERZIA"
-AVAILABLE = "NOVÁ VERZIA v1.9.0"
+AVAILABLE = "NOVÁ VERZIA v\u20681.9.0\u2069"  # the manifest's version set apart from ours
 # The launch's check begins when the window is created, a moment after the process started,
 # and ends 5 s later. The upper bound leaves room for a slow start and the reader's own start
 # on a busy machine; a check whose phases added up would end after 8 s or more.

@@ -1,5 +1,6 @@
 // Views for tests: what a test sets, turned into the view a paint, a click or a reader gets.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "statuses.h"
@@ -24,6 +25,11 @@ inline View viewOf(const ViewState& s) {
     view.Focus = s.Focus;
     view.FocusCues = s.FocusCues;
     return view;
+}
+
+// Outside text set apart inside a text of ours (U+2068 … U+2069), as the view writes it.
+inline std::string isolated(const std::string& text) {
+    return "\u2068" + text + "\u2069";
 }
 
 // Short names for the tables of cases.

@@ -1,12 +1,15 @@
 // The reader's children of an element list, and what it is told of each.
 #include "ui/a11y/reader.h"
 
+#include "base/outside_text.h"
 #include "base/texts.h"
 
 namespace {
 
-// A line as heard: the card's score and time columns say what their number is.
+// A line as heard: the card's score and time columns say what their number is; outside text is
+// set apart from the rest of the name.
 std::string spoken(const Line& line) {
+    if (line.Outside) return isolateOutsideText(line.Text);
     switch (line.Role) {
     case LineRole::Score:
         return std::string(textPlayerScore) + " " + line.Text;

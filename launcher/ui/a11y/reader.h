@@ -15,8 +15,9 @@ struct ReaderChild {
 using ReaderChildren = std::vector<ReaderChild>;
 
 // The one rule by which an element is heard: its lines in order, joined with ", " (a player's
-// score and time named as such: "skóre 12", "čas 12:34"), and for a button that acts for
-// another element (a row's PRIPOJIŤ) that element's first line after them.
+// score and time named as such: "skóre 12", "čas 12:34"; a line of outside text, a map or a
+// player's name, set apart: U+2068 … U+2069), and for a button that acts for another element
+// (a row's PRIPOJIŤ) that element's first line after them.
 std::string readerName(const Elements& list, size_t index);
 
 // The children a reader sees, in list order.

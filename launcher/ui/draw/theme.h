@@ -110,6 +110,7 @@ constexpr TextStyle lineStyle(LineRole role, Color accent) {
     case R::Players: return {Font::BodyBold, colorText, fmtEllipsis};
     case R::Ping: return {Font::Body, colorMuted, fmtEllipsis};
     case R::Count: return {Font::BodyBold, colorText, fmtRight};
+    case R::Rules: return {Font::Small, colorMuted, fmtEllipsis};
     case R::PlayerName: return {Font::Body, colorText, fmtEllipsis};
     case R::Score: return {Font::BodyBold, colorText, fmtRight};
     case R::PlayTime: return {Font::Body, colorMuted, fmtRight};

@@ -3,6 +3,7 @@
 
 #include "base/repaint.h"
 #include "servers/player_table.h"
+#include "servers/rules_table.h"
 #include "ui/a11y/announce.h"
 #include "ui/a11y/reader.h"
 #include "ui/view/elements.h"
@@ -27,7 +28,9 @@ void showCard(WindowState& state, const SharedCopy& shared, int64_t server, bool
     state.CardByKeyboard = byKeyboard;
     if (state.CardServer == server) return;
     state.CardServer = server;
+    // Both details at once, each on its own: neither waits for the other.
     requestPlayers(server);
+    requestRules(server);
     invalidate();
     // Readers hear the card appear: the children change, and the card is shown.
     const ReaderChildren children = readerChildren(elements(windowView(state, shared)));

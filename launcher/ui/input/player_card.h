@@ -8,7 +8,7 @@
 #include "ui/input/window_view.h"
 
 // The pointer rested at a layout point for the hover time: a shown row with a card gets it, and
-// its list is asked for (a fresh one is shown again without asking).
+// its list and rules are asked for (fresh ones are shown again without asking).
 void pointerRested(WindowState& state, const SharedCopy& shared, int x, int y);
 // The pointer moved: a card the pointer showed goes once it is off both the row and the card.
 void pointerMoved(WindowState& state, const SharedCopy& shared, int x, int y);

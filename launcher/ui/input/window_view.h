@@ -14,12 +14,13 @@ struct SharedCopy {
     UpdateSnapshot Update;
     bool Refreshing = false;
     std::vector<ServerStatus> Statuses; // one per catalogue entry
-    int64_t CardServer = -1;            // whose player list CardList is; -1: none
+    int64_t CardServer = -1;            // whose player list and rules these are; -1: none
     PlayerList CardList;
+    ServerRules CardRules;
 };
 
-// UI thread: each part copied under its own lock (one lock at a time); of the player lists only
-// that of the card the window shows (state.CardServer).
+// UI thread: each part copied under its own lock (one lock at a time); of the player lists and
+// the rules only those of the card the window shows (state.CardServer).
 SharedCopy copySharedState(const WindowState& state);
 
 // The view of the window's state over a copy: game, page, focus and card from state. Pure, so

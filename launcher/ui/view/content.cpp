@@ -15,8 +15,9 @@ std::string updateLabel(const View& view) {
     case updateUpToDate:
         return version + textUpdateUpToDate;
     case updateAvailable:
-        // The manifest's text, cleaned as all outside text is before it is drawn or read.
-        return textUpdateAvailable + cleanOutsideText(shownVersion(view.LatestVersion));
+        // The manifest's text, cleaned as all outside text is before it is drawn or read, and
+        // set apart from ours.
+        return textUpdateAvailable + isolateOutsideText(cleanOutsideText(shownVersion(view.LatestVersion)));
     case updateFailed:
         return version + textUpdateFailed;
     case updateIdle:
@@ -38,7 +39,7 @@ std::array<StatCard, statCardCount> statCards(const View& view) {
 RowColumns rowColumns(const ServerStatus& status) {
     switch (status.State) {
     case serverOnline:
-        return {status.Map, countPairText(status.Players, status.Max), pingText(status.PingMS)};
+        return {status.Map, countPairText(status.Players, status.Max), pingText(status.PingMS), true};
     case serverOffline:
         return {textRowOffline, textNone, textNone};
     case serverNotQueried:
@@ -113,6 +114,17 @@ std::vector<PlayerLine> playerCardLines(const PlayerList& list) {
         lines.push_back({textPlayersMore + std::to_string(list.Players.size() - playerLinesShown), "", ""});
     }
     return lines;
+}
+
+std::string rulesLine(const ServerRules& rules) {
+    if (rules.State != RulesState::Answered) return "";
+    std::string text;
+    if (!rules.NextMap.empty()) text = textRulesNextMap + isolateOutsideText(rules.NextMap);
+    if (!rules.TimeLeft.empty()) {
+        if (!text.empty()) text += textRulesJoin;
+        text += textRulesTimeLeft + isolateOutsideText(rules.TimeLeft);
+    }
+    return text;
 }
 
 bool gameFound(const View& view) {

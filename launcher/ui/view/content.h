@@ -23,6 +23,7 @@ struct RowColumns {
     std::string Map;
     std::string Players;
     std::string Ping;
+    bool MapIsOutside = false; // Map is the server's own text, not one of ours
 };
 RowColumns rowColumns(const ServerStatus& status);
 
@@ -50,3 +51,8 @@ inline constexpr size_t playerLinesShown = 10;
 // At most playerLinesShown players, then "Ďalší hráči: N"; or the one line of a list that is
 // loading, empty or unavailable.
 std::vector<PlayerLine> playerCardLines(const PlayerList& list);
+
+// The player card's line under its header: "Ďalšia mapa: X · Zostáva: m:ss", or only the part
+// the server told, each set apart as outside text; empty (no line) when it told neither, and
+// while it is being asked or did not answer.
+std::string rulesLine(const ServerRules& rules);

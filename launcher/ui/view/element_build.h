@@ -9,6 +9,11 @@ inline Line line(LineRole role, const Rect& area, const std::string& text) {
     return Line{role, area, text};
 }
 
+// A line whose whole text a server chose (a map, a player's name).
+inline Line outsideLine(LineRole role, const Rect& area, const std::string& text) {
+    return Line{role, area, text, true};
+}
+
 // A static text of lines.
 inline Element textElement(ElementKind kind, const Rect& area, std::vector<Line> lines) {
     Element e;

@@ -93,33 +93,39 @@ void addFooter(Elements& list, const View& view) {
                            line(Role::Credit, footerCredit, textCredit)}));
 }
 
-// A player of the card: the name, the score and the time; or a text alone (the list's state,
-// how many did not fit) across the line.
-void addPlayerLine(Element& card, int k, const PlayerLine& player) {
-    const Rect& c = card.Area;
+// A player of the card, line k of the list in its area: the name, the score and the time; or
+// a text alone (the list's state, how many did not fit) across the line.
+void addPlayerLine(Element& card, const Rect& listArea, int k, const PlayerLine& player) {
     if (player.Score.empty()) {
-        card.Lines.push_back(line(Role::Note, playerLine(c, k), player.Name));
+        card.Lines.push_back(line(Role::Note, playerLine(listArea, k), player.Name));
         return;
     }
-    card.Lines.push_back(line(Role::PlayerName, playerName(c, k), player.Name));
-    card.Lines.push_back(line(Role::Score, playerScore(c, k), player.Score));
-    card.Lines.push_back(line(Role::PlayTime, playerTime(c, k), player.Time));
+    card.Lines.push_back(outsideLine(Role::PlayerName, playerName(listArea, k), player.Name));
+    card.Lines.push_back(line(Role::Score, playerScore(listArea, k), player.Score));
+    card.Lines.push_back(line(Role::PlayTime, playerTime(listArea, k), player.Time));
 }
 
-// The card of the shown card row, beside that row, over the page.
+// The card of the shown card row, beside that row, over the page: its header, the next map
+// and time left under it when the server told either, then the list.
 void addPlayerCard(Elements& list, const View& view) {
     const int k = shownCardRow(view);
     if (k < 0) return;
     const ServerStatus& status = view.Statuses[static_cast<size_t>(k)];
     const Server& server = servers[static_cast<size_t>(view.Rows[static_cast<size_t>(k)])];
     const std::vector<PlayerLine> players = playerCardLines(view.CardList);
-    const Rect area = playerCard(rowBox(rowTop(view, k)), static_cast<int>(players.size()));
+    const std::string rules = rulesLine(view.CardRules);
+    const bool hasRules = !rules.empty();
+    const Rect area = playerCard(rowBox(rowTop(view, k)), static_cast<int>(players.size()), hasRules);
     const std::string count = countPairText(status.Players, status.Max);
     Element card = textElement(Kind::PlayerCard, area,
                                {line(Role::AccentLabel, playerCardTitle(area), textPlayersTitle),
                                 line(Role::ServerName, playerCardServer(area), server.Name),
                                 line(Role::Count, playerCardCount(area), count)});
-    for (size_t i = 0; i < players.size(); ++i) addPlayerLine(card, static_cast<int>(i), players[i]);
+    if (hasRules) card.Lines.push_back(line(Role::Rules, playerCardRules(area), rules));
+    const Rect listArea = playerListArea(area, hasRules);
+    for (size_t i = 0; i < players.size(); ++i) {
+        addPlayerLine(card, listArea, static_cast<int>(i), players[i]);
+    }
     card.Accent = gameTone(server.Game);
     card.Slot = k;
     add(list, card);

@@ -47,6 +47,10 @@ struct Line {
     LineRole Role = LineRole::Note;
     Rect Area; // layout units, inside its element's Area
     std::string Text;
+    // Text is all outside text (a map, a player's name), drawn on its own: a reader's name that
+    // joins it to the element's other lines sets it apart. Outside text inside a text of our own
+    // is set apart in Text itself (isolateOutsideText).
+    bool Outside = false;
 
     bool operator==(const Line&) const = default;
 };

@@ -154,13 +154,15 @@ inline constexpr int playerCardRight = 940;
 inline constexpr int playerCardGap = 4;
 inline constexpr int playerCardCorner = 12;
 inline constexpr int playerCardHeader = 58;  // the title and the server's line
+inline constexpr int rulesLineHeight = 20;   // the next map and time left, when the card has them
 inline constexpr int playerLineHeight = 22;
 inline constexpr int playerCardPadding = 10; // below the last line
-constexpr int playerCardHeight(int lines) {
-    return playerCardHeader + lines * playerLineHeight + playerCardPadding;
+// A card of lines list lines, with the rules line under its header or without it.
+constexpr int playerCardHeight(int lines, bool rulesLine) {
+    return playerCardHeader + (rulesLine ? rulesLineHeight : 0) + lines * playerLineHeight + playerCardPadding;
 }
-constexpr Rect playerCard(const Rect& row, int lines) {
-    const int height = playerCardHeight(lines);
+constexpr Rect playerCard(const Rect& row, int lines, bool rulesLine) {
+    const int height = playerCardHeight(lines, rulesLine);
     const int below = row.Bottom + playerCardGap;
     const int top = below + height <= clientArea.Bottom - playerCardGap ? below
                                                                         : row.Top - playerCardGap - height;
@@ -169,19 +171,27 @@ constexpr Rect playerCard(const Rect& row, int lines) {
 constexpr Rect playerCardTitle(const Rect& c) { return {c.Left + 14, c.Top + 8, c.Right - 14, c.Top + 28}; }
 constexpr Rect playerCardServer(const Rect& c) { return {c.Left + 14, c.Top + 28, c.Right - 100, c.Top + 52}; }
 constexpr Rect playerCardCount(const Rect& c) { return {c.Right - 100, c.Top + 28, c.Right - 14, c.Top + 52}; }
-// Line k of the list: the name, the score and the time columns.
-constexpr int playerLineTop(const Rect& c, int k) { return c.Top + playerCardHeader + k * playerLineHeight; }
-constexpr Rect playerName(const Rect& c, int k) {
-    return {c.Left + 14, playerLineTop(c, k), c.Right - 140, playerLineTop(c, k) + playerLineHeight};
+constexpr Rect playerCardRules(const Rect& c) {
+    return {c.Left + 14, c.Top + 52, c.Right - 14, c.Top + 52 + rulesLineHeight};
 }
-constexpr Rect playerScore(const Rect& c, int k) {
-    return {c.Right - 140, playerLineTop(c, k), c.Right - 80, playerLineTop(c, k) + playerLineHeight};
+// Where the list starts: under the header, and under the rules line when the card has one.
+constexpr Rect playerListArea(const Rect& c, bool rulesLine) {
+    return {c.Left, c.Top + playerCardHeader + (rulesLine ? rulesLineHeight : 0), c.Right,
+            c.Bottom - playerCardPadding};
 }
-constexpr Rect playerTime(const Rect& c, int k) {
-    return {c.Right - 80, playerLineTop(c, k), c.Right - 14, playerLineTop(c, k) + playerLineHeight};
+// Line k of the list (in its area): the name, the score and the time columns.
+constexpr int playerLineTop(const Rect& list, int k) { return list.Top + k * playerLineHeight; }
+constexpr Rect playerName(const Rect& list, int k) {
+    return {list.Left + 14, playerLineTop(list, k), list.Right - 140, playerLineTop(list, k) + playerLineHeight};
 }
-constexpr Rect playerLine(const Rect& c, int k) {
-    return {c.Left + 14, playerLineTop(c, k), c.Right - 14, playerLineTop(c, k) + playerLineHeight};
+constexpr Rect playerScore(const Rect& list, int k) {
+    return {list.Right - 140, playerLineTop(list, k), list.Right - 80, playerLineTop(list, k) + playerLineHeight};
+}
+constexpr Rect playerTime(const Rect& list, int k) {
+    return {list.Right - 80, playerLineTop(list, k), list.Right - 14, playerLineTop(list, k) + playerLineHeight};
+}
+constexpr Rect playerLine(const Rect& list, int k) {
+    return {list.Left + 14, playerLineTop(list, k), list.Right - 14, playerLineTop(list, k) + playerLineHeight};
 }
 
 // --- tools page (card tops are in the card list, ui/view/tool_cards.h) ---

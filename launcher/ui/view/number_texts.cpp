@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "base/outside_text.h"
 #include "base/texts.h"
 #include "ui/view/questions.h"
 #include "ui/view/view.h"
@@ -44,7 +45,7 @@ std::string playerTimeText(int64_t seconds) {
 
 std::string compactOnlineText(const std::string& map, int64_t players, int64_t max,
                               int64_t pingMS) {
-    return map + " · " + std::to_string(players) + "/" + std::to_string(max) + " hráčov · " +
+    return isolateOutsideText(map) + " · " + std::to_string(players) + "/" + std::to_string(max) + " hráčov · " +
            pingText(pingMS);
 }
 

@@ -18,7 +18,8 @@ std::string pingText(int64_t pingMS);
 std::string addressText(const std::string& host, int64_t port);
 // A player's time connected: "m:ss" under an hour, "h:mm:ss" from an hour.
 std::string playerTimeText(int64_t seconds);
-// "%s · %d/%d hráčov · %d ms": the compact row of an online server.
+// "%s · %d/%d hráčov · %d ms": the compact row of an online server, its map (outside text) set
+// apart so that a map in Hebrew or Arabic letters cannot move the numbers after it.
 std::string compactOnlineText(const std::string& map, int64_t players, int64_t max,
                               int64_t pingMS);
 // "Čakám na voľné miesto: %s (%d/%d)…": the footer while a slot wait runs, with the latest

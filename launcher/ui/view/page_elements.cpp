@@ -53,7 +53,8 @@ std::vector<Line> rowLines(const View& view, const Server& server, const ServerS
     }
     // Outside data: a value that does not fit ends in an ellipsis, never silently cut.
     const RowColumns columns = rowColumns(status);
-    lines.push_back(line(Role::Map, rowMap(top), columns.Map));
+    lines.push_back(columns.MapIsOutside ? outsideLine(Role::Map, rowMap(top), columns.Map)
+                                         : line(Role::Map, rowMap(top), columns.Map));
     lines.push_back(line(Role::Players, rowPlayers(top), columns.Players));
     lines.push_back(line(Role::Ping, rowPing(top), columns.Ping));
     return lines;

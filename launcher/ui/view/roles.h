@@ -30,6 +30,7 @@ enum class LineRole {
     Players,           // a detailed row's players
     Ping,              // a detailed row's ping
     Count,             // the player card's players / slots
+    Rules,             // the player card's next map and time left
     PlayerName,
     Score,             // a player's score
     PlayTime,          // a player's time on the server

@@ -94,7 +94,7 @@ TEST(AccessibleChildren, idsOfAFocusAndOfAPoint) {
         int X, Y;
         std::string Name; // empty: the client itself
     };
-    const std::string publicRow = "Kavrin Public, " + servers[0].Host + ":27015, de_dust2 · 10/32 hráčov · 12 ms";
+    const std::string publicRow = "Kavrin Public, " + servers[0].Host + ":27015, " + isolated("de_dust2") + " · 10/32 hráčov · 12 ms";
     const Case cases[] = {
         {1000, 490, "PRIPOJIŤ, Kavrin Public"},
         {500, 490, publicRow},

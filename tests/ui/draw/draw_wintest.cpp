@@ -202,6 +202,71 @@ TEST_F(DrawTest, ellipsisFormatEndsALongTextInAnEllipsis) {
     freeCanvas(drawn);
 }
 
+// Outside text set apart inside ours (U+2068 … U+2069) is drawn a run at a time: DejaVu Sans,
+// which Wine draws "Segoe UI" with here, has no glyph for the isolates and GDI would draw each
+// as a box. A left-to-right line drawn so is pixel for pixel the line drawn whole without them,
+// in every format the window uses (the ellipsis included), at 96 and 144 DPI.
+TEST_F(DrawTest, setApartTextDrawsAsTheLineWithoutIsolates) {
+    const std::string fsi = "\u2068", pdi = "\u2069";
+    struct Case {
+        std::string Text; // with "{" and "}" for the isolates
+        int Right;
+        Font Style;
+        unsigned Format;
+    } cases[] = {
+        {"{de_dust2} · 12/32 hráčov · 9 ms", 279, Font::Small, fmtEllipsis},
+        {"{de_dust2_with_a_long_name} · 12/32 hráčov · 9 ms", 150, Font::Small, fmtEllipsis},
+        {"{WWWWWWWWWWWWWWWWWWWWWWWW} · 12/32 hráčov · 9 ms", 150, Font::Small, fmtEllipsis},
+        {"Ďalšia mapa: {de_nuke} · Zostáva: {12:34}", 352, Font::Small, fmtEllipsis},
+        {"NOVÁ VERZIA v{1.9.0}", 248, Font::Label, fmtCenterEllipsis},
+        {"NOVÁ VERZIA v{1.9.0-a-very-long-pre-release-name}", 248, Font::Label, fmtCenterEllipsis},
+        {"x{y}z", 120, Font::Body, fmtRight},
+    };
+    for (int dpi : {96, 144}) {
+        for (const Case& c : cases) {
+            std::string isolatedText, plain;
+            for (char ch : c.Text) {
+                isolatedText += ch == '{' ? fsi : ch == '}' ? pdi : std::string(1, ch);
+                if (ch != '{' && ch != '}') plain += ch;
+            }
+            Bitmap apart = makeCanvas(colorCard, dpi);
+            Bitmap whole = makeCanvas(colorCard, dpi);
+            drawText(&apart.Target, isolatedText, 0, 0, c.Right, 30, c.Style, colorText, c.Format);
+            drawText(&whole.Target, plain, 0, 0, c.Right, 30, c.Style, colorText, c.Format);
+            EXPECT_TRUE(samePixels(apart, whole, canvasHeight)) << c.Text << " at " << dpi;
+            freeCanvas(apart);
+            freeCanvas(whole);
+        }
+    }
+}
+
+// A map in Hebrew letters moves nothing of ours: the line drawn with the map set apart is the
+// map drawn alone and, right after it, the rest drawn alone. Drawn whole (not set apart), the
+// bidirectional algorithm would take " · 12/32" into the map's right-to-left run.
+TEST_F(DrawTest, aRightToLeftMapLeavesOurTextInPlace) {
+    const std::string map = "\u05D0\u05D1\u05D2\u05D3_2"; // אבגד_2
+    const std::string rest = " · 12/32 hráčov · 9 ms";
+    Bitmap drawn = makeCanvas(colorCard);
+    drawText(&drawn.Target, "\u2068" + map + "\u2069" + rest, 0, 0, canvasWidth, 30, Font::Small, colorText,
+             fmtEllipsis);
+    Bitmap apart = makeCanvas(colorCard);
+    drawText(&apart.Target, map, 0, 0, canvasWidth, 30, Font::Small, colorText, fmtLeft);
+    const std::optional<std::u16string> wideMap = utf16(map);
+    HGDIOBJ old = SelectObject(apart.Dc, hfontOf(fontOf(&apart.Target, Font::Small)));
+    SIZE size{};
+    GetTextExtentPoint32W(apart.Dc, wideOrNull(wideMap), static_cast<int>(wideMap->size()), &size);
+    SelectObject(apart.Dc, old);
+    ASSERT_GT(size.cx, 20);
+    drawText(&apart.Target, rest, size.cx, 0, canvasWidth, 30, Font::Small, colorText, fmtLeft);
+    EXPECT_TRUE(samePixels(drawn, apart, canvasHeight));
+    Bitmap whole = makeCanvas(colorCard);
+    drawText(&whole.Target, map + rest, 0, 0, canvasWidth, 30, Font::Small, colorText, fmtEllipsis);
+    EXPECT_FALSE(samePixels(whole, apart, canvasHeight)) << "guards the check: drawn whole, the numbers move";
+    freeCanvas(drawn);
+    freeCanvas(apart);
+    freeCanvas(whole);
+}
+
 TEST_F(DrawTest, ampersandIsDrawnNotTakenAsAPrefix) {
     Bitmap withAmp = makeCanvas(colorBg);
     Bitmap doubled = makeCanvas(colorBg);

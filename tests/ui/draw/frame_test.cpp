@@ -98,6 +98,11 @@ TEST_F(FrameTest, statusLineFollowsTheSelectedGamesFolder) {
     }
 }
 
+// The label of a newer version: the manifest's text set apart from ours.
+std::string available(const std::string& version) {
+    return "NOVÁ VERZIA v" + isolated(version);
+}
+
 TEST_F(FrameTest, updateButtonLabelForEveryState) {
     struct Case {
         UpdateState State;
@@ -107,16 +112,16 @@ TEST_F(FrameTest, updateButtonLabelForEveryState) {
         {updateIdle, "", versionLabel(" · AKTUALIZÁCIE")},
         {updateChecking, "", "AKTUALIZÁCIE · KONTROLUJEM…"},
         {updateUpToDate, "1.8.1", versionLabel(" · AKTUÁLNA VERZIA")},
-        {updateAvailable, " 1.9.0 ", "NOVÁ VERZIA v1.9.0"}, // outside text is trimmed
-        {updateAvailable, "2.0.0-beta", "NOVÁ VERZIA v2.0.0-beta"},
-        {updateAvailable, "v1.9.0", "NOVÁ VERZIA v1.9.0"}, // the "v" is not doubled
-        {updateAvailable, "V1.9.0", "NOVÁ VERZIA v1.9.0"},
-        {updateAvailable, std::string("1.9.0\0junk", 10), "NOVÁ VERZIA v1.9.0"}, // a NUL ends it
-        {updateAvailable, "1.9\x1B[31m", "NOVÁ VERZIA v1.9"},             // so does any control
-        {updateAvailable, "1.9\xC2\x9B" "1", "NOVÁ VERZIA v1.9"},          // a C1 control too
-        {updateAvailable, "2.0\xE2\x80\xAE" "ateb", "NOVÁ VERZIA v2.0ateb"}, // no reordering
-        {updateAvailable, "\xE2\x81\xA6" "2.0\xE2\x81\xA9", "NOVÁ VERZIA v2.0"}, // isolates
-        {updateAvailable, "\xE2\x80\x8B\xEF\xBB\xBF", "NOVÁ VERZIA v—"},  // nothing visible
+        {updateAvailable, " 1.9.0 ", available("1.9.0")}, // outside text is trimmed
+        {updateAvailable, "2.0.0-beta", available("2.0.0-beta")},
+        {updateAvailable, "v1.9.0", available("1.9.0")}, // the "v" is not doubled
+        {updateAvailable, "V1.9.0", available("1.9.0")},
+        {updateAvailable, std::string("1.9.0\0junk", 10), available("1.9.0")}, // a NUL ends it
+        {updateAvailable, "1.9\x1B[31m", available("1.9")},             // so does any control
+        {updateAvailable, "1.9\xC2\x9B" "1", available("1.9")},          // a C1 control too
+        {updateAvailable, "2.0\xE2\x80\xAE" "ateb", available("2.0ateb")}, // no reordering
+        {updateAvailable, "\xE2\x81\xA6" "2.0\xE2\x81\xA9", available("2.0")}, // isolates
+        {updateAvailable, "\xE2\x80\x8B\xEF\xBB\xBF", available("—")},  // nothing visible
         {updateFailed, "", versionLabel(" · SKONTROLOVAŤ UPDATE")},
     };
     for (const Case& c : cases) {

@@ -26,8 +26,8 @@ bool inside(const Rect& r, const Rect& area) {
 }
 
 // What a reader must hear of element i, built from the texts drawn in it: each in drawing
-// order, a player's score and time said as such, and a row's PRIPOJIŤ followed by the first
-// text drawn in the row it lies on.
+// order, a player's score and time said as such, a map or a player's name set apart from the
+// rest, and a row's PRIPOJIŤ followed by the first text drawn in the row it lies on.
 std::string heardFrom(const Elements& list, size_t i, const std::vector<std::vector<DrawnText>>& drawn) {
     std::string name;
     auto append = [&name](const std::string& part) { name += name.empty() ? part : ", " + part; };
@@ -35,6 +35,10 @@ std::string heardFrom(const Elements& list, size_t i, const std::vector<std::vec
     for (size_t k = 0; k < drawn[i].size(); ++k) {
         const LineRole role = e.Lines[k].Role;
         const std::string& text = drawn[i][k].Text;
+        if (e.Lines[k].Outside) {
+            append(isolated(text));
+            continue;
+        }
         append(role == LineRole::Score ? "skóre " + text : role == LineRole::PlayTime ? "čas " + text : text);
     }
     if (e.Kind == ElementKind::ConnectButton) {
@@ -95,7 +99,7 @@ std::vector<Player> players(int count) {
 // Both games, the three pages, the statuses of every kind of server (not asked, online with a
 // map, with none, with a long one, offline), a refresh running or not, every state of the
 // update button, a slot wait for every server with each of the footer's notices, and the player
-// card in each of its states on every shown row.
+// card in each of its states on every shown row, with and without its rules line.
 TEST(HeardAsSeen, everyViewDrawsItsElementsLinesAndIsHeardByThem) {
     std::vector<ServerStatus> online16(servers.size());
     for (size_t i = 0; i < online16.size(); ++i) {
@@ -109,6 +113,11 @@ TEST(HeardAsSeen, everyViewDrawsItsElementsLinesAndIsHeardByThem) {
         {PlayerListState::NotAsked, {}, {}},       {PlayerListState::Loading, {}, {}},
         {PlayerListState::Unavailable, {}, {}},    {PlayerListState::Listed, {}, {}},
         {PlayerListState::Listed, players(3), {}}, {PlayerListState::Listed, players(13), {}},
+    };
+    const std::vector<ServerRules> rules = {
+        {RulesState::NotAsked, "", "", {}},         {RulesState::Answered, "de_nuke", "12:34", {}},
+        {RulesState::Answered, "de_nuke", "", {}},  {RulesState::Answered, "", "0:05", {}},
+        {RulesState::Loading, "", "", {}},          {RulesState::Unavailable, "", "", {}},
     };
     const UpdateState updates[] = {updateIdle, updateChecking, updateUpToDate, updateAvailable, updateFailed};
     int views = 0;
@@ -140,13 +149,18 @@ TEST(HeardAsSeen, everyViewDrawsItsElementsLinesAndIsHeardByThem) {
                 if (t != 1 && t != 3) continue; // a card needs an online server
                 const View plain = viewOf(s);
                 for (int64_t server : plain.Rows) {
-                    for (const PlayerList& card : cards) {
+                    for (size_t c = 0; c < cards.size(); ++c) {
+                        const PlayerList& card = cards[c];
                         View view = plain;
                         view.CardServer = server;
                         view.CardList = card;
+                        // Every list state meets every rules state across the rows.
+                        view.CardRules = rules[(c + static_cast<size_t>(server)) % rules.size()];
                         SCOPED_TRACE(testing::Message() << "card " << server << " list "
                                                         << static_cast<int>(card.State) << " of "
-                                                        << card.Players.size());
+                                                        << card.Players.size() << " rules "
+                                                        << static_cast<int>(view.CardRules.State) << " "
+                                                        << view.CardRules.NextMap);
                         checkView(view);
                         ++views;
                     }

@@ -92,10 +92,10 @@ TEST_F(OverviewTest, cs16WithOnlineOfflineAndUnqueriedServers) {
     expectLines(take(),
                 join({headingCS16, statCards("4 / 7", "18 / 78", "25 ms"),
                       {"text 324 432 700 458 label blue 36 RÝCHLE PRIPOJENIE"},
-                      compactRow(464, 0, "green", "de_dust2 · 12/32 hráčov · 10 ms"),
+                      compactRow(464, 0, "green", isolated("de_dust2") + " · 12/32 hráčov · 10 ms"),
                       compactRow(520, 1, "red", "Server je momentálne offline"),
                       compactRow(576, 2, "orange", "Kontrolujem stav…"),
-                      compactRow(632, 3, "green", "— · 0/20 hráčov · 11 ms"),
+                      compactRow(632, 3, "green", isolated("—") + " · 0/20 hráčov · 11 ms"),
                       {"text 324 696 760 724 small orange 36 ● Obnovujem LIVE stav serverov…",
                        "text 760 696 1138 724 small muted 38 Tolvane Dev Team · kavrin"}}));
 }
@@ -107,7 +107,7 @@ TEST_F(OverviewTest, cs2OnlineFiguresAndCompactLine) {
     drawPageOf(viewOf({.SelectedGame = gameCS2, .Table = table}));
     expectLines(take(), join({headingCS2, statCards("1 / 1", "9 / 10", "1 ms"),
                               {"text 324 432 700 458 label orange 36 RÝCHLE PRIPOJENIE"},
-                              compactRow(464, 7, "green", "de_mirage · 9/10 hráčov · 1 ms"),
+                              compactRow(464, 7, "green", isolated("de_mirage") + " · 9/10 hráčov · 1 ms"),
                               overviewInfoCardCS2, footerIdle}));
 }
 

@@ -49,6 +49,25 @@ TEST_F(PlayerCardTest, aStateLineInTheServersGameColour) {
     });
 }
 
+// The next map and time left under the header, the server's parts set apart from ours; the
+// card one line taller and the list under the line.
+TEST_F(PlayerCardTest, theRulesLineUnderTheHeader) {
+    View view = cardView(gameCS16, {PlayerListState::Listed, {{"zed", -3, 3661}}, {}});
+    view.CardRules = {RulesState::Answered, "de_nuke", "12:34", {}};
+    drawCardOf(view);
+    expectLines(take(), {
+        "box 560 520 940 630 r12 card/blue",
+        "text 574 528 926 548 label blue 36 HRÁČI NA SERVERI",
+        "text 574 548 840 572 bodyBold text 32804 Kavrin Public",
+        "text 840 548 926 572 bodyBold text 38 10 / 32",
+        "text 574 572 926 592 small muted 32804 Ďalšia mapa: " + isolated("de_nuke") + " · Zostáva: " +
+            isolated("12:34"),
+        "text 574 598 800 620 body text 32804 zed",
+        "text 800 598 860 620 bodyBold text 38 -3",
+        "text 860 598 926 620 body muted 38 1:01:01",
+    });
+}
+
 // Drawn over the page and under the focus mark; a view without a card draws none.
 TEST_F(PlayerCardTest, overThePageUnderTheFocusMark) {
     View view = cardView(gameCS16, {PlayerListState::Unavailable, {}, {}});

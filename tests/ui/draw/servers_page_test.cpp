@@ -101,12 +101,12 @@ TEST_F(ServersPageTest, compactRowLinesPerStatus) {
     struct Case {
         ServerStatus Status;
         const char* Dot;
-        const char* Line;
+        std::string Line;
     } cases[] = {
         {ServerStatus{}, "orange", "Kontrolujem stav…"},
         {offline(12), "red", "Server je momentálne offline"},
-        {online("de_inferno", 7, 12, 23), "green", "de_inferno · 7/12 hráčov · 23 ms"},
-        {online("—", 0, 32, 4), "green", "— · 0/32 hráčov · 4 ms"},
+        {online("de_inferno", 7, 12, 23), "green", isolated("de_inferno") + " · 7/12 hráčov · 23 ms"},
+        {online("—", 0, 32, 4), "green", isolated("—") + " · 0/32 hráčov · 4 ms"},
     };
     for (const Case& c : cases) {
         ViewState state;

@@ -6,6 +6,7 @@
 #include "../../support/views.h"
 #include "base/platform_host.h"
 #include "servers/player_table.h"
+#include "servers/rules_table.h"
 #include "ui/a11y/announce_host.h"
 #include "ui/input/actions.h"
 #include "ui/input/keys.h"
@@ -55,6 +56,17 @@ TEST_F(CardTest, theRestingPointerShowsItUntilItLeavesTheRowAndTheCard) {
     EXPECT_EQ(State.CardServer, 2);
     pointerLeft(State, Shared);
     EXPECT_EQ(State.CardServer, -1) << "the pointer left the window";
+}
+
+// Showing the card asks for both of its server's details at once: the players and the rules.
+// (Server 3 is this test's alone: nothing else here asks it.)
+TEST_F(CardTest, theCardAsksForThePlayersAndTheRules) {
+    Shared.Statuses[3] = online("de_inferno", 1, 12, 9);
+    ASSERT_EQ(copyServerRules(3).State, RulesState::NotAsked);
+    pointerRested(State, Shared, rowX, rowY(3));
+    ASSERT_EQ(State.CardServer, 3);
+    EXPECT_NE(copyPlayerList(3).State, PlayerListState::NotAsked);
+    EXPECT_NE(copyServerRules(3).State, RulesState::NotAsked);
 }
 
 TEST_F(CardTest, escAClickElsewhereAndAPageChangePutItAway) {

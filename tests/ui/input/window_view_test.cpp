@@ -2,9 +2,12 @@
 // copy.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "../../support/shared_copies.h"
 #include "../../support/statuses.h"
 #include "base/state.h"
+#include "servers/rules_table.h"
 #include "servers/status_table.h"
 #include "ui/input/window_view.h"
 
@@ -23,8 +26,17 @@ TEST(CopySharedState, takesEachTableAsItIs) {
     EXPECT_EQ(copy.Statuses, table);
     EXPECT_EQ(copy.CardServer, -1) << "no card, no list";
     WindowState withCard;
-    withCard.CardServer = 3;
-    EXPECT_EQ(copySharedState(withCard).CardServer, 3);
+    withCard.CardServer = 5;
+    EXPECT_EQ(copySharedState(withCard).CardServer, 5);
+    // The card's rules, once its query has stored them; no other server's. (Server 5 is this
+    // test's alone.)
+    requestRules(5, [](const Server&) { return RulesQueryResult{true, {"de_nuke", "12:34"}}; },
+                 std::chrono::steady_clock::now());
+    for (int i = 0; i < 500 && copyServerRules(5).State == RulesState::Loading; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(copySharedState(withCard).CardRules.NextMap, "de_nuke");
+    EXPECT_EQ(copy.CardRules, ServerRules{});
 
     setDetectedPaths("", "", "");
     setUpdateState(updateIdle, UpdateManifest{});
@@ -45,6 +57,7 @@ TEST(WindowView, theWindowsStateOverACopy) {
     shared.Statuses[7] = online("de_nuke", 3, 12, 8);
     shared.CardServer = 7;
     shared.CardList.State = PlayerListState::Listed;
+    shared.CardRules = {RulesState::Answered, "de_nuke", "12:34", {}};
     View view = windowView(state, shared);
     EXPECT_EQ(view.SelectedGame, gameCS2);
     EXPECT_EQ(view.ActivePage, pageServers);
@@ -56,8 +69,10 @@ TEST(WindowView, theWindowsStateOverACopy) {
     EXPECT_TRUE(view.FocusCues);
     EXPECT_EQ(view.CardServer, 7);
     EXPECT_EQ(view.CardList.State, PlayerListState::Listed) << "the card's own list";
-    state.CardServer = 6; // shown during the message: its list is being asked for
+    EXPECT_EQ(view.CardRules, shared.CardRules) << "and its own rules";
+    state.CardServer = 6; // shown during the message: its details are being asked for
     EXPECT_EQ(windowView(state, shared).CardList.State, PlayerListState::NotAsked);
+    EXPECT_EQ(windowView(state, shared).CardRules, ServerRules{});
     state.CardServer = 7;
     state.ActivePage = pageTools; // asked for with Counter-Strike 2: the overview
     EXPECT_EQ(windowView(state, shared).ActivePage, pageOverview);

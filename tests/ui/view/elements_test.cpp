@@ -10,7 +10,7 @@ namespace {
 using K = ActionKind;
 
 // One element as a line: [hidden] role kind L T R B "its lines, joined by |" [-> action]
-// [active] [focused] [its mark].
+// [active] [focused] [its mark]; a line of outside text in {braces}.
 std::string line(const Element& e) {
     static const char* kinds[] = {"band",    "brand",   "link",  "steam",      "panel",  "plain",
                                   "card",    "menu",    "gamestatus", "update", "heading", "launchpanel",
@@ -23,7 +23,9 @@ std::string line(const Element& e) {
     static const char* roles[] = {"button", "text", "mouse", "deco"};
     static const char* marks[] = {"", "cs16", "cs2", "good", "waiting", "bad"};
     std::string texts;
-    for (const Line& l : e.Lines) texts += (texts.empty() ? "" : " | ") + l.Text;
+    for (const Line& l : e.Lines) {
+        texts += (texts.empty() ? "" : " | ") + (l.Outside ? "{" + l.Text + "}" : l.Text);
+    }
     std::string out = std::string(e.Shown ? "" : "hidden ") + roles[static_cast<int>(e.Role)] + " " +
                       kinds[static_cast<int>(e.Kind)] + " " + std::to_string(e.Area.Left) + " " +
                       std::to_string(e.Area.Top) + " " + std::to_string(e.Area.Right) + " " +
@@ -133,10 +135,10 @@ TEST(Elements, ofEveryViewInReadingOrder) {
         "text stat 594 334 851 410 \"HRÁČI | 13 / 48 | na Kavrin serveroch\"",
         "text stat 864 334 1121 410 \"PRIEMERNÝ PING | 10 ms | iba online servery\"",
         "text plain 324 432 700 458 \"RÝCHLE PRIPOJENIE\""},
-        row(464, 0, "de_dust2 · 10/32 hráčov · 12 ms", "good"),
+        row(464, 0, isolated("de_dust2") + " · 10/32 hráčov · 12 ms", "good"),
         row(520, 1, "Server je momentálne offline", "bad"),
         row(576, 2, "Kontrolujem stav…", "waiting"),
-        row(632, 3, "awp_map · 3/16 hráčov · 8 ms", "good"),
+        row(632, 3, isolated("awp_map") + " · 3/16 hráčov · 8 ms", "good"),
         // past the quick-connect limit: in the list, not shown
         row(688, 4, "Kontrolujem stav…", "waiting", false),
         row(744, 5, "Kontrolujem stav…", "waiting", false),
@@ -154,10 +156,10 @@ TEST(Elements, ofEveryViewInReadingOrder) {
         "text plain 324 154 840 190 \"Counter-Strike 1.6 · Herné servery\"",
         "button refresh 930 143 1138 184 \"OBNOVIŤ STAV SERVEROV\" -> refresh",
         "text plain 344 205 916 229 \"SERVER | MAPA | HRÁČI | PING\""},
-        row(236, 0, "de_dust2 | 10 / 32 | 12 ms", "good"),
+        row(236, 0, "{de_dust2} | 10 / 32 | 12 ms", "good"),
         row(298, 1, "offline | — | —", "bad"),
         row(360, 2, "Kontrolujem… | — | —", "waiting"),
-        row(422, 3, "awp_map | 3 / 16 | 8 ms", "good"),
+        row(422, 3, "{awp_map} | 3 / 16 | 8 ms", "good"),
         focused,
         row(546, 5, "Kontrolujem… | — | —", "waiting"),
         row(608, 6, "Kontrolujem… | — | —", "waiting"),
@@ -191,7 +193,7 @@ TEST(Elements, ofEveryViewInReadingOrder) {
     cs2.Refreshing = true;
     cs2.Update = {updateAvailable, UpdateManifest{}};
     cs2.Update.Manifest.LatestVersion = "1.9.0";
-    const Frame cs2Frame{false, gameCS2, pageOverview, false, "NOVÁ VERZIA v1.9.0"};
+    const Frame cs2Frame{false, gameCS2, pageOverview, false, "NOVÁ VERZIA v" + isolated("1.9.0")};
     const std::string busyFooter =
         "text footer 324 696 1138 724 \"● Obnovujem LIVE stav serverov… | Tolvane Dev Team · kavrin\"";
     EXPECT_EQ(lines(viewOf(cs2)), join({frame(cs2Frame), {
@@ -205,7 +207,7 @@ TEST(Elements, ofEveryViewInReadingOrder) {
         "text stat 594 334 851 410 \"HRÁČI | 64 / 64 | na Kavrin serveroch\"",
         "text stat 864 334 1121 410 \"PRIEMERNÝ PING | 25 ms | iba online servery\"",
         "text plain 324 432 700 458 \"RÝCHLE PRIPOJENIE\""},
-        row(464, 7, "de_mirage · 64/64 hráčov · 25 ms", "good"), {
+        row(464, 7, isolated("de_mirage") + " · 64/64 hráčov · 25 ms", "good"), {
         "text info 324 535 1138 622 \"CS2 VETVA JE PRIPRAVENÁ NA ROZŠÍRENIE | Ďalšie CS2 servery sa budú "
         "zobrazovať v tejto kategórii bez miešania s Counter-Strike 1.6.\"",
         busyFooter}}));
@@ -219,7 +221,7 @@ TEST(Elements, ofEveryViewInReadingOrder) {
         "text plain 324 154 840 190 \"Counter-Strike 2 · Herné servery\"",
         "button refresh 930 143 1138 184 \"OBNOVIŤ STAV SERVEROV\" -> refresh",
         "text plain 344 205 916 229 \"SERVER | MAPA | HRÁČI | PING\""},
-        row(236, 7, "de_mirage | 64 / 64 | 25 ms", "good"), {
+        row(236, 7, "{de_mirage} | 64 / 64 | 25 ms", "good"), {
         "text info 324 320 1138 408 \"SAMOSTATNÁ CS2 KATEGÓRIA | CS2 už nie je iba tlačidlo pri CS 1.6. Má "
         "vlastný prehľad, vlastné servery a vlastné rozšírenia.\"",
         busyFooter}}));

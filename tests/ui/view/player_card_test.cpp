@@ -20,6 +20,10 @@ PlayerList listed(std::vector<Player> list) {
     return {PlayerListState::Listed, std::move(list), {}};
 }
 
+ServerRules answered(const std::string& nextMap, const std::string& timeLeft) {
+    return {RulesState::Answered, nextMap, timeLeft, {}};
+}
+
 TEST(PlayerTimeText, minutesUnderAnHourThenHours) {
     const std::pair<int64_t, const char*> cases[] = {
         {0, "0:00"},        {5, "0:05"},          {59, "0:59"},        {60, "1:00"},
@@ -72,9 +76,9 @@ Card cardOf(const View& view) {
     return {};
 }
 
-// Every online row of both pages: the card lies beside the row (below it, or above it where
-// below would leave the client area), inside the client area, clear of the row's connect
-// button, and blocks clicks on the page beneath.
+// Every online row of both pages, with and without the rules line: the card lies beside the
+// row (below it, or above it where below would leave the client area), inside the client
+// area, clear of the row's connect button, and blocks clicks on the page beneath.
 TEST(PlayerCardElement, besideItsRowInsideTheWindow) {
     for (Page page : {ov, sv}) {
         ViewState s{.ActivePage = page};
@@ -82,17 +86,19 @@ TEST(PlayerCardElement, besideItsRowInsideTheWindow) {
         const View all = viewOf(s);
         for (size_t k = 0; k < all.Rows.size(); ++k) {
             for (int count : {0, 3, 30}) {
+              for (bool rules : {false, true}) {
                 ViewState one = s;
                 View view = viewOf(one);
                 view.CardServer = view.Rows[k];
                 view.CardList = listed(players(count));
+                if (rules) view.CardRules = answered("de_nuke", "12:34");
                 const Elements list = elements(view);
                 const Element* card = cardIn(list);
                 const bool rowShown = page == sv || k < 4;
                 ASSERT_EQ(card != nullptr, rowShown) << "row " << k;
                 if (!card) continue;
                 SCOPED_TRACE(testing::Message() << "page " << static_cast<int>(page) << " row " << k
-                                                << " players " << count);
+                                                << " players " << count << " rules " << rules);
                 const Rect row = page == sv ? rowBox(serverRowTop(static_cast<int>(k)))
                                             : rowBox(quickRowTop(static_cast<int>(k)));
                 const Rect c = card->Area;
@@ -102,6 +108,7 @@ TEST(PlayerCardElement, besideItsRowInsideTheWindow) {
                 EXPECT_EQ(card->Slot, static_cast<int>(k));
                 const int x = (c.Left + c.Right) / 2, y = (c.Top + c.Bottom) / 2;
                 EXPECT_EQ(hitTest(x, y, list).Kind, ActionKind::None) << "the card takes the click";
+              }
             }
         }
     }
@@ -117,8 +124,9 @@ TEST(PlayerCardElement, readersHearTheServerTheCountAndEachPlayer) {
     const Card card = cardOf(view);
     ASSERT_EQ(card.Of.Kind, ElementKind::PlayerCard);
     EXPECT_EQ(card.Of.Role, ElementRole::Text);
-    EXPECT_EQ(card.Heard, "HRÁČI NA SERVERI, Kavrin Public, 10 / 32, Ďuro, skóre 12, čas 12:34, "
-                          "zed, skóre -3, čas 1:01:01");
+    EXPECT_EQ(card.Heard, "HRÁČI NA SERVERI, Kavrin Public, 10 / 32, " + isolated("Ďuro") +
+                              ", skóre 12, čas 12:34, " + isolated("zed") + ", skóre -3, čas 1:01:01")
+        << "a player's name is set apart from what follows it";
     EXPECT_EQ(card.Of.Area, (Rect{560, 520, 940, 632})) << "below the first quick row";
     view.CardList = {PlayerListState::Loading, {}, {}};
     EXPECT_EQ(cardOf(view).Heard, "HRÁČI NA SERVERI, Kavrin Public, 10 / 32, Načítavam hráčov…");
@@ -159,6 +167,74 @@ TEST(PlayerCardElement, shownOnlyForAShownRowOfAnOnlineServer) {
     EXPECT_TRUE(rowHasCard(online("x", 0, 1, 1)));
     EXPECT_FALSE(rowHasCard(offline()));
     EXPECT_FALSE(rowHasCard(ServerStatus{}));
+}
+
+// The line under the card's header: what the server told of its next map and time left, each
+// set apart as outside text; nothing while it is asked, when it did not answer, when it told
+// neither.
+TEST(RulesLine, theKnownPartsOrNone) {
+    const std::string map = "Ďalšia mapa: " + isolated("de_nuke");
+    const std::string time = "Zostáva: " + isolated("12:34");
+    const std::pair<ServerRules, std::string> cases[] = {
+        {answered("de_nuke", "12:34"), map + " · " + time},
+        {answered("de_nuke", ""), map},
+        {answered("", "12:34"), time},
+        {answered("", ""), ""},
+        {{RulesState::NotAsked, "de_nuke", "12:34", {}}, ""},
+        {{RulesState::Loading, "de_nuke", "12:34", {}}, ""},
+        {{RulesState::Unavailable, "de_nuke", "12:34", {}}, ""},
+        {answered("אבגד_2", "0:05"), "Ďalšia mapa: " + isolated("אבגד_2") + " · Zostáva: " + isolated("0:05")},
+    };
+    for (const auto& [rules, text] : cases) {
+        EXPECT_EQ(rulesLine(rules), text) << static_cast<int>(rules.State) << " " << rules.NextMap;
+    }
+}
+
+// With the rules line the card is that line taller: the line under the header, the list under
+// it; a reader hears it after the server's count. Without it the card is as it always was.
+TEST(PlayerCardElement, theRulesLineUnderTheHeaderGrowsTheCard) {
+    ViewState s;
+    s.Table[0] = online("de_dust2", 10, 32, 12);
+    View view = viewOf(s);
+    view.CardServer = 0;
+    view.CardList = listed({{"Ďuro", 12, 754}});
+    const Card plain = cardOf(view);
+    EXPECT_EQ(plain.Of.Area, (Rect{560, 520, 940, 610}));
+    EXPECT_EQ(plain.Of.Lines[3].Area, (Rect{574, 578, 800, 600})) << "the first name";
+
+    view.CardRules = answered("de_nuke", "12:34");
+    const Card card = cardOf(view);
+    EXPECT_EQ(card.Of.Area, (Rect{560, 520, 940, 630})) << "20 taller, below the row";
+    ASSERT_EQ(card.Of.Lines.size(), 7u);
+    const Line& rules = card.Of.Lines[3];
+    EXPECT_EQ(rules.Role, LineRole::Rules);
+    EXPECT_EQ(rules.Area, (Rect{574, 572, 926, 592}));
+    EXPECT_FALSE(rules.Outside) << "our text with the server's set apart in it";
+    EXPECT_EQ(card.Of.Lines[4].Area, (Rect{574, 598, 800, 620})) << "the first name, under the line";
+    EXPECT_EQ(card.Heard, "HRÁČI NA SERVERI, Kavrin Public, 10 / 32, Ďalšia mapa: " + isolated("de_nuke") +
+                              " · Zostáva: " + isolated("12:34") + ", " + isolated("Ďuro") +
+                              ", skóre 12, čas 12:34");
+
+    view.CardRules = answered("", "");
+    const Card neither = cardOf(view);
+    EXPECT_EQ(neither.Of.Area, plain.Of.Area) << "told neither: no line, the card as without rules";
+    EXPECT_EQ(neither.Of.Lines, plain.Of.Lines);
+}
+
+// A card that must open above its row (the last quick row) grows upwards: its bottom stays
+// clear of the row and inside the window.
+TEST(PlayerCardElement, aCardAboveItsRowGrowsUpwards) {
+    ViewState s;
+    for (ServerStatus& st : s.Table) st = online("de_dust2", 12, 32, 10);
+    View view = viewOf(s);
+    view.CardServer = 3;
+    view.CardList = listed(players(3));
+    const Rect plain = cardOf(view).Of.Area;
+    view.CardRules = answered("de_nuke", "");
+    const Rect card = cardOf(view).Of.Area;
+    EXPECT_EQ(card.Bottom, plain.Bottom);
+    EXPECT_EQ(card.Top, plain.Top - rulesLineHeight);
+    EXPECT_EQ(card.Bottom, quickRowTop(3) - playerCardGap);
 }
 
 } // namespace
