@@ -783,12 +783,17 @@ def set_powershell(session, *directives):
 
 def trusted_pki(session, name="pki"):
     """A fresh test CA and server certificate in the session's folder NAME, the CA trusted in its
-    prefix; returns the folder. Trust it before the launcher starts: under Wine a running
-    process keeps the trusted roots it read first."""
+    prefix; returns the folder. The session's own ("pki") is made once and shared by all its
+    trusted manifest servers. Trust it before the launcher starts: under Wine a running process
+    keeps the trusted roots it read first, and may refuse a CA trusted later."""
+    if name == "pki" and getattr(session, "pki", None):
+        return session.pki
     pki = session.dir / name
     subprocess.run([str(ROOT / "standins" / "make-test-ca.sh"), str(pki)], check=True)
     session.wine(STANDINS / "trust_ca.exe", "Z:" + str(pki / "ca.pem").replace("/", "\\"),
                  capture=True, check=True)
+    if name == "pki":
+        session.pki = pki
     return pki
 
 
@@ -797,6 +802,9 @@ def start_manifest_server(session, *args, port=8443, trusted=True, pki=None):
     prefix trusts (trusted=False: a CA of its own that nothing trusts; pki: the certificates of
     an earlier trusted_pki); returns its request log."""
     if pki is None and trusted:
+        if not getattr(session, "pki", None) and session.launches:
+            raise RuntimeError("trust the test CA before the launch (harness.trusted_pki): a running "
+                               "launcher under Wine may refuse a CA trusted after it started")
         pki = trusted_pki(session)
     elif pki is None:
         pki = session.dir / "pki-untrusted"

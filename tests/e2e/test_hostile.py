@@ -237,6 +237,7 @@ def manifest_lines(log):
 def test_hostile_update_servers_leave_nothing_running():
     with Session("hostile-update") as s:
         a2s_log = harness.start_a2s(s, *[f"{port} source" for port in range(27015, 27023)])
+        harness.trusted_pki(s)  # for the servers below, started once the launcher runs
         app = s.launch()
         # The launch's own check finds no server and fails at once, leaving nothing behind (a
         # check that got an answer could leave a connection kept alive, and a thread with it):
