@@ -375,7 +375,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     wc.lpszClassName = windowClassName;
     wc.hIconSm = hiconOf(icons.Small);
     if (RegisterClassExW(&wc) == 0) {
-        return 0;
+        diagnose("window", "the window class could not be registered: " + errorText(GetLastError()));
+        return 1;
     }
 
     const WindowSize size = windowSizeFor(styleForSizing, startDpi);
@@ -384,7 +385,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                                 CW_USEDEFAULT, size.Width, size.Height, nullptr, nullptr, instance,
                                 nullptr);
     if (hwnd == nullptr) {
-        return 0;
+        diagnose("window", "the window could not be made: " + errorText(GetLastError()));
+        return 1;
     }
     ShowWindow(hwnd, SW_SHOW);
     UpdateWindow(hwnd); // the first paint, now

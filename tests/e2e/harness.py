@@ -45,7 +45,8 @@ E2E = ROOT / "build" / "e2e"
 SHOTS = E2E / "shots"
 TEMPLATE = E2E / "prefix-template"
 # The launcher's diagnostic lines: Wine prints each OutputDebugStringW with this channel on.
-LAUNCHER_WINEDEBUG = "-all,warn+seh,warn+winhttp,warn+secur32"
+# Wine's own errors about drivers (an X display it could not use) are kept too.
+LAUNCHER_WINEDEBUG = "-all,warn+seh,warn+winhttp,warn+secur32,err+winediag,err+x11drv,err+explorer"
 DIAGNOSTIC = re.compile(r'^[0-9a-f]+:warn:seh:OutputDebugStringA "(.*)"$')
 # Every session opened since the list was last cleared (tests/e2e/run.py clears it before each
 # test, and tells the folders and last diagnostic lines of a failed test's sessions).
@@ -462,8 +463,11 @@ class Session:
 
         def stable_window():
             if proc.poll() is not None:
+                xvfb = ("" if self.xvfb is None else
+                        f" (the session's Xvfb on {self.display} "
+                        f"{'runs' if self.xvfb.poll() is None else 'had ended'})")
                 raise RuntimeError(f"launcher exited with {proc.returncode} before its window "
-                                   f"showed\n{self.launcher_output()}")
+                                   f"showed{xvfb}\n{self.launcher_output()}")
             found = self.windows(WINDOW_TITLE)
             if not found:
                 return None
