@@ -47,6 +47,10 @@ TEMPLATE = E2E / "prefix-template"
 # The launcher's diagnostic lines: Wine prints each OutputDebugStringW with this channel on.
 # Wine's own errors about drivers (an X display it could not use) are kept too.
 LAUNCHER_WINEDEBUG = "-all,warn+seh,warn+winhttp,warn+secur32,err+winediag,err+x11drv,err+explorer"
+# The desktop process's own errors, kept in desktop.out, and where it says which display driver
+# it loaded (a volatile key: there only while the session's wineserver runs).
+DESKTOP_WINEDEBUG = "-all,err+winediag,err+x11drv,err+explorer,err+systray"
+VIDEO_KEY = r"HKLM\System\CurrentControlSet\Control\Video"
 DIAGNOSTIC = re.compile(r'^[0-9a-f]+:warn:seh:OutputDebugStringA "(.*)"$')
 # Every session opened since the list was last cleared (tests/e2e/run.py clears it before each
 # test, and tells the folders and last diagnostic lines of a failed test's sessions).
@@ -207,9 +211,25 @@ class App:
                     pass  # the old id once more
 
     def click(self, x, y, settle=0.4):
-        subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y),
-                        "click", "1"], check=True, env=self.session.env)
+        self.xdotool("mousemove", "--window", self.window, x, y)
+        self.expect_under_pointer(x, y)
+        self.xdotool("click", "1")
         time.sleep(settle)
+
+    def expect_under_pointer(self, x, y):
+        """Fails when another window lies over the launcher at (x, y): xdotool's click goes to
+        whichever window is under the pointer, so a click meant for the launcher would be lost
+        without a word (a console window that a console program started by the shell gets sits
+        over the launcher's left half while it lasts: there is no window manager to place it)."""
+        where = subprocess.run(["xdotool", "getmouselocation", "--shell"], capture_output=True,
+                               text=True, check=True, env=self.session.env).stdout
+        under = dict(line.split("=", 1) for line in where.split() if "=" in line).get("WINDOW")
+        if under is not None and int(under) == int(self.window):
+            return
+        owner = subprocess.run(["xprop", "-id", str(under), "WM_NAME", "WM_CLASS"],
+                               capture_output=True, text=True, env=self.session.env).stdout
+        raise AssertionError(f"a click at ({x}, {y}) would land on another window, {under}, "
+                             f"that lies over the launcher's: {' '.join(owner.split())}")
 
     def wait_for(self, predicate, name, timeout=10.0, interval=0.25, what=None):
         """Screenshots until predicate(shot) holds and returns that shot; raises TimeoutError
@@ -355,6 +375,38 @@ class Session:
         if done.returncode != 0:
             raise RuntimeError(f"wine reg add (the crash debugger) ended with {done.returncode}:\n"
                                + setup_log.read_text(encoding="utf-8", errors="replace")[-2000:])
+        self.start_desktop()
+
+    def start_desktop(self, timeout=60.0):
+        """Starts the prefix's desktop process and waits until it has loaded the X display
+        driver, as Windows has its shell's desktop before any program starts. Left to Wine, the
+        first program to make a window starts it and waits for it a bounded time: a desktop slow
+        to come up on a loaded machine left the launcher on the null display driver ("The explorer
+        process failed to start"), with no window and a 1024 × 768 work area."""
+        log = self.dir / "desktop.out"
+        desktop = self.background(["wine", "explorer.exe", "/desktop"], log=log,
+                                  env=dict(self.env, WINEDEBUG=DESKTOP_WINEDEBUG))
+
+        def driver_loaded():
+            listed = subprocess.run(["wine", "reg", "query", VIDEO_KEY, "/s"], env=self.env,
+                                    stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                                    encoding="utf-8", errors="replace", timeout=30).stdout
+            if re.search(r"GraphicsDriver\s+REG_SZ\s+winex11\.drv", listed):
+                return True
+            said = log_lines(log)
+            if desktop.poll() is not None or any(":err:winediag:" in line for line in said):
+                ended = ("could not load it" if desktop.poll() is None else
+                         f"ended with {desktop.returncode} before it loaded it")
+                raise RuntimeError(f"the session's desktop (explorer.exe /desktop) needs the X "
+                                   f"display driver on {self.display} and {ended}:\n"
+                                   + "\n".join(said[-20:]))
+            return False
+        try:
+            poll_until(driver_loaded, timeout, "the session's desktop loading the X display driver",
+                       interval=0.2)
+        except TimeoutError as e:
+            raise RuntimeError(f"{e}; explorer.exe said:\n" + "\n".join(log_lines(log)[-20:])) \
+                from None
 
     def __exit__(self, *exc):
         crash = self.crash_report() if self.launches else None  # before Wine is stopped
@@ -400,9 +452,10 @@ class Session:
         self.wine("reg", "add", key, "/v", value, "/t", kind, "/d", data, "/f", capture=True,
                   check=True)
 
-    def background(self, argv, ready=None, timeout=10.0, log=None, stdin=None):
+    def background(self, argv, ready=None, timeout=10.0, log=None, stdin=None, env=None):
         """Starts a helper process, its output into a log of the session; if ready is given,
-        waits for that text in its stdout. Read the log for its lines."""
+        waits for that text in its stdout. Read the log for its lines. env: in place of the
+        session's environment."""
         argv = [str(a) for a in argv]
         stem = Path(argv[1] if len(argv) > 1 else argv[0]).stem
         path = log or self.dir / f"{stem}.out"
@@ -413,7 +466,7 @@ class Session:
         out = open(path, "w", encoding="utf-8")
         proc = subprocess.Popen(argv, stdin=stdin, stdout=subprocess.PIPE if ready else out,
                                 stderr=out, text=True, encoding="utf-8", errors="replace",
-                                env=self.env, cwd=self.dir)
+                                env=env or self.env, cwd=self.dir)
         proc.log = path
         self.procs.append(proc)
         if ready:
