@@ -17,7 +17,10 @@ else()
   find_package(GTest REQUIRED)
   find_package(Threads REQUIRED)
   if(KAVRIN_SANITIZE)
-    add_compile_options(-fsanitize=${KAVRIN_SANITIZE} -fno-omit-frame-pointer -g -O1)
+    # -O0: GCC's optimiser is most of a sanitizer build's time (the ASan + UBSan build took
+    # 300 s at -O1 on two cores, 87 s at -O0), and the tests, waiting on sockets and threads,
+    # run as fast either way; nothing a sanitizer checks is optimised away.
+    add_compile_options(-fsanitize=${KAVRIN_SANITIZE} -fno-omit-frame-pointer -g -O0)
     add_link_options(-fsanitize=${KAVRIN_SANITIZE})
   endif()
 endif()

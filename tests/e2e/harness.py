@@ -240,7 +240,16 @@ class App:
         return poll_until(matching, timeout, f"{what or name} (see {SHOTS / name}.png)", interval)
 
     def xdotool(self, *args):
-        subprocess.run(["xdotool", *map(str, args)], check=True, env=self.session.env)
+        done = subprocess.run(["xdotool", *map(str, args)], env=self.session.env,
+                              stderr=subprocess.PIPE, text=True)
+        # With no window manager the X focus is PointerRoot, which xdotool's "key --window"
+        # warns about on every key; any other complaint is shown.
+        said = [line for line in done.stderr.splitlines()
+                if not line.startswith("XGetInputFocus returned the focused window of 1.")]
+        if said:
+            print("\n".join(said), file=sys.stderr)
+        if done.returncode != 0:
+            raise subprocess.CalledProcessError(done.returncode, ["xdotool", *map(str, args)])
 
     def keys(self, *names, settle=0.35):
         """Types keys into the window (xdotool key names), then lets the window answer."""
