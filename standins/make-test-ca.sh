@@ -15,7 +15,12 @@ tag="$(date +%s)-$$-$RANDOM"
 # certificate that outlives its issuer (ERROR_WINHTTP_SECURE_INVALID_CERT in the handshake).
 ca_days=31
 days=30
-openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -sha256 -days "$ca_days" \
+# The CA's key, which signs both certificates, is RSA: Wine 8's chain check refuses an ECDSA
+# signature whose r or s has fewer than 32 significant bytes (about one signature in 128), so
+# with an EC CA about one session's update check in 64 failed its TLS handshake. RSA
+# signatures have a fixed length. The server's own key stays EC (the handshake's signature is
+# checked elsewhere, and an EC key is made at once).
+openssl req -x509 -newkey rsa:2048 -nodes -sha256 -days "$ca_days" \
   -keyout ca.key -out ca.pem -subj "/O=Kavrin test/CN=Kavrin Test CA $tag" \
   -addext "basicConstraints=critical,CA:TRUE" \
   -addext "keyUsage=critical,keyCertSign,cRLSign" 2>/dev/null

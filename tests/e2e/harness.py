@@ -45,11 +45,13 @@ E2E = ROOT / "build" / "e2e"
 SHOTS = E2E / "shots"
 TEMPLATE = E2E / "prefix-template"
 # The launcher's diagnostic lines: Wine prints each OutputDebugStringW with this channel on.
-# Wine's own errors about drivers (an X display it could not use) are kept too.
-LAUNCHER_WINEDEBUG = "-all,warn+seh,warn+winhttp,warn+secur32,err+winediag,err+x11drv,err+explorer"
+# Every error Wine reports is kept too (a display it could not use, a DLL the loader could not
+# load: a launcher that ends before its first line says why only there), and the warnings of
+# WinHTTP and its TLS.
+LAUNCHER_WINEDEBUG = "-all,err+all,warn+seh,warn+winhttp,warn+secur32"
 # The desktop process's own errors, kept in desktop.out, and where it says which display driver
 # it loaded (a volatile key: there only while the session's wineserver runs).
-DESKTOP_WINEDEBUG = "-all,err+winediag,err+x11drv,err+explorer,err+systray"
+DESKTOP_WINEDEBUG = "-all,err+all"
 VIDEO_KEY = r"HKLM\System\CurrentControlSet\Control\Video"
 DIAGNOSTIC = re.compile(r'^[0-9a-f]+:warn:seh:OutputDebugStringA "(.*)"$')
 # Every session opened since the list was last cleared (tests/e2e/run.py clears it before each
@@ -142,12 +144,44 @@ def ensure_template():
     make_prefix(TEMPLATE)
 
 
+# An X client (xdotool, xprop, xwininfo) answers in milliseconds; one that has not answered in
+# this time waits on an X server that does not serve it, and the test says so rather than wait.
+X_CLIENT_SECONDS = 20
+
+
+def x_client(env, argv, check=False):
+    """Runs an X client with a bound; returns the completed process (text, output captured).
+    A client that does not end in time is a TimeoutError that says whether the display's X
+    server still answers another client, and which top-level windows it holds."""
+    argv = [str(a) for a in argv]
+    try:
+        return subprocess.run(argv, env=env, capture_output=True, text=True, check=check,
+                              stdin=subprocess.DEVNULL, timeout=X_CLIENT_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise TimeoutError(f"{' '.join(argv[:3])} did not end within {X_CLIENT_SECONDS} s on "
+                           f"{env.get('DISPLAY')}: {x_server_state(env)}") from None
+
+
+def x_server_state(env):
+    """What the display's X server answers xwininfo: its named top-level windows, or nothing."""
+    try:
+        tree = subprocess.run(["xwininfo", "-root", "-children"], env=env, capture_output=True,
+                              text=True, stdin=subprocess.DEVNULL, timeout=5)
+    except subprocess.TimeoutExpired:
+        return "the X server did not answer xwininfo within 5 s either"
+    named = [line.strip() for line in tree.stdout.splitlines() if '"' in line]
+    return f"the X server answers xwininfo (exit {tree.returncode}); named windows: {named}"
+
+
 def start_xvfb(screen=(1400, 900)):
-    """A private virtual display of screen = (width, height); returns (process, ':N')."""
+    """A private virtual display of screen = (width, height); returns (process, ':N'). With
+    -noreset: an X server resets when its last client leaves, and a client that connects during
+    the reset cannot open the display (15 of 1000 did, beside one that came and went: a Wine
+    desktop starting while xdotool polled for the window then had no display driver)."""
     read, write = os.pipe()
     proc = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{screen[0]}x{screen[1]}x24",
-         "-nolisten", "tcp"],
+         "-nolisten", "tcp", "-noreset"],
         pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write)
     number = b""
@@ -221,13 +255,12 @@ class App:
         whichever window is under the pointer, so a click meant for the launcher would be lost
         without a word (a console window that a console program started by the shell gets sits
         over the launcher's left half while it lasts: there is no window manager to place it)."""
-        where = subprocess.run(["xdotool", "getmouselocation", "--shell"], capture_output=True,
-                               text=True, check=True, env=self.session.env).stdout
+        where = x_client(self.session.env, ["xdotool", "getmouselocation", "--shell"],
+                         check=True).stdout
         under = dict(line.split("=", 1) for line in where.split() if "=" in line).get("WINDOW")
         if under is not None and int(under) == int(self.window):
             return
-        owner = subprocess.run(["xprop", "-id", str(under), "WM_NAME", "WM_CLASS"],
-                               capture_output=True, text=True, env=self.session.env).stdout
+        owner = x_client(self.session.env, ["xprop", "-id", under, "WM_NAME", "WM_CLASS"]).stdout
         raise AssertionError(f"a click at ({x}, {y}) would land on another window, {under}, "
                              f"that lies over the launcher's: {' '.join(owner.split())}")
 
@@ -240,8 +273,7 @@ class App:
         return poll_until(matching, timeout, f"{what or name} (see {SHOTS / name}.png)", interval)
 
     def xdotool(self, *args):
-        done = subprocess.run(["xdotool", *map(str, args)], env=self.session.env,
-                              stderr=subprocess.PIPE, text=True)
+        done = x_client(self.session.env, ["xdotool", *args])
         # With no window manager the X focus is PointerRoot, which xdotool's "key --window"
         # warns about on every key; any other complaint is shown.
         said = [line for line in done.stderr.splitlines()
@@ -257,8 +289,7 @@ class App:
         time.sleep(settle)
 
     def xprop(self, prop):
-        return subprocess.run(["xprop", "-id", self.window, prop], capture_output=True,
-                              text=True, env=self.session.env).stdout
+        return x_client(self.session.env, ["xprop", "-id", self.window, prop]).stdout
 
     def info(self):
         """window_info.exe's facts about the Win32 window."""
@@ -612,15 +643,14 @@ class Session:
 
     def windows(self, title):
         """The X windows of this exact title, oldest first."""
-        return subprocess.run(["xdotool", "search", "--name", f"^{title}$"], capture_output=True,
-                              text=True, env=self.env).stdout.split()
+        return x_client(self.env, ["xdotool", "search", "--name", f"^{title}$"]).stdout.split()
 
     def find_window(self, title, timeout=10.0):
         """The newest X window of this exact title; raises TimeoutError when none appears."""
         return poll_until(lambda: self.windows(title)[-1:], timeout, f"a window {title!r}")[0]
 
     def press_return(self, window):
-        subprocess.run(["xdotool", "key", "--window", window, "Return"], env=self.env, check=True)
+        x_client(self.env, ["xdotool", "key", "--window", window, "Return"], check=True)
 
 
 def message_boxes(session, close=False):
