@@ -420,9 +420,11 @@ class Session:
     def start_desktop(self, timeout=60.0):
         """Starts the prefix's desktop process and waits until it has loaded the X display
         driver, as Windows has its shell's desktop before any program starts. Left to Wine, the
-        first program to make a window starts it and waits for it a bounded time: a desktop slow
-        to come up on a loaded machine left the launcher on the null display driver ("The explorer
-        process failed to start"), with no window and a 1024 × 768 work area."""
+        launcher started it, while the harness's xdotool polled for the window; a desktop that
+        could not open the display then (an X server resetting as xdotool left, see start_xvfb)
+        left the launcher on the null display driver ("The explorer process failed to start"),
+        with no window and a 1024 × 768 work area. Its own X connection keeps the display from
+        resetting for the rest of the session."""
         log = self.dir / "desktop.out"
         desktop = self.background(["wine", "explorer.exe", "/desktop"], log=log,
                                   env=dict(self.env, WINEDEBUG=DESKTOP_WINEDEBUG))
