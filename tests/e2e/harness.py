@@ -194,6 +194,32 @@ def start_xvfb(screen=(1400, 900)):
     return proc, ":" + number.decode().strip()
 
 
+def wineserver_state(prefix):
+    """Whether the prefix's wineserver runs and listens, for the message of a Wine program that
+    ended at once with exit code 1 and said nothing: Wine's client starts a server of its own
+    when it cannot reach one, and ends that way when that server dies of a signal."""
+    try:
+        st = os.stat(prefix)
+    except FileNotFoundError:
+        return f"no prefix at {prefix}"
+    # Debian's Wine keeps its servers under a folder of its own choosing, named in the prefix.
+    named = Path(prefix) / "wineserver"
+    root = (f"/tmp/{named.read_text().strip()}" if named.exists() else
+            f"/tmp/.wine-{os.getuid()}")
+    folder = f"{root}/server-{st.st_dev:x}-{st.st_ino:x}"
+    servers = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            if os.readlink(f"/proc/{pid}/cwd") == folder:  # a wineserver works in its folder
+                servers.append(pid)
+        except OSError:
+            pass
+    listening = os.path.exists(f"{folder}/socket")
+    running = f"runs as {', '.join(servers)}" if servers else "is not running"
+    return (f"the prefix's wineserver {running}, its socket "
+            f"{'is there' if listening else 'is missing'} ({folder})")
+
+
 class Shot:
     """A screenshot with pixel access (RGB tuples)."""
 
@@ -410,10 +436,12 @@ class Session:
         setup_log = self.dir / "wine-setup.log"
         with open(setup_log, "w", encoding="utf-8") as out:
             done = subprocess.run(["wine", "reg", "add", AEDEBUG, "/v", "Debugger", "/t", "REG_SZ",
-                                   "/d", CRASH_DEBUGGER, "/f"], env=self.env, stdin=subprocess.DEVNULL,
-                                  stdout=out, stderr=subprocess.STDOUT)
+                                   "/d", CRASH_DEBUGGER, "/f"], stdin=subprocess.DEVNULL,
+                                  env=dict(self.env, WINEDEBUG="-all,err+all"), stdout=out,
+                                  stderr=subprocess.STDOUT)
         if done.returncode != 0:
-            raise RuntimeError(f"wine reg add (the crash debugger) ended with {done.returncode}:\n"
+            raise RuntimeError(f"wine reg add (the crash debugger) ended with {done.returncode} "
+                               f"({wineserver_state(self.prefix)}):\n"
                                + setup_log.read_text(encoding="utf-8", errors="replace")[-2000:])
         self.start_desktop()
 
@@ -562,7 +590,8 @@ class Session:
                         f" (the session's Xvfb on {self.display} "
                         f"{'runs' if self.xvfb.poll() is None else 'had ended'})")
                 raise RuntimeError(f"launcher exited with {proc.returncode} before its window "
-                                   f"showed{xvfb}\n{self.launcher_output()}")
+                                   f"showed{xvfb}; {wineserver_state(self.prefix)}\n"
+                                   f"{self.launcher_output()}")
             found = self.windows(WINDOW_TITLE)
             if not found:
                 return None
