@@ -318,9 +318,14 @@ class App:
         return x_client(self.session.env, ["xprop", "-id", self.window, prop]).stdout
 
     def info(self):
-        """window_info.exe's facts about the Win32 window."""
-        out = self.session.wine(STANDINS / "window_info.exe", capture=True).stdout
-        return dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+        """window_info.exe's facts about the Win32 window; fails saying what it printed when it
+        found none."""
+        done = self.session.wine(STANDINS / "window_info.exe", capture=True)
+        facts = dict(line.split("=", 1) for line in done.stdout.splitlines() if "=" in line)
+        assert done.returncode == 0 and facts.get("found") == "1", \
+            (f"window_info.exe ended with {done.returncode} ({wineserver_state(self.session.prefix)}),"
+             f" printing {done.stdout!r} {done.stderr[-1000:]!r}")
+        return facts
 
     def prepare_close(self):
         """Starts the helper that posts WM_CLOSE and waits until it is ready: Wine starting a
@@ -513,10 +518,17 @@ class Session:
     # --- processes -------------------------------------------------------------------------
 
     def wine(self, program, *args, capture=False, check=False, timeout=30):
-        return subprocess.run(["wine", str(program), *map(str, args)], env=self.env,
-                              capture_output=capture, check=check, timeout=timeout,
-                              stdin=subprocess.DEVNULL,
-                              **({"encoding": "utf-8", "errors": "replace"} if capture else {}))
+        """Runs a Windows program in the session and waits for it; with check, a failure says
+        what it printed, Wine's errors included, and the state of the prefix's wineserver."""
+        done = subprocess.run(["wine", str(program), *map(str, args)], timeout=timeout,
+                              env=dict(self.env, WINEDEBUG="-all,err+all"),
+                              capture_output=capture or check, stdin=subprocess.DEVNULL,
+                              encoding="utf-8", errors="replace")
+        if check and done.returncode != 0:
+            raise RuntimeError(f"{Path(str(program)).name} {' '.join(map(str, args))} ended with "
+                               f"{done.returncode} ({wineserver_state(self.prefix)}): "
+                               f"{done.stdout[-1000:]!r} {done.stderr[-1000:]!r}")
+        return done
 
     def reg_add(self, key, value, data, kind="REG_SZ"):
         self.wine("reg", "add", key, "/v", value, "/t", kind, "/d", data, "/f", capture=True,
