@@ -7,8 +7,11 @@
 #                         menu entries or https:// and steam:// handlers to the user's desktop
 kavrinWineVars=(WINEDEBUG=-all WINEARCH=win64 "WINEDLLOVERRIDES=mscoree,mshtml=;winemenubuilder.exe=d")
 
+# Where `wine` is Wine without address space randomization (see wine-bin/wine): first on PATH.
+kavrinWineBin="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine-bin"
+
 # kavrinWineEnv PREFIX: exports that environment for the prefix at PREFIX. A prefix is always
 # given: without one Wine would fall back to ~/.wine, someone's own.
 kavrinWineEnv() {
-  export WINEPREFIX="$1" "${kavrinWineVars[@]}"
+  export WINEPREFIX="$1" "${kavrinWineVars[@]}" PATH="$kavrinWineBin:$PATH"
 }

@@ -17,10 +17,19 @@ def _wine_vars():
     return dict(item.split("=", 1) for item in listed.split("\0") if item)
 
 
+@functools.cache
+def _wine_bin():
+    """The folder whose `wine` runs Wine without address space randomization (first on PATH)."""
+    return subprocess.run(
+        ["bash", "-c", 'source "$1" && printf "%s" "$kavrinWineBin"', "wine-env",
+         str(ROOT / "scripts" / "wine-env.sh")], check=True, capture_output=True, text=True).stdout
+
+
 def wine_env(prefix, display=None):
     """This process's environment with Wine's set for the prefix at prefix (and the display)."""
     env = dict(os.environ)
-    env.update(_wine_vars(), WINEPREFIX=str(prefix))
+    env.update(_wine_vars(), WINEPREFIX=str(prefix),
+               PATH=f"{_wine_bin()}{os.pathsep}{env.get('PATH', '')}")
     if display:
         env["DISPLAY"] = display
     return env
