@@ -196,8 +196,8 @@ def start_xvfb(screen=(1400, 900)):
 
 def wineserver_state(prefix):
     """Whether the prefix's wineserver runs and listens, for the message of a Wine program that
-    ended at once with exit code 1 and said nothing: Wine's client starts a server of its own
-    when it cannot reach one, and ends that way when that server dies of a signal."""
+    ended before its work: it tells a session whose server was gone from a program that ended on
+    its own (Wine's errors beside it then say why, as "failed to map the shared user data" did)."""
     try:
         st = os.stat(prefix)
     except FileNotFoundError:
