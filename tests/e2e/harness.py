@@ -44,14 +44,16 @@ STANDINS = BUILD / "standins"
 E2E = ROOT / "build" / "e2e"
 SHOTS = E2E / "shots"
 TEMPLATE = E2E / "prefix-template"
+# Wine's errors, kept for every Windows program a session runs (its setup, its desktop in
+# desktop.out, the helpers): one that ends before its work says why only there.
+WINE_ERRORS = "-all,err+all"
 # The launcher's diagnostic lines: Wine prints each OutputDebugStringW with this channel on.
 # Every error Wine reports is kept too (a display it could not use, a DLL the loader could not
 # load: a launcher that ends before its first line says why only there), and the warnings of
 # WinHTTP and its TLS.
-LAUNCHER_WINEDEBUG = "-all,err+all,warn+seh,warn+winhttp,warn+secur32"
-# The desktop process's own errors, kept in desktop.out, and where it says which display driver
-# it loaded (a volatile key: there only while the session's wineserver runs).
-DESKTOP_WINEDEBUG = "-all,err+all"
+LAUNCHER_WINEDEBUG = f"{WINE_ERRORS},warn+seh,warn+winhttp,warn+secur32"
+# Where the desktop process says which display driver it loaded (a volatile key: there only
+# while the session's wineserver runs).
 VIDEO_KEY = r"HKLM\System\CurrentControlSet\Control\Video"
 DIAGNOSTIC = re.compile(r'^[0-9a-f]+:warn:seh:OutputDebugStringA "(.*)"$')
 # Every session opened since the list was last cleared (tests/e2e/run.py clears it before each
@@ -442,7 +444,7 @@ class Session:
         with open(setup_log, "w", encoding="utf-8") as out:
             done = subprocess.run(["wine", "reg", "add", AEDEBUG, "/v", "Debugger", "/t", "REG_SZ",
                                    "/d", CRASH_DEBUGGER, "/f"], stdin=subprocess.DEVNULL,
-                                  env=dict(self.env, WINEDEBUG="-all,err+all"), stdout=out,
+                                  env=dict(self.env, WINEDEBUG=WINE_ERRORS), stdout=out,
                                   stderr=subprocess.STDOUT)
         if done.returncode != 0:
             raise RuntimeError(f"wine reg add (the crash debugger) ended with {done.returncode} "
@@ -460,12 +462,10 @@ class Session:
         resetting for the rest of the session."""
         log = self.dir / "desktop.out"
         desktop = self.background(["wine", "explorer.exe", "/desktop"], log=log,
-                                  env=dict(self.env, WINEDEBUG=DESKTOP_WINEDEBUG))
+                                  env=dict(self.env, WINEDEBUG=WINE_ERRORS))
 
         def driver_loaded():
-            listed = subprocess.run(["wine", "reg", "query", VIDEO_KEY, "/s"], env=self.env,
-                                    stdin=subprocess.DEVNULL, capture_output=True, text=True,
-                                    encoding="utf-8", errors="replace", timeout=30).stdout
+            listed = self.wine("reg", "query", VIDEO_KEY, "/s", capture=True).stdout
             if re.search(r"GraphicsDriver\s+REG_SZ\s+winex11\.drv", listed):
                 return True
             said = log_lines(log)
@@ -521,7 +521,7 @@ class Session:
         """Runs a Windows program in the session and waits for it; with check, a failure says
         what it printed, Wine's errors included, and the state of the prefix's wineserver."""
         done = subprocess.run(["wine", str(program), *map(str, args)], timeout=timeout,
-                              env=dict(self.env, WINEDEBUG="-all,err+all"),
+                              env=dict(self.env, WINEDEBUG=WINE_ERRORS),
                               capture_output=capture or check, stdin=subprocess.DEVNULL,
                               encoding="utf-8", errors="replace")
         if check and done.returncode != 0:
