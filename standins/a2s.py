@@ -11,8 +11,8 @@ Usage:
                      {"t": unix time, "port": 27015, "dir": "in"|"out", "hex": "ffffffff54..."}
   --bind-wait SECS   retry a port that is in use for up to SECS seconds (default 0)
   --stdin-eof        stop when standard input reaches its end (the starter went away)
-  --control FILE     change servers while they run: lines "PORT players=N max=M" (either key
-                     alone too), read again at each request once the file has changed; replace
+  --control FILE     change servers while they run: lines "PORT players=N max=M map=NAME"
+                     (any of the keys alone too), read again at each request once the file has changed; replace
                      it whole (write another file, then rename it over this one)
 
 SERVER, one command-line argument or one config line, split by shell rules:
@@ -374,7 +374,7 @@ def replies_for(p, data):
 
 
 class Control:
-    """--control FILE: the players and maximum of ports, changed while the stand-in runs."""
+    """--control FILE: the players, maximum and map of ports, changed while the stand-in runs."""
 
     def __init__(self, path):
         self.path = path
@@ -397,8 +397,8 @@ class Control:
                 for p in (p for p in ports if words and str(p.port) == words[0]):
                     for word in words[1:]:
                         key, _, value = word.partition("=")
-                        if key not in ("players", "max"):
-                            fail("--control: only players= and max= change (%r)" % word)
+                        if key not in ("players", "max", "map"):
+                            fail("--control: only players=, max= and map= change (%r)" % word)
                         setattr(p, key, parse_option(key, value))
 
 

@@ -61,17 +61,18 @@ void benchDpi(HDC target, int dpi) {
     const int width = client.Right, height = client.Bottom;
     const Canvas window{deviceContextOf(target), &kit};
     for (Page page : {pageOverview, pageServers}) {
-        // Each pass builds its view, as paint does.
-        auto paints = timeRuns(500, [&] { composeAndCopy(window, benchView(page), width, height); });
+        // A paint draws the list its step built; the step's own build is timed apart.
+        const Elements list = elements(benchView(page));
+        auto paints = timeRuns(500, [&] { composeAndCopy(window, list, false, width, height); });
+        auto builds = timeRuns(500, [&] { return elements(benchView(page)).size(); });
         HDC source = CreateCompatibleDC(target);
         HBITMAP bitmap = CreateCompatibleBitmap(target, width, height);
         HGDIOBJ old = SelectObject(source, bitmap);
         auto blits = timeRuns(500, [&] { BitBlt(target, 0, 0, width, height, source, 0, 0, SRCCOPY); });
         // Where the time goes: the drawing alone, into a memory bitmap made beforehand.
-        View view = benchView(page);
         const Canvas memory{deviceContextOf(source), &kit};
         auto composeOnly = timeRuns(500, [&] {
-            drawFrame(&memory, view, clientArea.Right, clientArea.Bottom);
+            drawFrame(&memory, list, false, clientArea.Right, clientArea.Bottom);
         });
         SelectObject(source, old);
         DeleteObject(bitmap);
@@ -85,6 +86,8 @@ void benchDpi(HDC target, int dpi) {
                blitMedian, paintMedian / blitMedian);
         printf("  of which drawing the frame into a ready memory bitmap: median %.0f us\n",
                percentile(composeOnly, 0.5));
+        printf("  a step's build of the view and its element list (once per step, not per paint): "
+               "median %.0f us\n", percentile(builds, 0.5));
     }
     freePaintKit(kit);
 }
@@ -110,7 +113,8 @@ int wmain() {
     PaintKit kit = makePaintKit(96);
     const Canvas at96{deviceContextOf(target), &kit};
     long before = gdiObjects();
-    for (int i = 0; i < 10000; ++i) composeAndCopy(at96, benchView(pageServers), 1180, 760);
+    const Elements servers96 = elements(benchView(pageServers));
+    for (int i = 0; i < 10000; ++i) composeAndCopy(at96, servers96, false, 1180, 760);
     long after = gdiObjects();
     printf("GDI objects before 10,000 paints: %ld, after: %ld (goal: equal)\n", before, after);
     freePaintKit(kit);

@@ -1,6 +1,6 @@
 // The client area's IAccessible: a plain record whose first member is the vtable, with the
-// children (simple elements, ids 1..n) read from a view built once per call. Calls arrive on
-// the UI thread (a single-threaded apartment), so building the view here is the window's own.
+// children (simple elements, ids 1..n) of the painted list, the one the last step built. Calls
+// arrive on the UI thread (a single-threaded apartment), between the window's messages.
 // What each child is called, is and does is ui/a11y/reader.h's; this file only says it in
 // MSAA's terms. What the object cannot say better itself (its parent, its own name, state and
 // place) the system's standard client object answers.
@@ -20,7 +20,7 @@
 #include "ui/a11y/reader.h"
 #include "ui/input/actions.h"
 #include "ui/input/focus.h"
-#include "ui/input/window_view.h"
+#include "ui/input/step.h"
 #include "ui/view/scale.h"
 
 namespace {
@@ -39,11 +39,8 @@ ClientAccessible* self(IAccessible* a) { return reinterpret_cast<ClientAccessibl
 // VariantInit's whole work, without loading oleaut32 for it.
 void clearVariant(VARIANT* v) { v->vt = VT_EMPTY; }
 
-// The view of this call: the window's state over one copy of the shared state.
-ReaderChildren children(IAccessible* a, const SharedCopy& shared) {
-    return readerChildren(elements(windowView(*self(a)->State, shared)));
-}
-ReaderChildren children(IAccessible* a) { return children(a, copySharedState(*self(a)->State)); }
+// The painted list's children: what the window shows now.
+const ReaderChildren& children(IAccessible* a) { return self(a)->State->Frame.Children; }
 
 // A child id from a VARIANT: 0 for the client itself, -1 for one that does not exist.
 long childOf(const VARIANT& v, size_t count) {
@@ -148,12 +145,10 @@ HRESULT STDMETHODCALLTYPE getChild(IAccessible* This, VARIANT id, IDispatch** ch
 }
 
 // The standard object answers for the client itself, own for a child.
-// A question about one child: this call's children, the child's id, the shared state copied for
-// the call.
+// A question about one child: the painted children and the child's id.
 struct ChildCall {
     const ReaderChildren& List;
     int Id;
-    const SharedCopy& Shared;
 
     const ReaderChild& child() const { return List[static_cast<size_t>(Id) - 1]; }
 };
@@ -161,14 +156,13 @@ struct ChildCall {
 // own(call) answers for a child, standard for the client itself.
 template <typename Own, typename Standard>
 HRESULT answer(IAccessible* This, VARIANT id, Own own, Standard standard) {
-    const SharedCopy shared = copySharedState(*self(This)->State);
-    const ReaderChildren list = children(This, shared);
+    const ReaderChildren& list = children(This);
     long child = childOf(id, list.size());
     if (child < 0) return E_INVALIDARG;
     if (child == 0) {
         return self(This)->Standard ? standard(self(This)->Standard) : DISP_E_MEMBERNOTFOUND;
     }
-    return own(ChildCall{list, static_cast<int>(child), shared});
+    return own(ChildCall{list, static_cast<int>(child)});
 }
 
 HRESULT STDMETHODCALLTYPE getName(IAccessible* This, VARIANT id, BSTR* name) {
@@ -212,7 +206,7 @@ LONG msaaState(const ReaderState& state) {
 
 HRESULT STDMETHODCALLTYPE getRole(IAccessible* This, VARIANT id, VARIANT* role) {
     clearVariant(role);
-    const ReaderChildren list = children(This);
+    const ReaderChildren& list = children(This);
     long child = childOf(id, list.size());
     if (child < 0) return E_INVALIDARG;
     role->vt = VT_I4;
@@ -283,7 +277,8 @@ HRESULT STDMETHODCALLTYPE select(IAccessible* This, LONG flags, VARIANT id) {
             if (target.Kind == ActionKind::None || flags != SELFLAG_TAKEFOCUS) {
                 return DISP_E_MEMBERNOTFOUND;
             }
-            focusTarget(*self(This)->State, c.Shared, target);
+            WindowState& state = *self(This)->State;
+            finishStep(state, focusTarget(state, target));
             return S_OK;
         },
         [&](IAccessible* s) { return IAccessible_accSelect(s, flags, id); });
@@ -307,7 +302,7 @@ HRESULT STDMETHODCALLTYPE location(IAccessible* This, LONG* left, LONG* top, LON
 
 HRESULT STDMETHODCALLTYPE navigate(IAccessible* This, LONG direction, VARIANT start, VARIANT* end) {
     clearVariant(end);
-    const ReaderChildren list = children(This);
+    const ReaderChildren& list = children(This);
     long child = childOf(start, list.size());
     long count = static_cast<long>(list.size());
     if (child < 0) return E_INVALIDARG;
@@ -334,14 +329,15 @@ HRESULT STDMETHODCALLTYPE hitTest(IAccessible* This, LONG x, LONG y, VARIANT* fo
     GetClientRect(self(This)->Window, &client);
     if (!PtInRect(&client, p)) return S_FALSE;
     const Point at = toLayoutPoint(p.x, p.y, self(This)->Kit->Scale);
-    setChild(found, childAt(children(This), at.X, at.Y));
+    const Painted& frame = self(This)->State->Frame;
+    setChild(found, childAt(frame.List, frame.Children, at.X, at.Y));
     return S_OK;
 }
 
 // Posted, not performed here: an action may open a modal box, and the reader's call must not
 // wait for it.
 HRESULT STDMETHODCALLTYPE doDefaultAction(IAccessible* This, VARIANT id) {
-    const ReaderChildren list = children(This);
+    const ReaderChildren& list = children(This);
     long child = childOf(id, list.size());
     if (child < 0) return E_INVALIDARG;
     const Action action = defaultAction(list, static_cast<int>(child));
@@ -415,5 +411,5 @@ LRESULT answerGetObject(HWND window, WindowState& state, const PaintKit& kit, WP
 
 void performAccessibleAction(WindowState& state, WPARAM wParam, LPARAM lParam) {
     const Action action{static_cast<ActionKind>(wParam), static_cast<int64_t>(lParam)};
-    performShownAction(state, copySharedState(state), action);
+    finishStep(state, performShownAction(state, action));
 }

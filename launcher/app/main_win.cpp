@@ -11,6 +11,7 @@
 #include "base/texts.h"
 #include "base/wine.h"
 #include "servers/refresh.h"
+#include "servers/status_table.h"
 #include "steam/detect.h"
 #include "tools/tool_runner.h"
 #include "ui/draw/canvas.h"
@@ -23,6 +24,7 @@
 #include "ui/input/player_card.h"
 #include "ui/input/pointer.h"
 #include "ui/input/pointer_win.h"
+#include "ui/input/step.h"
 #include "ui/input/waiting.h"
 #include "ui/input/window_view.h"
 #include "ui/view/elements.h"
@@ -137,23 +139,26 @@ void onUpdateUiState(WPARAM wParam) {
     if ((HIWORD(wParam) & UISF_HIDEFOCUS) == 0) return;
     if (LOWORD(wParam) == UIS_CLEAR) applyUiState(windowState, UiStateChange::Show);
     if (LOWORD(wParam) == UIS_SET) applyUiState(windowState, UiStateChange::Hide);
+    finishStep(windowState, {});
 }
 
 void onCreate(HWND hwnd) {
     hwndMain.store(windowHandleOf(hwnd)); // before any background task can want it
     windowState.Window = windowHandleOf(hwnd);
     setCuesAlways(windowState, keyboardCuesAlways());
+    finishStep(windowState, {}); // the first list, which the first paint draws
     // Before the window is first shown: it opens at its fitted size, inside the work area.
     refitWindow(hwnd);
     SetTimer(mainWindow(), refreshTimerID, refreshPeriodMS, nullptr);
 }
 
 // The background work, in its order, once the first paint is on the screen: the window shows
-// at once, and the first results repaint it as they come.
+// at once, and the first results repaint it as they come. The refresh's footer is the step's.
 void startBackgroundWork() {
     startRefresh();
     startDetectSteam();
     startUpdateCheck();
+    finishStep(windowState, {}, true);
 }
 
 // The mouse's device pixel in the layout units that hit testing reads, at the scale the window
@@ -186,18 +191,17 @@ LRESULT onGetDpiScaledSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 // The press is captured, so its release arrives wherever the pointer is let go.
 void onButtonDown(LPARAM lParam) {
-    handlePress(windowState, copySharedState(windowState), pressOfMessage(lParam, paintKit.Scale),
-                systemDoubleClickLimits());
+    handlePress(windowState, pressOfMessage(lParam, paintKit.Scale), systemDoubleClickLimits());
     SetCapture(mainWindow());
+    finishStep(windowState, {});
 }
 
 // The action is taken after the capture is let go: it may open a modal box.
 void onButtonUp(LPARAM lParam) {
-    const SharedCopy shared = copySharedState(windowState);
     Point at = layoutPointOfMessage(lParam, paintKit.Scale);
-    Action action = completeClick(windowState, shared, at.X, at.Y);
+    Action action = completeClick(windowState, at.X, at.Y);
     if (GetCapture() == mainWindow()) ReleaseCapture();
-    performAction(windowState, shared, action);
+    finishStep(windowState, performAction(windowState, action));
 }
 
 // The pointer moved: the system is asked to say when it rests (the hover time of
@@ -206,14 +210,17 @@ void onMouseMove(HWND hwnd, LPARAM lParam) {
     TRACKMOUSEEVENT track{sizeof track, TME_HOVER | TME_LEAVE, hwnd, HOVER_DEFAULT};
     TrackMouseEvent(&track);
     const Point at = layoutPointOfMessage(lParam, paintKit.Scale);
-    pointerMoved(windowState, copySharedState(windowState), at.X, at.Y);
+    pointerMoved(windowState, at.X, at.Y);
+    finishStep(windowState, {});
 }
 
 // Keys the launcher does not answer, Alt+F4 among them, go on to the system.
 LRESULT onKeyDown(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     KeyPress key{static_cast<int>(wParam), GetKeyState(VK_SHIFT) < 0, (lParam & (1 << 29)) != 0,
                  (lParam & (1 << 30)) != 0};
-    return handleKey(windowState, copySharedState(windowState), key) ? 0 : DefWindowProcW(hwnd, message, wParam, lParam);
+    const KeyAnswer answer = handleKey(windowState, key);
+    finishStep(windowState, answer.Does);
+    return answer.Handled ? 0 : DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 // The hand over every target of the view, the arrow elsewhere in the client area; over the
@@ -226,23 +233,24 @@ LRESULT onSetCursor(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     GetCursorPos(&p);
     ScreenToClient(hwnd, &p);
     Point at = layoutPoint(p.x, p.y);
-    bool overTarget = hitTest(at.X, at.Y, windowView(windowState, copySharedState(windowState))).Kind != ActionKind::None;
+    bool overTarget = hitTest(at.X, at.Y, windowState.Frame.List).Kind != ActionKind::None;
     SetCursor(overTarget ? cursorHand : cursorArrow);
     return TRUE;
 }
 
-// A refresh, the detection or the update check changed what the window shows.
+// A refresh, the detection, the update check or a server's details changed what the window
+// shows.
 void onBackgroundResult() {
-    invalidate();
-    announceContentChanged(windowState, copySharedState(windowState));
+    finishStep(windowState, {}, true);
 }
 
-// A slot wait's check came back: the wait takes it, and the server's row shows it.
-void onSlotCheckDone() {
-    const SharedCopy shared = copySharedState(windowState);
-    slotCheckDone(windowState, shared, WaitClock::now());
-    invalidate();
-    announceContentChanged(windowState, shared);
+// A slot wait's check of server came back: the wait takes what the status table now holds for
+// it, and the server's row shows the same.
+void onSlotCheckDone(WPARAM server) {
+    const std::vector<ServerStatus> table = copyStatuses();
+    const size_t at = static_cast<size_t>(server);
+    const ServerStatus status = at < table.size() ? table[at] : ServerStatus{};
+    finishStep(windowState, slotCheckDone(windowState, static_cast<int64_t>(server), status, WaitClock::now()), true);
 }
 
 void onToolDone() {
@@ -250,7 +258,7 @@ void onToolDone() {
     if (!result.Message.empty()) {
         msgBox(result.Message, result.Title);
     }
-    invalidate();
+    finishStep(windowState, {}, true);
 }
 
 LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -263,13 +271,13 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         PostQuitMessage(0);
         return 0;
     case WM_PAINT:
-        paintWindow(hwnd, windowView(windowState, copySharedState(windowState)), paintKit);
+        paintWindow(hwnd, windowState.Frame.List, windowState.Frame.View.FocusCues, paintKit);
         return 0;
     case WM_CLOSE:
         // The window is not destroyed: the loop ends and the process with it, without
         // waiting for background work.
         KillTimer(mainWindow(), refreshTimerID);
-        closeSlotWait(windowState);
+        runEffects(windowState, closeSlotWait(windowState));
         PostQuitMessage(0);
         return 0;
     case WM_ERASEBKGND:
@@ -286,9 +294,9 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         return 0;
     case WM_TIMER:
         if (wParam == refreshTimerID) {
-            startRefresh();
+            finishStep(windowState, {Effect{EffectKind::Refresh}});
         } else if (wParam == slotTimerID) {
-            slotTimerTick(windowState, copySharedState(windowState), WaitClock::now());
+            finishStep(windowState, slotTimerTick(windowState, WaitClock::now()));
         }
         return 0;
     case WM_LBUTTONDOWN:
@@ -302,11 +310,12 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         return 0;
     case WM_MOUSEHOVER: {
         const Point at = layoutPointOfMessage(lParam, paintKit.Scale);
-        pointerRested(windowState, copySharedState(windowState), at.X, at.Y);
+        finishStep(windowState, pointerRested(windowState, at.X, at.Y));
         return 0;
     }
     case WM_MOUSELEAVE:
-        pointerLeft(windowState, copySharedState(windowState));
+        pointerLeft(windowState);
+        finishStep(windowState, {});
         return 0;
     case WM_GETDPISCALEDSIZE:
         return onGetDpiScaledSize(hwnd, wParam, lParam);
@@ -317,17 +326,22 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         onUpdateUiState(wParam);
         return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_SETTINGCHANGE:
-        if (wParam == SPI_SETKEYBOARDCUES) setCuesAlways(windowState, keyboardCuesAlways());
+        if (wParam == SPI_SETKEYBOARDCUES) {
+            setCuesAlways(windowState, keyboardCuesAlways());
+            finishStep(windowState, {});
+        }
         if (wParam == SPI_SETWORKAREA) refitWindow(hwnd);
         return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_DISPLAYCHANGE:
         refitWindow(hwnd);
         return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_SETFOCUS:
-        setKeyboardFocus(windowState, copySharedState(windowState), true);
+        setKeyboardFocus(windowState, true);
+        finishStep(windowState, {});
         return 0;
     case WM_KILLFOCUS:
-        setKeyboardFocus(windowState, copySharedState(windowState), false);
+        setKeyboardFocus(windowState, false);
+        finishStep(windowState, {});
         return 0;
     case WM_CAPTURECHANGED:
         cancelClick(windowState); // a press whose release we will not see does nothing
@@ -335,12 +349,11 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     case msgRefreshDone:
     case msgDetectDone:
     case msgUpdateDone:
-    case msgPlayersDone:
-    case msgRulesDone:
+    case msgDetailsDone:
         onBackgroundResult();
         return 0;
     case msgSlotCheckDone:
-        onSlotCheckDone();
+        onSlotCheckDone(wParam);
         return 0;
     case msgToolDone:
         onToolDone();

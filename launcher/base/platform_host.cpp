@@ -13,6 +13,7 @@ namespace {
 struct PlatformRecord {
     std::mutex lock;
     std::vector<unsigned> posted;
+    std::vector<uint64_t> params; // each posted message's wParam
     int invalidates = 0;
     std::vector<std::string> timers;
     std::atomic<void (*)(unsigned)> observer{nullptr};
@@ -22,10 +23,11 @@ PlatformRecord& platformRecord = *new PlatformRecord;
 
 } // namespace
 
-void postWindowMessage(WindowHandle, unsigned message) {
+void postWindowMessage(WindowHandle, unsigned message, uint64_t param) {
     {
         std::lock_guard guard(platformRecord.lock);
         platformRecord.posted.push_back(message);
+        platformRecord.params.push_back(param);
     }
     if (auto observer = platformRecord.observer.load()) observer(message);
 }
@@ -41,6 +43,13 @@ std::vector<unsigned> takePostedMessages() {
     std::lock_guard guard(platformRecord.lock);
     std::vector<unsigned> taken;
     taken.swap(platformRecord.posted);
+    return taken;
+}
+
+std::vector<uint64_t> takePostedParams() {
+    std::lock_guard guard(platformRecord.lock);
+    std::vector<uint64_t> taken;
+    taken.swap(platformRecord.params);
     return taken;
 }
 

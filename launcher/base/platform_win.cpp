@@ -5,8 +5,8 @@
 #include "state.h"
 #include "window_timer.h"
 
-void postWindowMessage(WindowHandle window, unsigned message) {
-    PostMessageW(hwndOf(window), message, 0, 0);
+void postWindowMessage(WindowHandle window, unsigned message, uint64_t param) {
+    PostMessageW(hwndOf(window), message, static_cast<WPARAM>(param), 0);
 }
 
 void invalidate() {

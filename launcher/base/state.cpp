@@ -44,9 +44,9 @@ UpdateSnapshot getUpdateState() {
     return shared.update;
 }
 
-void postUI(unsigned message) {
+void postUI(unsigned message, uint64_t param) {
     WindowHandle window = hwndMain.load();
     if (window != nullptr) {
-        postWindowMessage(window, message);
+        postWindowMessage(window, message, param);
     }
 }

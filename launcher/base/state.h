@@ -3,6 +3,7 @@
 // thread that is still running while the process exits never touches a dead object.
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "types.h"
@@ -18,8 +19,8 @@ DetectedPaths getDetectedPaths();
 void setUpdateState(UpdateState state, const UpdateManifest& manifest);
 UpdateSnapshot getUpdateState();
 
-// Posts message (both parameters 0) to hwndMain; dropped while hwndMain is 0.
-void postUI(unsigned message);
+// Posts message to hwndMain, its wParam param (0: none; lParam 0); dropped while hwndMain is 0.
+void postUI(unsigned message, uint64_t param = 0);
 
 // Window twin (platform_win.cpp / platform_host.cpp); repainting is base/repaint.h.
-void postWindowMessage(WindowHandle window, unsigned message);
+void postWindowMessage(WindowHandle window, unsigned message, uint64_t param);

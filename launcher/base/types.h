@@ -42,9 +42,8 @@ inline constexpr unsigned msgRefreshDone = 0x8001;
 inline constexpr unsigned msgDetectDone = 0x8002;
 inline constexpr unsigned msgToolDone = 0x8003;
 inline constexpr unsigned msgUpdateDone = 0x8004;
-inline constexpr unsigned msgPlayersDone = 0x8005; // a server's player list was stored
-inline constexpr unsigned msgRulesDone = 0x8006;   // a server's rules were stored
-inline constexpr unsigned msgSlotCheckDone = 0x8007; // a slot wait's check was stored
+inline constexpr unsigned msgDetailsDone = 0x8005;   // a part of a server's details was stored
+inline constexpr unsigned msgSlotCheckDone = 0x8007; // a slot check was stored; wParam: its server
 
 inline constexpr unsigned refreshTimerID = 1;
 inline constexpr unsigned slotTimerID = 2; // runs while a slot wait or its ending notice does
@@ -70,6 +69,8 @@ struct DetectedPaths {
     std::string Steam;
     std::string CS16;
     std::string CS2;
+
+    bool operator==(const DetectedPaths&) const = default;
 };
 
 // The update check's state and the manifest it holds.

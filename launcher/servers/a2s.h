@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/byte_reader.h"
 #include "catalogue.h"
 
 // Protocol bytes, named as the protocol names them.
@@ -30,6 +31,11 @@ std::vector<uint8_t> infoRequest(std::span<const uint8_t> challenge = {});
 // The 9-byte request for a server's details (A2S_PLAYER, A2S_RULES): FF FF FF FF, the request
 // kind and the challenge (FF FF FF FF before one is known).
 std::vector<uint8_t> detailRequest(uint8_t kind, std::span<const uint8_t> challenge = {});
+
+// The body of a detail reply (A2S_PLAYER, A2S_RULES): FF FF FF FF, the reply kind, then a
+// count of countBytes bytes (a hint only), checked and passed; a reader positioned after them,
+// failed when the reply does not begin so.
+ByteReader detailReplyBody(std::span<const uint8_t> data, uint8_t kind, size_t countBytes);
 
 // A datagram of at least 9 bytes, FF FF FF FF then 0x41; its bytes 5..8 are the challenge. The
 // prefix is checked: a split packet (FE FF FF FF) whose id starts with 0x41 is no challenge.

@@ -67,6 +67,15 @@ std::vector<uint8_t> detailRequest(uint8_t kind, std::span<const uint8_t> challe
     return request;
 }
 
+ByteReader detailReplyBody(std::span<const uint8_t> data, uint8_t kind, size_t countBytes) {
+    ByteReader reader = readerAt(data, 0);
+    const uint32_t prefix = readU32(reader);
+    const uint8_t replyKind = readU8(reader);
+    skipBytes(reader, countBytes);
+    if (prefix != 0xFFFFFFFF || replyKind != kind) reader.OK = false;
+    return reader;
+}
+
 bool isChallenge(std::span<const uint8_t> datagram) {
     ByteReader reader = readerAt(datagram, 0);
     const uint32_t prefix = readU32(reader);

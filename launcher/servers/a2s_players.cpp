@@ -21,13 +21,9 @@ int64_t wholeSeconds(uint32_t bits) {
 } // namespace
 
 PlayerReply parsePlayers(std::span<const uint8_t> data) {
-    ByteReader header = readerAt(data, 0);
-    const uint32_t prefix = readU32(header);
-    const uint8_t kind = readU8(header);
-    readU8(header); // the count: a hint only
-    if (!header.OK || prefix != 0xFFFFFFFF || kind != s2aPlayer) return {};
+    ByteReader r = detailReplyBody(data, s2aPlayer, 1);
+    if (!r.OK) return {};
     PlayerReply reply{true, {}};
-    ByteReader r = readerAt(data, 6);
     while (r.Pos < data.size() && reply.Players.size() < maxListedPlayers) {
         readU8(r); // the index: servers send 0 for everyone
         Player p;

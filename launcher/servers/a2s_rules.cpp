@@ -46,13 +46,9 @@ std::string timeLeft(std::span<const Rule> rules) {
 } // namespace
 
 RulesReply parseRules(std::span<const uint8_t> data) {
-    ByteReader header = readerAt(data, 0);
-    const uint32_t prefix = readU32(header);
-    const uint8_t kind = readU8(header);
-    readU16(header); // the count: a hint only
-    if (!header.OK || prefix != 0xFFFFFFFF || kind != s2aRules) return {};
+    ByteReader r = detailReplyBody(data, s2aRules, 2);
+    if (!r.OK) return {};
     RulesReply reply{true, {}};
-    ByteReader r = readerAt(data, 7);
     while (r.Pos < data.size()) {
         Rule rule;
         rule.Name = readCStringView(r);

@@ -27,6 +27,10 @@ bool isFull(const ServerStatus& status) {
     return status.State == serverOnline && status.Players >= status.Max;
 }
 
+std::string serverLabel(const Server& server) {
+    return server.Name + " (" + server.IP + ":" + std::to_string(server.Port) + ")";
+}
+
 std::vector<int64_t> serverIndices(Game game) {
     std::vector<int64_t> indices;
     for (size_t i = 0; i < servers.size(); ++i) {

@@ -50,6 +50,9 @@ bool isFull(const ServerStatus& status);
 // Immutable; read without a lock from any thread. Never destroyed.
 extern const std::vector<Server>& servers;
 
+// "Kavrin Public (127.0.0.1:27015)": a server as the diagnostic lines name it.
+std::string serverLabel(const Server& server);
+
 // Catalogue positions of one game, in catalogue order. No lock.
 std::vector<int64_t> serverIndices(Game game);
 

@@ -95,8 +95,7 @@ void sayChanges(const std::vector<QueryReport>& reports) {
     for (size_t i = 0; i < reports.size(); ++i) {
         if (!first && reports[i].Outcome == lastOutcomes[i]) continue;
         lastOutcomes[i] = reports[i].Outcome;
-        diagnose("servers", servers[i].Name + " (" + servers[i].IP + ":" + std::to_string(servers[i].Port) +
-                                "): " + outcomeText(reports[i]));
+        diagnose("servers", serverLabel(servers[i]) + ": " + outcomeText(reports[i]));
     }
     first = false;
 }

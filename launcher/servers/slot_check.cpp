@@ -1,8 +1,7 @@
-// The slot check: one query on a thread of its own, its result stored and handed over.
+// The slot check: one query on a thread of its own, its result stored in the status table.
 #include "slot_check.h"
 
 #include <atomic>
-#include <mutex>
 
 #include "a2s.h"
 #include "base/state.h"
@@ -15,40 +14,18 @@ namespace {
 // is stored.
 std::atomic<bool> checkRunning{false};
 
-// What the window's checks ask. UI thread only.
-SlotQueryFn windowsQuery = queryServer;
-
-struct LatestCheck {
-    std::mutex Lock;
-    std::optional<SlotCheck> Result;
-};
-
-// Never destroyed: a check may still store its result while the process exits.
-LatestCheck& latestCheck() {
-    static LatestCheck& made = *new LatestCheck;
-    return made;
-}
-
 void runCheck(int64_t index, SlotQueryFn query) {
-    ServerStatus status = query(servers[static_cast<size_t>(index)]);
+    const ServerStatus status = query(servers[static_cast<size_t>(index)]);
     // Stamped when known: a refresh that was under way keeps this newer result for the row.
     storeStatus(index, status, newStatusStamp());
-    {
-        std::lock_guard guard(latestCheck().Lock);
-        latestCheck().Result = SlotCheck{index, std::move(status)};
-    }
     checkRunning.store(false);
-    postUI(msgSlotCheckDone);
+    postUI(msgSlotCheckDone, static_cast<uint64_t>(index));
 }
 
 } // namespace
 
 bool requestSlotCheck(int64_t index) {
-    return requestSlotCheck(index, windowsQuery);
-}
-
-void setSlotQuery(SlotQueryFn query) {
-    windowsQuery = query;
+    return requestSlotCheck(index, queryServer);
 }
 
 bool requestSlotCheck(int64_t index, SlotQueryFn query) {
@@ -62,13 +39,6 @@ bool requestSlotCheck(int64_t index, SlotQueryFn query) {
     }
     checkRunning.store(false);
     return false;
-}
-
-std::optional<SlotCheck> takeSlotCheck() {
-    std::lock_guard guard(latestCheck().Lock);
-    std::optional<SlotCheck> taken;
-    taken.swap(latestCheck().Result);
-    return taken;
 }
 
 bool isSlotCheckRunning() {

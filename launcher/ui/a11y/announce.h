@@ -8,6 +8,7 @@ void announceFocus(WindowHandle window, int childId);
 // EVENT_OBJECT_SHOW for the child with this id: something appeared over the page (the player
 // card).
 void announceShown(WindowHandle window, int childId);
-// EVENT_OBJECT_REORDER for the client and EVENT_OBJECT_NAMECHANGE for each of its childCount
-// children: a new page or new statuses.
-void announceContent(WindowHandle window, int childCount);
+// EVENT_OBJECT_REORDER for the client: its children are others, or in another order.
+void announceReorder(WindowHandle window);
+// EVENT_OBJECT_NAMECHANGE for the child with this id.
+void announceNameChange(WindowHandle window, int childId);

@@ -1,4 +1,4 @@
-// Host twin of the WinEvents: records them for tests.
+// Host twin of the WinEvents: records them.
 #include "ui/a11y/announce_host.h"
 
 #include "ui/a11y/announce.h"
@@ -17,8 +17,12 @@ void announceShown(WindowHandle, int childId) {
     announced.push_back("show " + std::to_string(childId));
 }
 
-void announceContent(WindowHandle, int childCount) {
-    announced.push_back("content " + std::to_string(childCount));
+void announceReorder(WindowHandle) {
+    announced.push_back("reorder");
+}
+
+void announceNameChange(WindowHandle, int childId) {
+    announced.push_back("name " + std::to_string(childId));
 }
 
 std::vector<std::string> takeAnnounced() {

@@ -1,5 +1,5 @@
 // Host twin of the WinEvents: what would have been announced, one line each
-// ("focus 7", "content 24"). UI thread, as the events are.
+// ("focus 7", "reorder", "name 12"). UI thread, as the events are.
 #pragma once
 #include <string>
 #include <vector>

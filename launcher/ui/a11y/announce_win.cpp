@@ -11,9 +11,10 @@ void announceShown(WindowHandle window, int childId) {
     NotifyWinEvent(EVENT_OBJECT_SHOW, hwndOf(window), OBJID_CLIENT, childId);
 }
 
-void announceContent(WindowHandle window, int childCount) {
+void announceReorder(WindowHandle window) {
     NotifyWinEvent(EVENT_OBJECT_REORDER, hwndOf(window), OBJID_CLIENT, CHILDID_SELF);
-    for (int child = 1; child <= childCount; ++child) {
-        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwndOf(window), OBJID_CLIENT, child);
-    }
+}
+
+void announceNameChange(WindowHandle window, int childId) {
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwndOf(window), OBJID_CLIENT, childId);
 }

@@ -44,9 +44,9 @@ std::string readerName(const Elements& list, size_t index) {
     const Element& e = list[index];
     std::string name;
     for (const Line& line : e.Lines) append(name, spoken(line));
-    if (e.Context >= 0 && static_cast<size_t>(e.Context) < list.size()) {
-        const Element& context = list[static_cast<size_t>(e.Context)];
-        if (!context.Lines.empty()) append(name, spoken(context.Lines.front()));
+    if (e.Kind == ElementKind::ConnectButton) {
+        const Element* row = shownElement(list, {ElementKind::ServerRow, gameCS16, e.Server, -1});
+        if (row != nullptr && !row->Lines.empty()) append(name, spoken(row->Lines.front()));
     }
     return name;
 }
@@ -87,18 +87,32 @@ int childIdOf(const ReaderChildren& children, const Action& action) {
     return 0;
 }
 
-int childAt(const ReaderChildren& children, int x, int y) {
-    for (size_t i = children.size(); i-- > 0;) {
-        if (pointIn(children[i].Of.Area, x, y)) return static_cast<int>(i) + 1;
+int childAt(const Elements& list, const ReaderChildren& children, int x, int y) {
+    const int at = elementAt(list, x, y);
+    return at < 0 ? 0 : childIdOfElement(children, idOf(list[static_cast<size_t>(at)]));
+}
+
+int childIdOfElement(const ReaderChildren& children, const ElementId& id) {
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (idOf(children[i].Of) == id) return static_cast<int>(i) + 1;
     }
     return 0;
 }
 
-int childIdOfKind(const ReaderChildren& children, ElementKind kind) {
-    for (size_t i = 0; i < children.size(); ++i) {
-        if (children[i].Of.Kind == kind) return static_cast<int>(i) + 1;
+ReaderEvents readerEvents(const ReaderChildren& before, const ReaderChildren& after) {
+    ReaderEvents events;
+    events.Reorder = before.size() != after.size();
+    for (size_t i = 0; i < after.size(); ++i) {
+        const ElementId id = idOf(after[i].Of);
+        if (i < before.size() && idOf(before[i].Of) != id) events.Reorder = true;
+        const int was = childIdOfElement(before, id);
+        if (was == 0) {
+            if (after[i].Of.Kind == ElementKind::PlayerCard) events.Shown = static_cast<int>(i) + 1;
+        } else if (before[static_cast<size_t>(was) - 1].Name != after[i].Name) {
+            events.NameChanged.push_back(static_cast<int>(i) + 1);
+        }
     }
-    return 0;
+    return events;
 }
 
 int reportedFocus(const ReaderChildren& children, bool windowHasFocus) {

@@ -16,8 +16,8 @@ using ReaderChildren = std::vector<ReaderChild>;
 
 // The one rule by which an element is heard: its lines in order, joined with ", " (a player's
 // score and time named as such: "skóre 12", "čas 12:34"; a line of outside text, a map or a
-// player's name, set apart: U+2068 … U+2069), and for a button that acts for another element
-// (a row's PRIPOJIŤ) that element's first line after them.
+// player's name, set apart: U+2068 … U+2069), and for a row's button the row's first line (its
+// server's name) after them.
 std::string readerName(const Elements& list, size_t index);
 
 // The children a reader sees, in list order.
@@ -44,12 +44,25 @@ Action defaultAction(const ReaderChildren& children, int id);
 // The id (1-based) of the push button that performs action; 0 (the client itself) when none.
 int childIdOf(const ReaderChildren& children, const Action& action);
 
-// The id of the child on top at a layout point, in the list's own stacking order (what lies on
-// top takes the point, as for clicks); 0 when the point is on no child.
-int childAt(const ReaderChildren& children, int x, int y);
+// The id of the child at a layout point of the list the children were made from: the element on
+// top there, as for clicks; 0 (the client) when that element is not heard (the header's link,
+// a decoration) or none is there.
+int childAt(const Elements& list, const ReaderChildren& children, int x, int y);
 
-// The id of the first child of this kind; 0 when there is none.
-int childIdOfKind(const ReaderChildren& children, ElementKind kind);
+// The id of the child that is this element; 0 when none is.
+int childIdOfElement(const ReaderChildren& children, const ElementId& id);
+
+// What readers are told when the children before become after: a reorder of the client when
+// the children are others or in another order; a name change for each child (its new id) that
+// was there before with another name, and for no other; show for a player card that appeared.
+struct ReaderEvents {
+    bool Reorder = false;
+    std::vector<int> NameChanged;
+    int Shown = 0; // the card's child id; 0: none appeared
+
+    bool operator==(const ReaderEvents&) const = default;
+};
+ReaderEvents readerEvents(const ReaderChildren& before, const ReaderChildren& after);
 
 // The id of the child a reader is told has the focus: the focused one, while the window has the
 // keyboard focus (a reader would otherwise move to a window the user is not in); 0 for none.

@@ -41,10 +41,9 @@ void drawHeaderBand(DcHandle dc, const Element& e) {
 void drawGameCard(DcHandle dc, const Element& e) {
     const Color accent = toneColor(e.Accent);
     const Rect tile = gameCardTile(e.Area);
-    const Game game = static_cast<Game>(e.Slot);
     roundBoxIn(dc, e.Area, gameCardCorner, e.Active ? colorCardHi : colorCard,
                e.Active ? accent : colorBorder);
-    drawGameIcon(dc, tile.Left, tile.Top, tile.Right, tile.Bottom, game, e.Active, accent);
+    drawGameIcon(dc, tile.Left, tile.Top, tile.Right, tile.Bottom, e.Game, e.Active, accent);
 }
 
 void drawLaunchPanel(DcHandle dc, const Element& e) {
@@ -73,7 +72,7 @@ void drawShape(DcHandle dc, const Element& e) {
         break;
     case Kind::GameHeading:
         drawGameIcon(dc, overviewIcon.Left, overviewIcon.Top, overviewIcon.Right, overviewIcon.Bottom,
-                     static_cast<Game>(e.Slot), true, toneColor(e.Accent));
+                     e.Game, true, toneColor(e.Accent));
         break;
     case Kind::LaunchPanel:
         drawLaunchPanel(dc, e);

@@ -3,19 +3,17 @@
 
 #include "ui/draw/primitives.h"
 
-void drawFrame(DcHandle dc, const View& view, int width, int height) {
-    const Elements list = elements(view);
+void drawFrame(DcHandle dc, const Elements& list, bool focusCues, int width, int height) {
     fillRect(dc, 0, 0, width, height, colorBg);
     for (const Element& e : list) {
         if (e.Shown) drawElement(dc, e);
     }
-    drawFocusMark(dc, view, list);
+    if (focusCues) drawFocusMark(dc, list);
 }
 
 // Drawn last, over the target's own panel: the text colour stands out on every fill around a
 // target in both games' themes.
-void drawFocusMark(DcHandle dc, const View& view, const Elements& list) {
-    if (!view.FocusCues) return;
+void drawFocusMark(DcHandle dc, const Elements& list) {
     for (const Element& e : list) {
         if (!e.Focused) continue;
         const Rect r = focusRing(e.Area);

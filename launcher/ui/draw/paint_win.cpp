@@ -5,7 +5,7 @@
 #include "ui/draw/frame.h"
 #include "ui/view/scale.h"
 
-void composeAndCopy(const Canvas& target, const View& view, int width, int height) {
+void composeAndCopy(const Canvas& target, const Elements& list, bool focusCues, int width, int height) {
     HDC windowDc = hdcOf(target.Dc);
     HDC memory = CreateCompatibleDC(windowDc);
     HBITMAP bitmap = CreateCompatibleBitmap(windowDc, width, height);
@@ -14,7 +14,7 @@ void composeAndCopy(const Canvas& target, const View& view, int width, int heigh
     // The frame is drawn in layout units; its background covers every device pixel.
     const Canvas canvas{deviceContextOf(memory), target.Kit};
     const Scale dpi = canvasScale(&canvas);
-    drawFrame(&canvas, view, layoutCover(width, dpi), layoutCover(height, dpi));
+    drawFrame(&canvas, list, focusCues, layoutCover(width, dpi), layoutCover(height, dpi));
 
     BitBlt(windowDc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
     SelectObject(memory, oldBitmap);
@@ -22,13 +22,13 @@ void composeAndCopy(const Canvas& target, const View& view, int width, int heigh
     DeleteDC(memory);
 }
 
-void paintWindow(HWND window, const View& view, const PaintKit& kit) {
+void paintWindow(HWND window, const Elements& list, bool focusCues, const PaintKit& kit) {
     PAINTSTRUCT ps;
     HDC windowDc = BeginPaint(window, &ps);
     RECT client;
     GetClientRect(window, &client);
     // The whole client area every time, whatever the update region says.
-    composeAndCopy(Canvas{deviceContextOf(windowDc), &kit}, view, client.right - client.left,
+    composeAndCopy(Canvas{deviceContextOf(windowDc), &kit}, list, focusCues, client.right - client.left,
                    client.bottom - client.top);
     EndPaint(window, &ps);
 }

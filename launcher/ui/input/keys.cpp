@@ -24,26 +24,22 @@ KeyCommand keyCommand(const KeyPress& key) {
     }
 }
 
-bool handleKey(WindowState& state, const SharedCopy& shared, const KeyPress& key) {
+KeyAnswer handleKey(WindowState& state, const KeyPress& key) {
     switch (keyCommand(key)) {
     case KeyCommand::Next:
-        moveFocus(state, shared, false);
-        return true;
+        return {true, moveFocus(state, false)};
     case KeyCommand::Previous:
-        moveFocus(state, shared, true);
-        return true;
+        return {true, moveFocus(state, true)};
     case KeyCommand::Activate:
-        performShownAction(state, shared, state.Focused);
-        return true;
+        return {true, performShownAction(state, state.Focused)};
     case KeyCommand::Refresh:
-        performAction(state, shared, {ActionKind::Refresh, -1});
-        return true;
+        return {true, performAction(state, {ActionKind::Refresh, -1})};
     case KeyCommand::Dismiss:
-        if (!cardShown(state, shared)) return false; // nothing to put away: the system's Esc
-        hideCard(state, shared);
-        return true;
+        if (!cardShown(state)) return {}; // nothing to put away: the system's Esc
+        hideCard(state);
+        return {true, {}};
     case KeyCommand::None:
         break;
     }
-    return false;
+    return {};
 }

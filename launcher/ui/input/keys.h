@@ -1,7 +1,7 @@
 // The keyboard: what each key asks for (pure) and the window's answer to a key (UI thread).
 #pragma once
+#include "ui/input/effects.h"
 #include "ui/input/window_state.h"
-#include "ui/input/window_view.h"
 
 // The Win32 virtual-key codes the launcher answers (winuser.h's values).
 inline constexpr int keyTab = 0x09;
@@ -23,5 +23,10 @@ enum class KeyCommand { None, Next, Previous, Activate, Refresh, Dismiss };
 // press: a held key never repeats a hand-over; Esc puts away the player card.
 KeyCommand keyCommand(const KeyPress& key);
 
-// A key on the window; false for a key the launcher leaves to the system.
-bool handleKey(WindowState& state, const SharedCopy& shared, const KeyPress& key);
+// A key on the window: what it asks of the world; Handled false for a key the launcher leaves
+// to the system.
+struct KeyAnswer {
+    bool Handled = false;
+    Effects Does;
+};
+KeyAnswer handleKey(WindowState& state, const KeyPress& key);

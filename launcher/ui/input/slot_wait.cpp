@@ -11,6 +11,12 @@ WaitStep endWithNotice(SlotWait& wait, WaitNoticeKind kind, WaitClock::time_poin
     return {false, -1, true};
 }
 
+// What the footer says while server is waited for and status is its status.
+WaitNotice noticeOf(int64_t server, const ServerStatus& status) {
+    if (status.State != serverOnline) return {WaitNoticeKind::Offline, server, 0, 0};
+    return {WaitNoticeKind::Waiting, server, status.Players, status.Max};
+}
+
 bool timeIsUp(const SlotWait& wait, WaitClock::time_point now) {
     return now - wait.Started >= slotWaitLimit;
 }
@@ -21,7 +27,7 @@ WaitStep startWait(SlotWait& wait, int64_t server, const ServerStatus& shown, Wa
     wait = SlotWait{};
     wait.Server = server;
     wait.Started = now;
-    wait.Latest = shown;
+    wait.Heard = shown;
     return {true, -1, true};
 }
 
@@ -33,9 +39,9 @@ WaitStep waitChecked(SlotWait& wait, int64_t server, const ServerStatus& status,
         step.HandOver = server;
         return step;
     }
-    const WaitNotice before = waitNotice(wait);
-    wait.Latest = status;
-    return {false, -1, waitNotice(wait) != before};
+    const WaitNotice before = noticeOf(wait.Server, wait.Heard);
+    wait.Heard = status;
+    return {false, -1, noticeOf(wait.Server, status) != before};
 }
 
 WaitStep waitTick(SlotWait& wait, WaitClock::time_point now) {
@@ -64,8 +70,8 @@ bool waitNeedsTicks(const SlotWait& wait) {
     return waiting(wait) || wait.Ended.Kind != WaitNoticeKind::None;
 }
 
-WaitNotice waitNotice(const SlotWait& wait) {
+WaitNotice waitNotice(const SlotWait& wait, const std::vector<ServerStatus>& table) {
     if (!waiting(wait)) return wait.Ended;
-    if (wait.Latest.State != serverOnline) return {WaitNoticeKind::Offline, wait.Server, 0, 0};
-    return {WaitNoticeKind::Waiting, wait.Server, wait.Latest.Players, wait.Latest.Max};
+    const size_t at = static_cast<size_t>(wait.Server);
+    return noticeOf(wait.Server, at < table.size() ? table[at] : ServerStatus{});
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 #include "servers/catalogue.h"
 #include "ui/view/view.h"
@@ -20,7 +21,9 @@ inline constexpr std::chrono::minutes expiredNoticeShown{10};
 struct SlotWait {
     int64_t Server = -1;            // the catalogue position waited for; -1: no wait
     WaitClock::time_point Started;  // the wait ends by itself slotWaitLimit after this
-    ServerStatus Latest;            // what the footer shows: the asked row's, then each check's
+    // What the last check heard (the asked row's status before the first): only to tell whether
+    // a check changed what the footer says. The footer reads the status table.
+    ServerStatus Heard;
     WaitNotice Ended;               // a wait that ended by itself, as the footer tells of it...
     WaitClock::time_point EndedUntil; // ...until then
 };
@@ -52,5 +55,6 @@ WaitStep endWait(SlotWait& wait);
 bool waiting(const SlotWait& wait);
 // Whether the timer is needed: a wait runs, or an ending notice is shown.
 bool waitNeedsTicks(const SlotWait& wait);
-// What the footer says of the wait; None: the refresh line.
-WaitNotice waitNotice(const SlotWait& wait);
+// What the footer says of the wait, the waited server's numbers read from table (one status per
+// catalogue entry); None: the refresh line.
+WaitNotice waitNotice(const SlotWait& wait, const std::vector<ServerStatus>& table);

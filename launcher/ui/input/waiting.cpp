@@ -4,21 +4,12 @@
 #include <string>
 
 #include "base/diagnostics.h"
-#include "base/repaint.h"
-#include "base/shell.h"
-#include "base/window_timer.h"
-#include "servers/slot_check.h"
-#include "steam/shell_actions.h"
-#include "ui/input/focus.h"
-#include "ui/input/full_server_dialog.h"
 #include "ui/view/questions.h"
 
 namespace {
 
-// "Kavrin Public (127.0.0.1:27015)": a server as the wait's lines name it.
 std::string serverText(int64_t index) {
-    const Server& server = servers[static_cast<size_t>(index)];
-    return server.Name + " (" + server.IP + ":" + std::to_string(server.Port) + ")";
+    return serverLabel(servers[static_cast<size_t>(index)]);
 }
 
 std::string countsText(const ServerStatus& status) {
@@ -53,14 +44,10 @@ void endSaying(WindowState& state, const std::string& why) {
 }
 
 // The timer runs exactly while the wait needs it.
-void keepSlotTimer(WindowState& state) {
+void keepSlotTimer(WindowState& state, Effects& out) {
     const bool wanted = waitNeedsTicks(state.Wait);
     if (wanted == state.SlotTimerOn) return;
-    if (wanted) {
-        startWindowTimer(slotTimerID, static_cast<unsigned>(std::chrono::milliseconds(slotCheckPeriod).count()));
-    } else {
-        stopWindowTimer(slotTimerID);
-    }
+    out.push_back(Effect{wanted ? EffectKind::StartSlotTimer : EffectKind::StopSlotTimer});
     state.SlotTimerOn = wanted;
 }
 
@@ -70,81 +57,93 @@ void focusFollowsWait(WindowState& state) {
     if (server >= 0) state.Focused = rowButtonAction(server, state.Wait.Server);
 }
 
-void apply(WindowState& state, const SharedCopy& shared, const WaitStep& step) {
-    if (step.Changed) {
-        focusFollowsWait(state);
-        invalidate();
-        announceContentChanged(state, shared);
-    }
-    if (step.CheckNow && !requestSlotCheck(state.Wait.Server)) {
-        sayWait("no check of " + serverText(state.Wait.Server) + " now: the last one still runs");
-    }
-    keepSlotTimer(state);
+Effects apply(WindowState& state, const WaitStep& step) {
+    Effects out;
+    if (step.Changed) focusFollowsWait(state);
+    if (step.CheckNow) out.push_back(Effect{EffectKind::CheckSlot, state.Wait.Server});
+    keepSlotTimer(state, out);
     if (step.HandOver >= 0) {
-        askForAttention();
-        connectServer(step.HandOver);
+        out.push_back(Effect{EffectKind::AskForAttention});
+        out.push_back(Effect{EffectKind::Join, step.HandOver});
     }
+    return out;
 }
 
 // The player joins index now: a wait is over, wherever it was.
-void joinNow(WindowState& state, const SharedCopy& shared, int64_t index) {
+Effects joinNow(WindowState& state, int64_t index) {
+    Effects out;
     if (waiting(state.Wait)) {
         endSaying(state, "the player joins " + serverText(index));
-        apply(state, shared, endWait(state.Wait));
+        out = apply(state, endWait(state.Wait));
     }
-    connectServer(index);
+    out.push_back(Effect{EffectKind::Join, index});
+    return out;
+}
+
+// What the row of server index shows of it: the painted copy of the status table.
+ServerStatus shownStatus(const WindowState& state, int64_t index) {
+    const std::vector<ServerStatus>& table = state.Frame.Shared.Statuses;
+    return index >= 0 && static_cast<size_t>(index) < table.size() ? table[static_cast<size_t>(index)] : ServerStatus{};
 }
 
 } // namespace
 
-void joinServer(WindowState& state, const SharedCopy& shared, int64_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= shared.Statuses.size()) return;
-    const ServerStatus shown = shared.Statuses[static_cast<size_t>(index)];
-    if (!isFull(shown)) {
-        joinNow(state, shared, index);
-        return;
-    }
-    const Server& server = servers[static_cast<size_t>(index)];
-    switch (askFullServer(fullServerQuestion(server.Name, shown.Players, shown.Max))) {
+Effects joinServer(WindowState& state, int64_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= servers.size()) return {};
+    if (!isFull(shownStatus(state, index))) return joinNow(state, index);
+    return {Effect{EffectKind::AskFullServer, index}};
+}
+
+std::string fullServerQuestionOf(const WindowState& state, int64_t index) {
+    const ServerStatus shown = shownStatus(state, index);
+    return fullServerQuestion(servers[static_cast<size_t>(index)].Name, shown.Players, shown.Max);
+}
+
+Effects fullServerAnswered(WindowState& state, int64_t index, FullServerChoice choice) {
+    const ServerStatus shown = shownStatus(state, index);
+    switch (choice) {
     case FullServerChoice::Wait:
         if (waiting(state.Wait)) endSaying(state, "the player waits for " + serverText(index) + " instead");
         sayWait("waiting for a slot on " + serverText(index) + ", full at " + countsText(shown) +
                 ": a check every " + std::to_string(slotCheckPeriod.count()) + " s, for " + limitText() +
                 " at most");
         // The wait starts when the player answered, not when the question was put.
-        apply(state, shared, startWait(state.Wait, index, shown, WaitClock::now()));
-        break;
+        return apply(state, startWait(state.Wait, index, shown, WaitClock::now()));
     case FullServerChoice::JoinAnyway:
-        joinNow(state, shared, index);
-        break;
+        return joinNow(state, index);
     case FullServerChoice::Cancel:
         break;
     }
+    return {};
 }
 
-void cancelSlotWait(WindowState& state, const SharedCopy& shared, int64_t index) {
-    if (!waiting(state.Wait) || state.Wait.Server != index) return;
+Effects cancelSlotWait(WindowState& state, int64_t index) {
+    if (!waiting(state.Wait) || state.Wait.Server != index) return {};
     endSaying(state, "cancelled by the player");
-    apply(state, shared, endWait(state.Wait));
+    return apply(state, endWait(state.Wait));
 }
 
-void slotCheckDone(WindowState& state, const SharedCopy& shared, WaitClock::time_point now) {
-    const std::optional<SlotCheck> check = takeSlotCheck();
-    if (!check) return;
-    const WaitStep step = waitChecked(state.Wait, check->Index, check->Status, now);
-    sayChecked(state.Wait, check->Index, check->Status, step);
-    apply(state, shared, step);
+Effects slotCheckDone(WindowState& state, int64_t server, const ServerStatus& status, WaitClock::time_point now) {
+    const WaitStep step = waitChecked(state.Wait, server, status, now);
+    sayChecked(state.Wait, server, status, step);
+    return apply(state, step);
 }
 
-void slotTimerTick(WindowState& state, const SharedCopy& shared, WaitClock::time_point now) {
+void slotCheckRefused(int64_t server) {
+    sayWait("no check of " + serverText(server) + " now: the last one still runs");
+}
+
+Effects slotTimerTick(WindowState& state, WaitClock::time_point now) {
     const int64_t server = state.Wait.Server;
     const WaitStep step = waitTick(state.Wait, now);
     if (server >= 0 && !waiting(state.Wait)) sayWait("the wait for " + serverText(server) + " ended after " + limitText());
-    apply(state, shared, step);
+    return apply(state, step);
 }
 
-void closeSlotWait(WindowState& state) {
+Effects closeSlotWait(WindowState& state) {
     if (waiting(state.Wait)) endSaying(state, "the window closes");
     endWait(state.Wait);
-    keepSlotTimer(state);
+    Effects out;
+    keepSlotTimer(state, out);
+    return out;
 }

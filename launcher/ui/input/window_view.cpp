@@ -2,18 +2,13 @@
 #include "ui/input/window_view.h"
 
 #include "base/state.h"
-#include "servers/player_table.h"
+#include "servers/details_table.h"
 #include "servers/refresh.h"
-#include "servers/rules_table.h"
 #include "servers/status_table.h"
 
 SharedCopy copySharedState(const WindowState& state) {
-    SharedCopy copy{getDetectedPaths(), getUpdateState(), isRefreshRunning(), copyStatuses(), -1, {}, {}};
-    if (state.CardServer >= 0) {
-        copy.CardServer = state.CardServer;
-        copy.CardList = copyPlayerList(state.CardServer);
-        copy.CardRules = copyServerRules(state.CardServer);
-    }
+    SharedCopy copy{getDetectedPaths(), getUpdateState(), isRefreshRunning(), copyStatuses(), {}};
+    if (state.CardServer >= 0) copy.Card = copyDetails(state.CardServer);
     return copy;
 }
 
@@ -23,11 +18,13 @@ View windowView(const WindowState& state, const SharedCopy& shared) {
     view.Focus = state.Focused;
     view.FocusCues = cuesShown(state);
     view.CardServer = state.CardServer;
-    if (state.CardServer >= 0 && state.CardServer == shared.CardServer) {
-        view.CardList = shared.CardList;
-        view.CardRules = shared.CardRules;
-    }
+    if (state.CardServer >= 0) view.Card = shared.Card;
     view.WaitServer = state.Wait.Server;
-    view.Notice = waitNotice(state.Wait);
+    view.Notice = waitNotice(state.Wait, shared.Statuses);
     return view;
+}
+
+ShownState shownState(const WindowState& state) {
+    return {state.SelectedGame, state.ActivePage, state.Focused,        cuesShown(state),
+            state.CardServer,   state.Wait.Server, state.Wait.Ended,     state.HasKeyboardFocus};
 }

@@ -96,12 +96,12 @@ bool footerGood(const View& view) {
 
 std::vector<PlayerLine> playerCardLines(const PlayerList& list) {
     switch (list.State) {
-    case PlayerListState::Listed:
+    case DetailState::Answered:
         break;
-    case PlayerListState::Unavailable:
+    case DetailState::Unavailable:
         return {{textPlayersUnavailable, "", ""}};
-    case PlayerListState::NotAsked:
-    case PlayerListState::Loading:
+    case DetailState::NotAsked:
+    case DetailState::Loading:
         return {{textPlayersLoading, "", ""}};
     }
     if (list.Players.empty()) return {{textPlayersEmpty, "", ""}};
@@ -117,7 +117,7 @@ std::vector<PlayerLine> playerCardLines(const PlayerList& list) {
 }
 
 std::string rulesLine(const ServerRules& rules) {
-    if (rules.State != RulesState::Answered) return "";
+    if (rules.State != DetailState::Answered) return "";
     std::string text;
     if (!rules.NextMap.empty()) text = textRulesNextMap + isolateOutsideText(rules.NextMap);
     if (!rules.TimeLeft.empty()) {

@@ -1,5 +1,5 @@
-// Building the element list: the small makers every part of the window is built with, and the
-// pages' parts (page_elements.cpp). Only elements.cpp and page_elements.cpp use this header.
+// Building the element list: the small makers every part of the window is built with. Only
+// elements.cpp and page_elements.cpp use this header.
 #pragma once
 #include <string>
 
@@ -28,6 +28,7 @@ inline Element textElement(ElementKind kind, const Rect& area, std::vector<Line>
 inline Element plainText(const Rect& area, LineRole role, const std::string& text, Tone accent = Tone::CS16) {
     Element e = textElement(ElementKind::PlainText, area, {line(role, area, text)});
     e.Accent = accent;
+    e.Part = area.Top * 10000 + area.Left; // a label is what stands at its place
     return e;
 }
 
@@ -38,6 +39,7 @@ inline Element buttonElement(ElementKind kind, const Rect& area, const std::stri
     Element e = textElement(kind, area, {line(labelRole, area, label)});
     e.Role = ElementRole::Button;
     e.Does = does;
+    e.Part = static_cast<int>(does.Kind);
     e.Active = active;
     e.Accent = accent;
     return e;
@@ -48,9 +50,3 @@ inline int add(Elements& list, Element e) {
     list.push_back(std::move(e));
     return static_cast<int>(list.size()) - 1;
 }
-
-// The page's own elements (the view's ActivePage), between the sidebar and the footer.
-void addPage(Elements& list, const View& view);
-
-// The top edge of row k (a position in view.Rows) on the view's page.
-int rowTop(const View& view, int k);

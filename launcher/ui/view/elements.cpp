@@ -4,6 +4,7 @@
 #include "ui/view/elements.h"
 
 #include "base/texts.h"
+#include "ui/view/page_elements.h"
 #include "ui/view/content.h"
 #include "ui/view/element_build.h"
 #include "ui/view/games.h"
@@ -44,7 +45,8 @@ void addGameCards(Elements& list, const View& view) {
         card.Does = {game == gameCS2 ? ActionKind::SelectCS2 : ActionKind::SelectCS16};
         card.Active = view.SelectedGame == game;
         card.Accent = gameTone(game);
-        card.Slot = static_cast<int>(game);
+        card.Game = game;
+        card.Part = -1;
         add(list, card);
     }
 }
@@ -112,8 +114,8 @@ void addPlayerCard(Elements& list, const View& view) {
     if (k < 0) return;
     const ServerStatus& status = view.Statuses[static_cast<size_t>(k)];
     const Server& server = servers[static_cast<size_t>(view.Rows[static_cast<size_t>(k)])];
-    const std::vector<PlayerLine> players = playerCardLines(view.CardList);
-    const std::string rules = rulesLine(view.CardRules);
+    const std::vector<PlayerLine> players = playerCardLines(view.Card.Players);
+    const std::string rules = rulesLine(view.Card.Rules);
     const bool hasRules = !rules.empty();
     const Rect area = playerCard(rowBox(rowTop(view, k)), static_cast<int>(players.size()), hasRules);
     const std::string count = countPairText(status.Players, status.Max);
@@ -127,7 +129,7 @@ void addPlayerCard(Elements& list, const View& view) {
         addPlayerLine(card, listArea, static_cast<int>(i), players[i]);
     }
     card.Accent = gameTone(server.Game);
-    card.Slot = k;
+    card.Server = view.Rows[static_cast<size_t>(k)];
     add(list, card);
 }
 
@@ -161,10 +163,6 @@ Action hitTest(int x, int y, const Elements& list) {
     return e.Role == ElementRole::Button || e.Role == ElementRole::MouseOnly ? e.Does : Action{};
 }
 
-Action hitTest(int x, int y, const View& view) {
-    return hitTest(x, y, elements(view));
-}
-
 bool isShownButton(const Elements& list, const Action& action) {
     for (const Element& e : list) {
         if (e.Shown && e.Role == ElementRole::Button && e.Does == action) return true;
@@ -172,6 +170,9 @@ bool isShownButton(const Elements& list, const Action& action) {
     return false;
 }
 
-bool rowHasCard(const ServerStatus& status) {
-    return status.State == serverOnline;
+const Element* shownElement(const Elements& list, const ElementId& id) {
+    for (const Element& e : list) {
+        if (e.Shown && idOf(e) == id) return &e;
+    }
+    return nullptr;
 }

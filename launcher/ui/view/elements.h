@@ -3,6 +3,7 @@
 // this list, so what is drawn, what reacts and what is read aloud cannot disagree. Later
 // elements lie on top of earlier ones (a row's button on its row, the player card on the page).
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,22 +19,22 @@ enum class ElementKind {
     SteamStatus,   // header: whether Steam was found
     SidebarPanel,
     PlainText,     // lines alone: section and page labels, column headings, headings, the note
-    GameCard,      // Slot: the game
+    GameCard,      // Game: its game
     MenuButton,
     GameStatus,    // sidebar: whether the game was found
     UpdateButton,
-    GameHeading,   // overview: the game's icon (Slot: the game), title and description
+    GameHeading,   // overview: the game's icon (Game: its game), title and description
     LaunchPanel,   // overview: the app id badge and the note beside the launch button
     LaunchButton,
-    StatCard,      // Slot: the card, left to right
-    ServerRow,     // Slot: the row's position in the view's Rows
-    ConnectButton, // Slot: as its row
+    StatCard,      // Part: the card, left to right
+    ServerRow,     // Server: its server
+    ConnectButton, // Server: its row's server
     RefreshButton,
     InfoCard,      // the Counter-Strike 2 pages' information card
-    ToolCard,      // Slot: the tool card, top down
-    ToolButton,    // Slot: as its card
+    ToolCard,      // Part: the tool card, top down
+    ToolButton,    // Part: as its card
     Footer,
-    PlayerCard,    // over the page, beside its server's row; Slot: as that row
+    PlayerCard,    // over the page, beside its server's row; Server: its server
 };
 
 enum class ElementRole {
@@ -67,11 +68,28 @@ struct Element {
     bool Focused = false;     // has the keyboard focus
     Tone Accent = Tone::CS16; // its accent colour: a filled button, a card's border, a label
     Tone Mark = Tone::None;   // its status dot, if it has one
-    int Slot = 0;
-    // The list position of the element whose first line tells a reader which one this is (a
-    // row's PRIPOJIŤ: its server's row); -1 for none.
-    int Context = -1;
+    // What it is, with Kind: the same element in every list, whatever else changed (the focus,
+    // the reader's events and a list compared with the last one go by it). A menu button's Part
+    // is its action's kind, a plain text's its place.
+    ::Game Game = gameCS16;
+    int64_t Server = -1; // catalogue position
+    int Part = -1;
+
+    bool operator==(const Element&) const = default;
 };
+
+// An element's identity: what it is, not where it stands in the list.
+struct ElementId {
+    ElementKind Kind = ElementKind::PlainText;
+    ::Game Game = gameCS16;
+    int64_t Server = -1;
+    int Part = -1;
+
+    bool operator==(const ElementId&) const = default;
+};
+inline ElementId idOf(const Element& e) {
+    return {e.Kind, e.Game, e.Server, e.Part};
+}
 
 using Elements = std::vector<Element>;
 
@@ -87,14 +105,9 @@ int elementAt(const Elements& list, int x, int y);
 // What a click at a layout point asks for: the element on top there, when it is a Button or
 // MouseOnly; ActionKind::None otherwise (a text, the player card over the page, nothing).
 Action hitTest(int x, int y, const Elements& list);
-Action hitTest(int x, int y, const View& view);
 
-// Whether a shown Button of the view does action: a key or a reader may only act on those.
+// Whether a shown Button of the list does action: a key or a reader may only act on those.
 bool isShownButton(const Elements& list, const Action& action);
 
-// Only an online server's row has a player card.
-bool rowHasCard(const ServerStatus& status);
-
-// The row (position in view.Rows) whose player card is shown: view.CardServer's, when its row
-// is on the page and has a card; -1 when no card is shown.
-int shownCardRow(const View& view);
+// The shown element of this identity; null when there is none.
+const Element* shownElement(const Elements& list, const ElementId& id);

@@ -2,6 +2,8 @@
 // the two content pages share.
 #include <algorithm>
 
+#include "ui/view/page_elements.h"
+
 #include "base/texts.h"
 #include "ui/view/content.h"
 #include "ui/view/element_build.h"
@@ -71,17 +73,18 @@ void addRows(Elements& list, const View& view) {
         const std::vector<Line> lines = rowLines(view, server, view.Statuses[i], top);
         Element row = textElement(Kind::ServerRow, rowBox(top), lines);
         row.Mark = stateTone(view.Statuses[i].State);
-        row.Slot = k;
+        row.Server = view.Rows[i];
         row.Shown = i < shown;
-        const int rowAt = add(list, row);
+        add(list, row);
         // While a slot wait watches this server, its button cancels the wait, in the waiting tone.
         const Action does = rowButtonAction(view.Rows[i], view.WaitServer);
         const bool waited = does.Kind == ActionKind::CancelWait;
         Element connect = buttonElement(Kind::ConnectButton, connectButton(top), waited ? textCancelWait : textConnect,
                                         does, true, waited ? Tone::Waiting : gameTone(server.Game));
-        connect.Slot = k;
+        // Its own identity, whichever of its two actions it does.
+        connect.Server = view.Rows[i];
+        connect.Part = -1;
         connect.Shown = row.Shown;
-        connect.Context = rowAt;
         add(list, connect);
     }
 }
@@ -101,7 +104,7 @@ void addOverview(Elements& list, const View& view) {
                                   {line(Role::Heading, overviewTitle, look.Name),
                                    line(Role::Description, overviewDescription, look.Description)});
     heading.Accent = accent;
-    heading.Slot = static_cast<int>(game);
+    heading.Game = game;
     add(list, heading);
     Element panel = textElement(Kind::LaunchPanel, launchPanel,
                                 {line(Role::ButtonLabel, appBadge, appBadgeText(game)),
@@ -118,7 +121,7 @@ void addOverview(Elements& list, const View& view) {
                                    {line(Role::Label, statCardLabel(k), c.Label),
                                     line(Role::Value, statCardValue(k), c.Value),
                                     line(Role::Detail, statCardNote(k), c.Note)});
-        card.Slot = k;
+        card.Part = k;
         add(list, card);
     }
     add(list, plainText(quickHeading, Role::AccentLabel, textQuickConnect, accent));
@@ -158,11 +161,11 @@ void addTools(Elements& list) {
         Element card = textElement(Kind::ToolCard, toolCard(tool.Top),
                                    {line(Role::Title, toolCardTitle(tool.Top), tool.Title),
                                     line(Role::Note, toolCardDescription(tool.Top), tool.Description)});
-        card.Slot = k;
+        card.Part = k;
         add(list, card);
         Element button = buttonElement(Kind::ToolButton, toolButton(tool.Top), tool.ButtonLabel,
                                        {tool.Does}, true, Tone::CS16);
-        button.Slot = k;
+        button.Part = k;
         add(list, button);
     }
 }
@@ -185,6 +188,10 @@ void addPage(Elements& list, const View& view) {
         addTools(list);
         break;
     }
+}
+
+bool rowHasCard(const ServerStatus& status) {
+    return status.State == serverOnline;
 }
 
 int shownCardRow(const View& view) {

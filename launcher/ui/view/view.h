@@ -10,8 +10,7 @@
 #include "action.h"
 #include "base/types.h"
 #include "servers/catalogue.h"
-#include "servers/player_list.h"
-#include "servers/server_rules.h"
+#include "servers/server_details.h"
 
 // A slot wait (ui/input/slot_wait.h) ends by itself after this long.
 inline constexpr std::chrono::minutes slotWaitLimit{30};
@@ -44,15 +43,16 @@ struct View {
     // keyboard navigation only, as Windows' keyboard cues).
     Action Focus;
     bool FocusCues = false;
-    // The player card: the server it is shown for (-1: none), and copies of its list and of
-    // its next map and time left.
+    // The player card: the server it is shown for (-1: none), and a copy of its details (the
+    // list, the next map and time left).
     int64_t CardServer = -1;
-    PlayerList CardList;
-    ServerRules CardRules;
+    ServerDetails Card;
     // The slot wait: the server whose row button reads ZRUŠIŤ ČAKANIE (-1: none), and the
     // footer's notice of it, in place of the refresh line (None: the refresh line).
     int64_t WaitServer = -1;
     WaitNotice Notice;
+
+    bool operator==(const View&) const = default;
 };
 
 // The page that is shown for a game: Counter-Strike 2 has no tools page, so asking for it

@@ -62,10 +62,11 @@ TEST(AccessibleChildren, theShownButtonsAndTextsOfTheList) {
 // Heard as seen: every line of an element in order; a player's score and time say what they
 // are; a row's PRIPOJIŤ adds its server, the first line of the row it acts for.
 TEST(ReaderName, theLinesOfTheElementByOneRule) {
-    auto element = [](std::vector<Line> lines, int context = -1) {
+    auto element = [](std::vector<Line> lines, ElementKind kind = ElementKind::PlainText, int64_t server = -1) {
         Element e;
+        e.Kind = kind;
+        e.Server = server;
         e.Lines = std::move(lines);
-        e.Context = context;
         return e;
     };
     const Rect r{0, 0, 10, 10};
@@ -73,9 +74,10 @@ TEST(ReaderName, theLinesOfTheElementByOneRule) {
         element({}),
         element({{LineRole::Title, r, "Opraviť Kavrin TAB"}, {LineRole::Note, r, "Znovu aktivuje…"}}),
         element({{LineRole::PlayerName, r, "Ďuro"}, {LineRole::Score, r, "-3"}, {LineRole::PlayTime, r, "1:01:01"}}),
-        element({{LineRole::ServerName, r, "Kavrin Public"}, {LineRole::Detail, r, "localhost:27015"}}),
-        element({{LineRole::ButtonLabel, r, "PRIPOJIŤ"}}, 3),
-        element({{LineRole::ButtonLabel, r, "PRIPOJIŤ"}}, 0), // the context has no lines
+        element({{LineRole::ServerName, r, "Kavrin Public"}, {LineRole::Detail, r, "localhost:27015"}},
+                ElementKind::ServerRow, 0),
+        element({{LineRole::ButtonLabel, r, "PRIPOJIŤ"}}, ElementKind::ConnectButton, 0),
+        element({{LineRole::ButtonLabel, r, "PRIPOJIŤ"}}, ElementKind::ConnectButton, 1), // no row of its server
     };
     const std::string expected[] = {
         "",
@@ -89,7 +91,8 @@ TEST(ReaderName, theLinesOfTheElementByOneRule) {
 }
 
 TEST(AccessibleChildren, idsOfAFocusAndOfAPoint) {
-    const ReaderChildren children = childrenOf(viewOf(detected(gameCS16, pageOverview)));
+    const Elements list = elements(viewOf(detected(gameCS16, pageOverview)));
+    const ReaderChildren children = readerChildren(list);
     struct Case {
         int X, Y;
         std::string Name; // empty: the client itself
@@ -100,7 +103,8 @@ TEST(AccessibleChildren, idsOfAFocusAndOfAPoint) {
         {500, 490, publicRow},
         {100, 200, "Counter-Strike 1.6, 7 Kavrin serverov"},
         {1000, 50, "STEAM KLIENT PRIPRAVENÝ"},
-        {200, 30, "KAVRIN, GAME LAUNCHER"}, // the header link lies on it, but is no child
+        {200, 30, ""}, // the header link lies on the title, as for a click: no child, the client
+        {103, 75, "KAVRIN, GAME LAUNCHER"}, // the sub-title below the link
         {400, 370, "SERVERY ONLINE, 2 / 7, LIVE A2S stav"},
         {900, 270, "SPUSTIŤ COUNTER-STRIKE 1.6"}, // the button on its panel
         {700, 270, "STEAM APP 10, Oficiálny Steam klient, Launcher iba odovzdá spustenie Steamu. "
@@ -109,7 +113,7 @@ TEST(AccessibleChildren, idsOfAFocusAndOfAPoint) {
         {600, 320, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(nameAt(children, childAt(children, c.X, c.Y)), c.Name) << c.X << ", " << c.Y;
+        EXPECT_EQ(nameAt(children, childAt(list, children, c.X, c.Y)), c.Name) << c.X << ", " << c.Y;
     }
     EXPECT_EQ(nameAt(children, childIdOf(children, {K::SelectCS16})), "Counter-Strike 1.6, 7 Kavrin serverov");
     EXPECT_EQ(nameAt(children, childIdOf(children, {K::Connect, 0})), "PRIPOJIŤ, Kavrin Public");
@@ -122,19 +126,20 @@ TEST(AccessibleChildren, idsOfAFocusAndOfAPoint) {
 TEST(AccessibleChildren, thePlayerCardLiesOverTheRowBeneathIt) {
     View view = viewOf(detected(gameCS16, pageOverview));
     view.CardServer = 0;
-    view.CardList = {PlayerListState::Listed, {{"zed", 3, 70}, {"Ďuro", 1, 5}}, {}};
+    view.Card.Players = {DetailState::Answered, {{"zed", 3, 70}, {"Ďuro", 1, 5}}, {}};
     const Elements list = elements(view);
     const ReaderChildren children = readerChildren(list);
     const int x = 700, y = quickRowTop(1) + 20; // on quick row 1, under the card
     ASSERT_TRUE(pointIn(rowBox(quickRowTop(1)), x, y));
-    const int card = childIdOfKind(children, ElementKind::PlayerCard);
+    const int card = childIdOfElement(children, {ElementKind::PlayerCard, gameCS16, 0, -1});
     ASSERT_NE(card, 0);
     ASSERT_TRUE(pointIn(children[static_cast<size_t>(card) - 1].Of.Area, x, y));
-    EXPECT_EQ(childAt(children, x, y), card);
+    EXPECT_EQ(childAt(list, children, x, y), card);
     EXPECT_EQ(hitTest(x, y, list), Action{}) << "a click there goes to the card too";
     view.CardServer = -1;
-    const ReaderChildren without = childrenOf(view);
-    EXPECT_EQ(nameAt(without, childAt(without, x, y)).rfind("Kavrin Dust2 Only, ", 0), 0u)
+    const Elements withoutList = elements(view);
+    const ReaderChildren without = readerChildren(withoutList);
+    EXPECT_EQ(nameAt(without, childAt(withoutList, without, x, y)).rfind("Kavrin Dust2 Only, ", 0), 0u)
         << "without the card the row is there";
 }
 
@@ -146,7 +151,7 @@ TEST(AccessibleChildren, rolesStatesAndActions) {
     state.Focus = {K::Refresh};
     const ReaderChildren children = childrenOf(viewOf(state));
     const int refresh = childIdOf(children, {K::Refresh});
-    const int steam = childIdOfKind(children, ElementKind::SteamStatus);
+    const int steam = childIdOfElement(children, {ElementKind::SteamStatus});
     const int servers = childIdOf(children, {K::ShowServers});
     ASSERT_NE(refresh, 0);
     ASSERT_NE(steam, 0);

@@ -276,7 +276,7 @@ inline void drawCardOf(const View& v) {
     drawRange(list, firstOf(list, ElementKind::PlayerCard), list.size());
 }
 inline void drawFrameOf(const View& v, int dpi = 96) {
-    drawFrame(canvas(dpi), v, scaled(1180, dpi), scaled(760, dpi));
+    drawFrame(canvas(dpi), elements(v), v.FocusCues, scaled(1180, dpi), scaled(760, dpi));
 }
 
 // A fixture with an empty log.

@@ -110,14 +110,14 @@ TEST(HeardAsSeen, everyViewDrawsItsElementsLinesAndIsHeardByThem) {
         std::vector<ServerStatus>(servers.size()), mixed(cs16, ov).Table,
         std::vector<ServerStatus>(servers.size(), offline(40)), online16};
     const std::vector<PlayerList> cards = {
-        {PlayerListState::NotAsked, {}, {}},       {PlayerListState::Loading, {}, {}},
-        {PlayerListState::Unavailable, {}, {}},    {PlayerListState::Listed, {}, {}},
-        {PlayerListState::Listed, players(3), {}}, {PlayerListState::Listed, players(13), {}},
+        {DetailState::NotAsked, {}, {}},       {DetailState::Loading, {}, {}},
+        {DetailState::Unavailable, {}, {}},    {DetailState::Answered, {}, {}},
+        {DetailState::Answered, players(3), {}}, {DetailState::Answered, players(13), {}},
     };
     const std::vector<ServerRules> rules = {
-        {RulesState::NotAsked, "", "", {}},         {RulesState::Answered, "de_nuke", "12:34", {}},
-        {RulesState::Answered, "de_nuke", "", {}},  {RulesState::Answered, "", "0:05", {}},
-        {RulesState::Loading, "", "", {}},          {RulesState::Unavailable, "", "", {}},
+        {DetailState::NotAsked, "", "", {}},         {DetailState::Answered, "de_nuke", "12:34", {}},
+        {DetailState::Answered, "de_nuke", "", {}},  {DetailState::Answered, "", "0:05", {}},
+        {DetailState::Loading, "", "", {}},          {DetailState::Unavailable, "", "", {}},
     };
     const UpdateState updates[] = {updateIdle, updateChecking, updateUpToDate, updateAvailable, updateFailed};
     int views = 0;
@@ -153,14 +153,14 @@ TEST(HeardAsSeen, everyViewDrawsItsElementsLinesAndIsHeardByThem) {
                         const PlayerList& card = cards[c];
                         View view = plain;
                         view.CardServer = server;
-                        view.CardList = card;
+                        view.Card.Players = card;
                         // Every list state meets every rules state across the rows.
-                        view.CardRules = rules[(c + static_cast<size_t>(server)) % rules.size()];
+                        view.Card.Rules = rules[(c + static_cast<size_t>(server)) % rules.size()];
                         SCOPED_TRACE(testing::Message() << "card " << server << " list "
                                                         << static_cast<int>(card.State) << " of "
                                                         << card.Players.size() << " rules "
-                                                        << static_cast<int>(view.CardRules.State) << " "
-                                                        << view.CardRules.NextMap);
+                                                        << static_cast<int>(view.Card.Rules.State) << " "
+                                                        << view.Card.Rules.NextMap);
                         checkView(view);
                         ++views;
                     }

@@ -14,12 +14,12 @@ View cardView(Game game, PlayerList list) {
     s.Table[7] = online("de_mirage", 64, 64, 25);
     View view = viewOf(s);
     view.CardServer = game == gameCS2 ? 7 : 0;
-    view.CardList = std::move(list);
+    view.Card.Players = std::move(list);
     return view;
 }
 
 TEST_F(PlayerCardTest, theListBelowTheFirstQuickRow) {
-    View view = cardView(gameCS16, {PlayerListState::Listed,
+    View view = cardView(gameCS16, {DetailState::Answered,
                                     {{"Ďuro a jeho veľmi dlhé meno", 12, 754}, {"zed", -3, 3661}},
                                     {}});
     drawCardOf(view);
@@ -38,7 +38,7 @@ TEST_F(PlayerCardTest, theListBelowTheFirstQuickRow) {
 }
 
 TEST_F(PlayerCardTest, aStateLineInTheServersGameColour) {
-    View view = cardView(gameCS2, {PlayerListState::Loading, {}, {}});
+    View view = cardView(gameCS2, {DetailState::Loading, {}, {}});
     drawCardOf(view);
     expectLines(take(), {
         "box 560 520 940 610 r12 card/orange",
@@ -52,8 +52,8 @@ TEST_F(PlayerCardTest, aStateLineInTheServersGameColour) {
 // The next map and time left under the header, the server's parts set apart from ours; the
 // card one line taller and the list under the line.
 TEST_F(PlayerCardTest, theRulesLineUnderTheHeader) {
-    View view = cardView(gameCS16, {PlayerListState::Listed, {{"zed", -3, 3661}}, {}});
-    view.CardRules = {RulesState::Answered, "de_nuke", "12:34", {}};
+    View view = cardView(gameCS16, {DetailState::Answered, {{"zed", -3, 3661}}, {}});
+    view.Card.Rules = {DetailState::Answered, "de_nuke", "12:34", {}};
     drawCardOf(view);
     expectLines(take(), {
         "box 560 520 940 630 r12 card/blue",
@@ -70,7 +70,7 @@ TEST_F(PlayerCardTest, theRulesLineUnderTheHeader) {
 
 // Drawn over the page and under the focus mark; a view without a card draws none.
 TEST_F(PlayerCardTest, overThePageUnderTheFocusMark) {
-    View view = cardView(gameCS16, {PlayerListState::Unavailable, {}, {}});
+    View view = cardView(gameCS16, {DetailState::Unavailable, {}, {}});
     view.Focus = {ActionKind::Connect, 0};
     view.FocusCues = true;
     drawFrameOf(view);

@@ -17,7 +17,7 @@ struct Recorded {
 
 Recorded recordFrame(const View& view, int dpi) {
     drawLog().clear();
-    drawFrame(canvas(dpi), view, 1180, 760);
+    drawFrame(canvas(dpi), elements(view), view.FocusCues, 1180, 760);
     Recorded out{drawLog(), {}};
     for (const DrawCall& c : out.Calls) out.Fonts.push_back(fontName(c.Font, dpi));
     drawLog().clear();

@@ -41,7 +41,7 @@ TEST_F(CardTest, theRestingPointerShowsItUntilItLeavesTheRowAndTheCard) {
     EXPECT_EQ(State.CardServer, -1) << "an offline server has no card";
     pointerRested(State, Shared, rowX, rowY(0));
     EXPECT_EQ(State.CardServer, 0);
-    EXPECT_NE(copyPlayerList(0).State, PlayerListState::NotAsked) << "its list was asked for";
+    EXPECT_NE(copyPlayerList(0).State, DetailState::NotAsked) << "its list was asked for";
     const std::vector<std::string> heard = takeAnnounced();
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[0].rfind("content ", 0), 0u);
@@ -62,11 +62,11 @@ TEST_F(CardTest, theRestingPointerShowsItUntilItLeavesTheRowAndTheCard) {
 // (Server 3 is this test's alone: nothing else here asks it.)
 TEST_F(CardTest, theCardAsksForThePlayersAndTheRules) {
     Shared.Statuses[3] = online("de_inferno", 1, 12, 9);
-    ASSERT_EQ(copyServerRules(3).State, RulesState::NotAsked);
+    ASSERT_EQ(copyServerRules(3).State, DetailState::NotAsked);
     pointerRested(State, Shared, rowX, rowY(3));
     ASSERT_EQ(State.CardServer, 3);
-    EXPECT_NE(copyPlayerList(3).State, PlayerListState::NotAsked);
-    EXPECT_NE(copyServerRules(3).State, RulesState::NotAsked);
+    EXPECT_NE(copyPlayerList(3).State, DetailState::NotAsked);
+    EXPECT_NE(copyServerRules(3).State, DetailState::NotAsked);
 }
 
 TEST_F(CardTest, escAClickElsewhereAndAPageChangePutItAway) {

@@ -5,8 +5,7 @@
 #include "../../support/shared_copies.h"
 #include "../../support/views.h"
 #include "base/platform_host.h"
-#include "ui/input/actions.h"
-#include "ui/input/pointer.h"
+#include "../../support/steps.h"
 
 namespace {
 
@@ -42,8 +41,10 @@ void clickAt(WindowState& state, int x, int y) {
     static int64_t clock = 1000000;
     clock += 1000;
     const SharedCopy shared = startCopy();
-    handlePress(state, shared, {{x, y}, {x, y}, static_cast<uint32_t>(clock)}, DoubleClickLimits{});
-    handleClick(state, shared, x, y);
+    if (state.Frame.Builds == 0) endStep(state, shared); // the list on screen
+    takeInvalidateCount();
+    pressStep(state, shared, {{x, y}, {x, y}, static_cast<uint32_t>(clock)});
+    releaseStep(state, shared, x, y);
 }
 
 TEST(HandleClick, changesGameAndPageAndRepaintsOnlyThen) {
@@ -111,9 +112,11 @@ TEST(ShowGamePage, keepsThePageRule) {
     takeInvalidateCount();
     WindowState state;
     const SharedCopy shared = startCopy();
-    showGamePage(state, shared, gameCS2, pageTools);
+    endStep(state, shared);
+    takeInvalidateCount();
+    pageStep(state, shared, gameCS2, pageTools);
     EXPECT_EQ(state.ActivePage, pageOverview);
-    showGamePage(state, shared, gameCS16, pageTools);
+    pageStep(state, shared, gameCS16, pageTools);
     EXPECT_EQ(state.ActivePage, pageTools);
     EXPECT_EQ(takeInvalidateCount(), 2);
 }

@@ -32,7 +32,7 @@ TEST(CopySharedState, takesEachTableAsItIs) {
     // test's alone.)
     requestRules(5, [](const Server&) { return RulesQueryResult{true, {"de_nuke", "12:34"}}; },
                  std::chrono::steady_clock::now());
-    for (int i = 0; i < 500 && copyServerRules(5).State == RulesState::Loading; ++i) {
+    for (int i = 0; i < 500 && copyServerRules(5).State == DetailState::Loading; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(copySharedState(withCard).CardRules.NextMap, "de_nuke");
@@ -56,8 +56,8 @@ TEST(WindowView, theWindowsStateOverACopy) {
     shared.Refreshing = true;
     shared.Statuses[7] = online("de_nuke", 3, 12, 8);
     shared.CardServer = 7;
-    shared.CardList.State = PlayerListState::Listed;
-    shared.CardRules = {RulesState::Answered, "de_nuke", "12:34", {}};
+    shared.CardList.State = DetailState::Answered;
+    shared.CardRules = {DetailState::Answered, "de_nuke", "12:34", {}};
     View view = windowView(state, shared);
     EXPECT_EQ(view.SelectedGame, gameCS2);
     EXPECT_EQ(view.ActivePage, pageServers);
@@ -68,10 +68,10 @@ TEST(WindowView, theWindowsStateOverACopy) {
     EXPECT_EQ(view.Focus, (Action{ActionKind::Refresh}));
     EXPECT_TRUE(view.FocusCues);
     EXPECT_EQ(view.CardServer, 7);
-    EXPECT_EQ(view.CardList.State, PlayerListState::Listed) << "the card's own list";
-    EXPECT_EQ(view.CardRules, shared.CardRules) << "and its own rules";
+    EXPECT_EQ(view.Card.Players.State, DetailState::Answered) << "the card's own list";
+    EXPECT_EQ(view.Card.Rules, shared.CardRules) << "and its own rules";
     state.CardServer = 6; // shown during the message: its details are being asked for
-    EXPECT_EQ(windowView(state, shared).CardList.State, PlayerListState::NotAsked);
+    EXPECT_EQ(windowView(state, shared).CardList.State, DetailState::NotAsked);
     EXPECT_EQ(windowView(state, shared).CardRules, ServerRules{});
     state.CardServer = 7;
     state.ActivePage = pageTools; // asked for with Counter-Strike 2: the overview

@@ -428,7 +428,7 @@ const HitCase hitCases[] = {
 
 TEST(HitTest, everyEdgeOfTheClickTable) {
     for (const HitCase& c : hitCases) {
-        Action got = hitTest(c.X, c.Y, viewOf({.SelectedGame = c.Selected, .ActivePage = c.Shown}));
+        Action got = hitTest(c.X, c.Y, elements(viewOf({.SelectedGame = c.Selected, .ActivePage = c.Shown})));
         EXPECT_EQ(got, (Action{c.Kind, c.Index}))
             << c.What << " at (" << c.X << ", " << c.Y << ") game " << static_cast<int>(c.Selected)
             << " page " << static_cast<int>(c.Shown) << ": got kind " << static_cast<int>(got.Kind)

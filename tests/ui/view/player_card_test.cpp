@@ -6,6 +6,7 @@
 #include "ui/a11y/reader.h"
 #include "ui/view/content.h"
 #include "ui/view/elements.h"
+#include "ui/view/page_elements.h"
 #include "ui/view/number_texts.h"
 
 namespace {
@@ -17,11 +18,11 @@ std::vector<Player> players(int count) {
 }
 
 PlayerList listed(std::vector<Player> list) {
-    return {PlayerListState::Listed, std::move(list), {}};
+    return {DetailState::Answered, std::move(list), {}};
 }
 
 ServerRules answered(const std::string& nextMap, const std::string& timeLeft) {
-    return {RulesState::Answered, nextMap, timeLeft, {}};
+    return {DetailState::Answered, nextMap, timeLeft, {}};
 }
 
 TEST(PlayerTimeText, minutesUnderAnHourThenHours) {
@@ -40,8 +41,8 @@ TEST(PlayerCardLines, tenPlayersAtMostThenHowManyMore) {
         return out;
     };
     using V = std::vector<std::string>;
-    EXPECT_EQ(names(playerCardLines({PlayerListState::Loading, {}, {}})), V{"Načítavam hráčov…||"});
-    EXPECT_EQ(names(playerCardLines({PlayerListState::Unavailable, {}, {}})),
+    EXPECT_EQ(names(playerCardLines({DetailState::Loading, {}, {}})), V{"Načítavam hráčov…||"});
+    EXPECT_EQ(names(playerCardLines({DetailState::Unavailable, {}, {}})),
               V{"Server zoznam hráčov neposiela.||"});
     EXPECT_EQ(names(playerCardLines(listed({}))), V{"Na serveri nie sú žiadni hráči.||"});
     EXPECT_EQ(names(playerCardLines(listed(players(2)))), (V{"p0|100|0:00", "p1|99|1:00"}));
@@ -90,8 +91,8 @@ TEST(PlayerCardElement, besideItsRowInsideTheWindow) {
                 ViewState one = s;
                 View view = viewOf(one);
                 view.CardServer = view.Rows[k];
-                view.CardList = listed(players(count));
-                if (rules) view.CardRules = answered("de_nuke", "12:34");
+                view.Card.Players = listed(players(count));
+                if (rules) view.Card.Rules = answered("de_nuke", "12:34");
                 const Elements list = elements(view);
                 const Element* card = cardIn(list);
                 const bool rowShown = page == sv || k < 4;
@@ -105,7 +106,7 @@ TEST(PlayerCardElement, besideItsRowInsideTheWindow) {
                 EXPECT_TRUE(c.Top >= row.Bottom || c.Bottom <= row.Top) << "beside, not over, the row";
                 EXPECT_TRUE(c.Top >= 0 && c.Bottom <= clientArea.Bottom);
                 EXPECT_LT(c.Right, connectButton(row.Top).Left);
-                EXPECT_EQ(card->Slot, static_cast<int>(k));
+                EXPECT_EQ(card->Server, view.Rows[k]);
                 const int x = (c.Left + c.Right) / 2, y = (c.Top + c.Bottom) / 2;
                 EXPECT_EQ(hitTest(x, y, list).Kind, ActionKind::None) << "the card takes the click";
               }
@@ -120,7 +121,7 @@ TEST(PlayerCardElement, readersHearTheServerTheCountAndEachPlayer) {
     s.Table[1] = offline(40);
     View view = viewOf(s);
     view.CardServer = 0;
-    view.CardList = listed({{"Ďuro", 12, 754}, {"zed", -3, 3661}});
+    view.Card.Players = listed({{"Ďuro", 12, 754}, {"zed", -3, 3661}});
     const Card card = cardOf(view);
     ASSERT_EQ(card.Of.Kind, ElementKind::PlayerCard);
     EXPECT_EQ(card.Of.Role, ElementRole::Text);
@@ -128,7 +129,7 @@ TEST(PlayerCardElement, readersHearTheServerTheCountAndEachPlayer) {
                               ", skóre 12, čas 12:34, " + isolated("zed") + ", skóre -3, čas 1:01:01")
         << "a player's name is set apart from what follows it";
     EXPECT_EQ(card.Of.Area, (Rect{560, 520, 940, 632})) << "below the first quick row";
-    view.CardList = {PlayerListState::Loading, {}, {}};
+    view.Card.Players = {DetailState::Loading, {}, {}};
     EXPECT_EQ(cardOf(view).Heard, "HRÁČI NA SERVERI, Kavrin Public, 10 / 32, Načítavam hráčov…");
     view.CardServer = 1;
     EXPECT_NE(cardOf(view).Of.Kind, ElementKind::PlayerCard) << "an offline server has no list";
@@ -180,9 +181,9 @@ TEST(RulesLine, theKnownPartsOrNone) {
         {answered("de_nuke", ""), map},
         {answered("", "12:34"), time},
         {answered("", ""), ""},
-        {{RulesState::NotAsked, "de_nuke", "12:34", {}}, ""},
-        {{RulesState::Loading, "de_nuke", "12:34", {}}, ""},
-        {{RulesState::Unavailable, "de_nuke", "12:34", {}}, ""},
+        {{DetailState::NotAsked, "de_nuke", "12:34", {}}, ""},
+        {{DetailState::Loading, "de_nuke", "12:34", {}}, ""},
+        {{DetailState::Unavailable, "de_nuke", "12:34", {}}, ""},
         {answered("אבגד_2", "0:05"), "Ďalšia mapa: " + isolated("אבגד_2") + " · Zostáva: " + isolated("0:05")},
     };
     for (const auto& [rules, text] : cases) {
@@ -197,12 +198,12 @@ TEST(PlayerCardElement, theRulesLineUnderTheHeaderGrowsTheCard) {
     s.Table[0] = online("de_dust2", 10, 32, 12);
     View view = viewOf(s);
     view.CardServer = 0;
-    view.CardList = listed({{"Ďuro", 12, 754}});
+    view.Card.Players = listed({{"Ďuro", 12, 754}});
     const Card plain = cardOf(view);
     EXPECT_EQ(plain.Of.Area, (Rect{560, 520, 940, 610}));
     EXPECT_EQ(plain.Of.Lines[3].Area, (Rect{574, 578, 800, 600})) << "the first name";
 
-    view.CardRules = answered("de_nuke", "12:34");
+    view.Card.Rules = answered("de_nuke", "12:34");
     const Card card = cardOf(view);
     EXPECT_EQ(card.Of.Area, (Rect{560, 520, 940, 630})) << "20 taller, below the row";
     ASSERT_EQ(card.Of.Lines.size(), 7u);
@@ -215,7 +216,7 @@ TEST(PlayerCardElement, theRulesLineUnderTheHeaderGrowsTheCard) {
                               " · Zostáva: " + isolated("12:34") + ", " + isolated("Ďuro") +
                               ", skóre 12, čas 12:34");
 
-    view.CardRules = answered("", "");
+    view.Card.Rules = answered("", "");
     const Card neither = cardOf(view);
     EXPECT_EQ(neither.Of.Area, plain.Of.Area) << "told neither: no line, the card as without rules";
     EXPECT_EQ(neither.Of.Lines, plain.Of.Lines);
@@ -228,9 +229,9 @@ TEST(PlayerCardElement, aCardAboveItsRowGrowsUpwards) {
     for (ServerStatus& st : s.Table) st = online("de_dust2", 12, 32, 10);
     View view = viewOf(s);
     view.CardServer = 3;
-    view.CardList = listed(players(3));
+    view.Card.Players = listed(players(3));
     const Rect plain = cardOf(view).Of.Area;
-    view.CardRules = answered("de_nuke", "");
+    view.Card.Rules = answered("de_nuke", "");
     const Rect card = cardOf(view).Of.Area;
     EXPECT_EQ(card.Bottom, plain.Bottom);
     EXPECT_EQ(card.Top, plain.Top - rulesLineHeight);

@@ -138,7 +138,7 @@ TEST(Scale, everyDrawnEdgePixelOfATargetHitsIt) {
                 // The first target at the corners is this one: nothing else covers it.
                 for (auto [x, y] : {std::pair{d.Left, d.Top}, {d.Right - 1, d.Bottom - 1}}) {
                     Point p = toLayoutPoint(x, y, dpi);
-                    EXPECT_EQ(hitTest(p.X, p.Y, view), t.Does);
+                    EXPECT_EQ(hitTest(p.X, p.Y, elements(view)), t.Does);
                 }
             }
         }
