@@ -43,12 +43,12 @@ struct SlotCheckTest : ::testing::Test {
         gateOpen = false;
         queried.store(-1);
         takePostedMessages();
-        takeSlotCheck();
+        takePostedParams();
     }
     void TearDown() override {
         openGate();
         for (int i = 0; i < 1000 && isSlotCheckRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        takeSlotCheck();
+        takePostedParams();
         storeStatuses(std::vector<ServerStatus>(servers.size()));
         hwndMain.store(nullptr);
     }
@@ -60,13 +60,12 @@ TEST_F(SlotCheckTest, oneCheckAtATimeItsResultStoredAndHandedOverOnce) {
     ASSERT_TRUE(requestSlotCheck(7, heldQuery));
     EXPECT_TRUE(isSlotCheckRunning());
     EXPECT_FALSE(requestSlotCheck(3, heldQuery)) << "a second check while one runs is dropped";
-    EXPECT_EQ(takeSlotCheck(), std::nullopt) << "nothing before the check ends";
+    EXPECT_EQ(takePostedMessages(), std::vector<unsigned>{}) << "nothing before the check ends";
     openGate();
     EXPECT_EQ(postedUntil(msgSlotCheckDone), std::vector<unsigned>{msgSlotCheckDone});
     EXPECT_EQ(queried.load(), 27022) << "the server at the position asked for";
     EXPECT_FALSE(isSlotCheckRunning()) << "cleared before the window hears of it";
-    EXPECT_EQ(takeSlotCheck(), (SlotCheck{7, online("de_mirage", 63, 64, 4)}));
-    EXPECT_EQ(takeSlotCheck(), std::nullopt) << "handed over once";
+    EXPECT_EQ(takePostedParams(), std::vector<uint64_t>{7}) << "the message names the server checked";
     EXPECT_EQ(copyStatuses()[7], online("de_mirage", 63, 64, 4)) << "the row shows it";
 
     // The refresh stores afterwards: its older result for the row is dropped, its others kept.
@@ -96,7 +95,8 @@ TEST_F(SlotCheckTest, aThreadTheSystemRefusesIsSaidAndTheNextCheckStarts) {
     EXPECT_NE(said[0].find("the slot check of Kavrin CS2 Casual"), std::string::npos) << said[0];
     ASSERT_TRUE(requestSlotCheck(7, heldQuery)) << "the next tick's check";
     EXPECT_EQ(postedUntil(msgSlotCheckDone), std::vector<unsigned>{msgSlotCheckDone});
-    EXPECT_EQ(takeSlotCheck(), (SlotCheck{7, online("de_mirage", 63, 64, 4)}));
+    EXPECT_EQ(takePostedParams(), std::vector<uint64_t>{7});
+    EXPECT_EQ(copyStatuses()[7], online("de_mirage", 63, 64, 4));
 }
 
 } // namespace

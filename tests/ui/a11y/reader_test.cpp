@@ -104,7 +104,7 @@ TEST(AccessibleChildren, idsOfAFocusAndOfAPoint) {
         {100, 200, "Counter-Strike 1.6, 7 Kavrin serverov"},
         {1000, 50, "STEAM KLIENT PRIPRAVENÝ"},
         {200, 30, ""}, // the header link lies on the title, as for a click: no child, the client
-        {103, 75, "KAVRIN, GAME LAUNCHER"}, // the sub-title below the link
+        {340, 70, "KAVRIN, GAME LAUNCHER"}, // the sub-title right of the link
         {400, 370, "SERVERY ONLINE, 2 / 7, LIVE A2S stav"},
         {900, 270, "SPUSTIŤ COUNTER-STRIKE 1.6"}, // the button on its panel
         {700, 270, "STEAM APP 10, Oficiálny Steam klient, Launcher iba odovzdá spustenie Steamu. "

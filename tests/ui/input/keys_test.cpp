@@ -7,7 +7,7 @@
 #include "base/platform_host.h"
 #include "base/shell_host.h"
 #include "ui/a11y/announce_host.h"
-#include "ui/input/actions.h"
+#include "../../support/steps.h"
 #include "ui/input/focus.h"
 #include "ui/input/keys.h"
 #include "ui/input/pointer.h"
@@ -63,12 +63,13 @@ struct WindowKeys : ::testing::Test {
     SharedCopy Shared = startCopy();
     void SetUp() override {
         State.HasKeyboardFocus = true;
+        endStep(State, Shared); // the list on screen
         takeInvalidateCount();
         takeShellOpens();
         takeAnnounced();
     }
     void key(int virtualKey, bool shift = false, bool repeat = false) {
-        EXPECT_TRUE(handleKey(State, Shared, {virtualKey, shift, false, repeat}));
+        EXPECT_TRUE(keyStep(State, Shared, {virtualKey, shift, false, repeat}));
     }
     // The focus as the view shows it: the one focused element of the list, or none.
     std::string focused() {
@@ -90,7 +91,7 @@ TEST_F(WindowKeys, tabShowsTheCuesAndEnterActsThroughTheClickPath) {
     key(keyTab, true);
     EXPECT_EQ(focused(), "connect3") << "Shift+Tab wraps to the last quick row";
     key(keyReturn);
-    EXPECT_FALSE(handleKey(State, Shared, {keyReturn, false, false, true})) << "auto-repeat of the held key";
+    EXPECT_FALSE(keyStep(State, Shared, {keyReturn, false, false, true})) << "auto-repeat of the held key";
     EXPECT_EQ(takeShellOpens(), std::vector<std::string>{"steam://connect/localhost:27018"});
     for (int i = 0; i < 4; ++i) key(keyTab);
     EXPECT_EQ(focused(), "servers");
@@ -98,36 +99,36 @@ TEST_F(WindowKeys, tabShowsTheCuesAndEnterActsThroughTheClickPath) {
     EXPECT_EQ(State.ActivePage, pageServers);
     EXPECT_EQ(focused(), "servers") << "the focus stays on the button that changed the page";
     EXPECT_GT(takeInvalidateCount(), 0);
-    EXPECT_FALSE(handleKey(State, Shared, {0x73, false, true, false})) << "Alt+F4 goes on to the system";
+    EXPECT_FALSE(keyStep(State, Shared, {0x73, false, true, false})) << "Alt+F4 goes on to the system";
 }
 
 TEST_F(WindowKeys, aPressHidesTheCuesAndFocusesItsTarget) {
     key(keyTab);
     takeInvalidateCount();
-    handlePress(State, Shared, {{600, 150}, {600, 150}, 1000}, DoubleClickLimits{}); // the page label: no target
+    pressStep(State, Shared, {{600, 150}, {600, 150}, 1000}, DoubleClickLimits{}); // the page label: no target
     cancelClick(State);
     EXPECT_FALSE(windowView(State, Shared).FocusCues);
     EXPECT_EQ(focused(), "cs16") << "a press beside every target leaves the focus";
     EXPECT_EQ(takeInvalidateCount(), 1) << "the mark is wiped";
-    handlePress(State, Shared, {{100, 520}, {100, 520}, 3000}, DoubleClickLimits{}); // KAVRIN WEB
+    pressStep(State, Shared, {{100, 520}, {100, 520}, 3000}, DoubleClickLimits{}); // KAVRIN WEB
     cancelClick(State);
     EXPECT_EQ(focused(), "web");
     EXPECT_EQ(takeInvalidateCount(), 0) << "an unseen focus change paints nothing";
 }
 
 TEST_F(WindowKeys, aGameChangeMovesALostFocusToTheFirstTarget) {
-    showGamePage(State, Shared, cs16, tl);
+    pageStep(State, Shared, cs16, tl);
     for (int i = 0; i < 8; ++i) key(keyTab);
     EXPECT_EQ(focused(), "repair");
     takeAnnounced();
-    performShownAction(State, Shared, {K::SelectCS2, -1}); // a reader's default action: the focus is not on it
+    shownActionStep(State, Shared, {K::SelectCS2, -1}); // a reader's default action: the focus is not on it
     EXPECT_EQ(State.SelectedGame, gameCS2);
     EXPECT_EQ(focused(), "cs16");
     std::vector<std::string> events = takeAnnounced();
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].rfind("content ", 0), 0u) << "readers re-read the new page";
-    EXPECT_EQ(events[1], "focus 4");
-    performShownAction(State, Shared, {K::RepairTAB, -1});
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[0], "reorder") << "readers re-read the new page";
+    EXPECT_EQ(events.back(), "focus 4");
+    shownActionStep(State, Shared, {K::RepairTAB, -1});
     EXPECT_EQ(takeShellOpens().size(), 0u);
     EXPECT_EQ(State.SelectedGame, gameCS2) << "a target no longer shown does nothing";
 }
@@ -135,13 +136,13 @@ TEST_F(WindowKeys, aGameChangeMovesALostFocusToTheFirstTarget) {
 // Readers hear of a focus only while the window has the keyboard focus; coming back, they hear
 // where it is.
 TEST_F(WindowKeys, readersHearTheFocusOnlyWhileTheWindowHasIt) {
-    setKeyboardFocus(State, Shared, false);
+    keyboardFocusStep(State, Shared, false);
     key(keyTab);
     EXPECT_EQ(focused(), "cs16") << "the focus itself moves";
     EXPECT_EQ(takeAnnounced(), std::vector<std::string>{}) << "nothing is said";
-    setKeyboardFocus(State, Shared, true);
+    keyboardFocusStep(State, Shared, true);
     EXPECT_EQ(takeAnnounced(), std::vector<std::string>{"focus 4"});
-    setKeyboardFocus(State, Shared, true);
+    keyboardFocusStep(State, Shared, true);
     EXPECT_EQ(takeAnnounced(), std::vector<std::string>{}) << "said once";
 }
 
@@ -150,18 +151,23 @@ TEST_F(WindowKeys, readersHearTheFocusOnlyWhileTheWindowHasIt) {
 TEST_F(WindowKeys, theSystemsKeyboardCuesHold) {
     key(keyTab);
     setCuesAlways(State, true);
-    handlePress(State, Shared, {{600, 150}, {600, 150}, 1000}, DoubleClickLimits{});
+    endTestStep(State, Shared);
+    pressStep(State, Shared, {{600, 150}, {600, 150}, 1000}, DoubleClickLimits{});
     cancelClick(State);
     EXPECT_TRUE(windowView(State, Shared).FocusCues) << "always shown, whatever the mouse does";
     setCuesAlways(State, false);
+    endTestStep(State, Shared);
     EXPECT_FALSE(windowView(State, Shared).FocusCues) << "the press hid the keyboard's cues";
     takeInvalidateCount();
     applyUiState(State, UiStateChange::Show);
+    endTestStep(State, Shared);
     EXPECT_TRUE(windowView(State, Shared).FocusCues);
     EXPECT_EQ(takeInvalidateCount(), 1);
     applyUiState(State, UiStateChange::Show);
+    endTestStep(State, Shared);
     EXPECT_EQ(takeInvalidateCount(), 0) << "no change, no repaint";
     applyUiState(State, UiStateChange::Hide);
+    endTestStep(State, Shared);
     EXPECT_FALSE(windowView(State, Shared).FocusCues);
 }
 

@@ -5,10 +5,9 @@
 #include "../../support/shared_copies.h"
 #include "../../support/views.h"
 #include "base/platform_host.h"
-#include "servers/player_table.h"
-#include "servers/rules_table.h"
+#include "servers/details_table.h"
 #include "ui/a11y/announce_host.h"
-#include "ui/input/actions.h"
+#include "../../support/steps.h"
 #include "ui/input/keys.h"
 #include "ui/input/player_card.h"
 #include "ui/input/pointer.h"
@@ -27,34 +26,35 @@ struct CardTest : ::testing::Test {
         Shared.Statuses[0] = online("de_dust2", 10, 32, 12);
         Shared.Statuses[1] = offline(40);
         Shared.Statuses[2] = online("de_nuke", 3, 12, 9);
+        endStep(State, Shared); // the list on screen
         takeAnnounced();
         takeInvalidateCount();
     }
     void press(int x, int y) {
-        handlePress(State, Shared, {{x, y}, {x, y}, 1000}, DoubleClickLimits{});
+        pressStep(State, Shared, {{x, y}, {x, y}, 1000}, DoubleClickLimits{});
         cancelClick(State);
     }
 };
 
 TEST_F(CardTest, theRestingPointerShowsItUntilItLeavesTheRowAndTheCard) {
-    pointerRested(State, Shared, rowX, rowY(1));
+    restStep(State, Shared, rowX, rowY(1));
     EXPECT_EQ(State.CardServer, -1) << "an offline server has no card";
-    pointerRested(State, Shared, rowX, rowY(0));
+    restStep(State, Shared, rowX, rowY(0));
     EXPECT_EQ(State.CardServer, 0);
-    EXPECT_NE(copyPlayerList(0).State, DetailState::NotAsked) << "its list was asked for";
+    EXPECT_NE(copyDetails(0).Players.State, DetailState::NotAsked) << "its list was asked for";
     const std::vector<std::string> heard = takeAnnounced();
     ASSERT_EQ(heard.size(), 2u);
-    EXPECT_EQ(heard[0].rfind("content ", 0), 0u);
+    EXPECT_EQ(heard[0], "reorder");
     EXPECT_EQ(heard[1].rfind("show ", 0), 0u) << "readers are told the card appeared";
-    pointerMoved(State, Shared, 1000, rowY(0)); // onto the row's PRIPOJIŤ: still the row
+    moveStep(State, Shared, 1000, rowY(0)); // onto the row's PRIPOJIŤ: still the row
     EXPECT_EQ(State.CardServer, 0);
-    pointerMoved(State, Shared, 700, 560); // onto the card, below the row
+    moveStep(State, Shared, 700, 560); // onto the card, below the row
     EXPECT_EQ(State.CardServer, 0);
-    pointerMoved(State, Shared, 700, 150); // off both
+    moveStep(State, Shared, 700, 150); // off both
     EXPECT_EQ(State.CardServer, -1);
-    pointerRested(State, Shared, rowX, rowY(2));
+    restStep(State, Shared, rowX, rowY(2));
     EXPECT_EQ(State.CardServer, 2);
-    pointerLeft(State, Shared);
+    leaveStep(State, Shared);
     EXPECT_EQ(State.CardServer, -1) << "the pointer left the window";
 }
 
@@ -62,51 +62,53 @@ TEST_F(CardTest, theRestingPointerShowsItUntilItLeavesTheRowAndTheCard) {
 // (Server 3 is this test's alone: nothing else here asks it.)
 TEST_F(CardTest, theCardAsksForThePlayersAndTheRules) {
     Shared.Statuses[3] = online("de_inferno", 1, 12, 9);
-    ASSERT_EQ(copyServerRules(3).State, DetailState::NotAsked);
-    pointerRested(State, Shared, rowX, rowY(3));
+    sharedStep(State, Shared);
+    ASSERT_EQ(copyDetails(3).Rules.State, DetailState::NotAsked);
+    restStep(State, Shared, rowX, rowY(3));
     ASSERT_EQ(State.CardServer, 3);
-    EXPECT_NE(copyPlayerList(3).State, DetailState::NotAsked);
-    EXPECT_NE(copyServerRules(3).State, DetailState::NotAsked);
+    EXPECT_NE(copyDetails(3).Players.State, DetailState::NotAsked);
+    EXPECT_NE(copyDetails(3).Rules.State, DetailState::NotAsked);
 }
 
 TEST_F(CardTest, escAClickElsewhereAndAPageChangePutItAway) {
-    pointerRested(State, Shared, rowX, rowY(0));
+    restStep(State, Shared, rowX, rowY(0));
     press(700, 560); // on the card: it stays
     EXPECT_EQ(State.CardServer, 0);
     press(700, 150);
     EXPECT_EQ(State.CardServer, -1) << "a click elsewhere";
 
-    pointerRested(State, Shared, rowX, rowY(0));
-    EXPECT_TRUE(handleKey(State, Shared, {keyEscape}));
+    restStep(State, Shared, rowX, rowY(0));
+    EXPECT_TRUE(keyStep(State, Shared, {keyEscape}));
     EXPECT_EQ(State.CardServer, -1);
-    EXPECT_FALSE(handleKey(State, Shared, {keyEscape})) << "no card: Esc is the system's";
+    EXPECT_FALSE(keyStep(State, Shared, {keyEscape})) << "no card: Esc is the system's";
 
-    pointerRested(State, Shared, rowX, rowY(0));
+    restStep(State, Shared, rowX, rowY(0));
     Shared.Statuses[0] = online("de_inferno", 11, 32, 14); // a refresh: new statuses
+    sharedStep(State, Shared);
     EXPECT_EQ(State.CardServer, 0) << "a refresh leaves the card";
-    showGamePage(State, Shared, gameCS16, pageServers);
+    pageStep(State, Shared, gameCS16, pageServers);
     EXPECT_EQ(State.CardServer, -1) << "a page change";
 }
 
 TEST_F(CardTest, theKeyboardFocusOnAServersConnectShowsIt) {
     auto tabTo = [this](const Action& target) {
-        for (int i = 0; i < 20 && !(State.Focused == target); ++i) handleKey(State, Shared, {keyTab});
+        for (int i = 0; i < 20 && !(State.Focused == target); ++i) keyStep(State, Shared, {keyTab});
         ASSERT_EQ(State.Focused, target);
     };
     tabTo({ActionKind::Connect, 0});
     EXPECT_EQ(State.CardServer, 0);
     EXPECT_TRUE(State.CardByKeyboard);
-    pointerMoved(State, Shared, 700, 150);
+    moveStep(State, Shared, 700, 150);
     EXPECT_EQ(State.CardServer, 0) << "the pointer does not take the keyboard's card";
-    handleKey(State, Shared, {keyTab}); // the offline server's PRIPOJIŤ
+    keyStep(State, Shared, {keyTab}); // the offline server's PRIPOJIŤ
     EXPECT_EQ(State.CardServer, -1);
-    handleKey(State, Shared, {keyTab});
+    keyStep(State, Shared, {keyTab});
     EXPECT_EQ(State.CardServer, 2);
-    handleKey(State, Shared, {keyTab}); // on to quick row 3, not queried: no card
+    keyStep(State, Shared, {keyTab}); // on to quick row 3, not queried: no card
     EXPECT_EQ(State.CardServer, -1);
-    handleKey(State, Shared, {keyTab, true});
+    keyStep(State, Shared, {keyTab, true});
     EXPECT_EQ(State.CardServer, 2);
-    EXPECT_TRUE(handleKey(State, Shared, {keyEscape}));
+    EXPECT_TRUE(keyStep(State, Shared, {keyEscape}));
     EXPECT_EQ(State.CardServer, -1);
 }
 
@@ -114,29 +116,33 @@ TEST_F(CardTest, theKeyboardFocusOnAServersConnectShowsIt) {
 // system's again and nothing is said or painted for a card no one sees go; the keyboard's card,
 // whose PRIPOJIŤ keeps the focus, is back with its server.
 TEST_F(CardTest, aCardWhoseServerWentOfflineIsNotThere) {
-    pointerRested(State, Shared, rowX, rowY(0));
+    restStep(State, Shared, rowX, rowY(0));
     ASSERT_EQ(State.CardServer, 0);
+    Shared.Statuses[0] = offline(30); // a refresh: the card is not shown, which it tells
+    sharedStep(State, Shared);
     takeAnnounced();
     takeInvalidateCount();
-    Shared.Statuses[0] = offline(30);
-    EXPECT_FALSE(handleKey(State, Shared, {keyEscape})) << "no card on screen: the system's Esc";
-    pointerMoved(State, Shared, 700, 150);
+    EXPECT_FALSE(keyStep(State, Shared, {keyEscape})) << "no card on screen: the system's Esc";
+    moveStep(State, Shared, 700, 150);
     EXPECT_EQ(State.CardServer, -1);
     EXPECT_EQ(takeAnnounced(), std::vector<std::string>{});
     EXPECT_EQ(takeInvalidateCount(), 0);
 
     Shared.Statuses[0] = online("de_dust2", 10, 32, 12);
+    sharedStep(State, Shared);
     for (int i = 0; i < 20 && !(State.Focused == Action{ActionKind::Connect, 0}); ++i) {
-        handleKey(State, Shared, {keyTab});
+        keyStep(State, Shared, {keyTab});
     }
     ASSERT_EQ(State.CardServer, 0);
     Shared.Statuses[0] = offline(30);
-    EXPECT_FALSE(handleKey(State, Shared, {keyEscape}));
+    sharedStep(State, Shared);
+    EXPECT_FALSE(keyStep(State, Shared, {keyEscape}));
     Shared.Statuses[0] = online("de_dust2", 10, 32, 12);
+    sharedStep(State, Shared);
     takeAnnounced();
-    EXPECT_TRUE(handleKey(State, Shared, {keyEscape}));
+    EXPECT_TRUE(keyStep(State, Shared, {keyEscape}));
     EXPECT_EQ(State.CardServer, -1);
-    EXPECT_EQ(takeAnnounced().size(), 1u) << "readers hear the shown card go";
+    EXPECT_EQ(takeAnnounced(), std::vector<std::string>{"reorder"}) << "readers hear the shown card go";
 }
 
 } // namespace

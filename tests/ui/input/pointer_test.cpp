@@ -25,7 +25,7 @@ struct ClickCase {
 const ClickCase clickCases[] = {
     {cs16, sv, 100, 250, cs2, ov, 1, "CS2 card on the servers page: CS2 and the overview"},
     {cs2, sv, 100, 200, cs16, ov, 1, "CS16 card on the servers page"},
-    {cs16, ov, 100, 200, cs16, ov, 1, "selecting the selected game still repaints"},
+    {cs16, ov, 100, 200, cs16, ov, 0, "selecting the selected game changes nothing: nothing is painted"},
     {cs16, tl, 100, 200, cs16, ov, 1, "selecting a game leaves the tools page"},
     {cs16, ov, 100, 420, cs16, sv, 1, "servers button"},
     {cs16, ov, 100, 470, cs16, tl, 1, "tools button"},

@@ -119,10 +119,13 @@ TEST(SlotWait, stepsAndWhatTheWindowDoes) {
     };
     for (const Scenario& scenario : scenarios) {
         SlotWait wait;
+        // The status table: a start's row and each check stored there, as the window has it.
+        std::vector<ServerStatus> table(servers.size());
         for (size_t i = 0; i < scenario.Steps.size(); ++i) {
             const Step& s = scenario.Steps[i];
+            if (s.What == Event::Start || s.What == Event::Check) table[static_cast<size_t>(s.Server)] = s.Status;
             EXPECT_EQ(run(wait, s), s.Does) << scenario.Name << ", step " << i;
-            EXPECT_EQ(waitNotice(wait), s.Says) << scenario.Name << ", step " << i;
+            EXPECT_EQ(waitNotice(wait, table), s.Says) << scenario.Name << ", step " << i;
             EXPECT_EQ(waitNeedsTicks(wait), s.Ticks) << scenario.Name << ", step " << i;
         }
     }

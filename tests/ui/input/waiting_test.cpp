@@ -17,6 +17,8 @@
 #include "servers/status_table.h"
 #include "ui/a11y/reader.h"
 #include "ui/input/actions.h"
+#include "ui/input/step.h"
+#include "ui/input/window_view.h"
 #include "ui/input/full_server_dialog_host.h"
 #include "ui/input/keys.h"
 #include "ui/input/waiting.h"
@@ -63,7 +65,7 @@ struct WaitingTest : ::testing::Test {
         Shared.Statuses[1] = online("de_dust2", 32, 32, 9);  // full
         Shared.Statuses[2] = online("de_inferno", 24, 24, 3); // full
         shownStatuses = Shared.Statuses;
-        setSlotQuery(asShown);
+        endStep(State, Shared); // the list on screen
         setFullServerAnswer(FC::Cancel);
         forget();
     }
@@ -72,7 +74,6 @@ struct WaitingTest : ::testing::Test {
         settle();
         storeStatuses(std::vector<ServerStatus>(servers.size()));
         forget();
-        setSlotQuery(queryServer);
         hwndMain.store(nullptr);
     }
     // Lets a check the window asked for end, so nothing of it reaches the next test.
@@ -81,8 +82,8 @@ struct WaitingTest : ::testing::Test {
         ASSERT_FALSE(isSlotCheckRunning());
     }
     void forget() {
-        takeSlotCheck();
         takePostedMessages();
+        takePostedParams();
         takeShellOpens();
         takeFlashedWindows();
         takeNotificationSounds();
@@ -103,7 +104,28 @@ struct WaitingTest : ::testing::Test {
         }
         return lines;
     }
-    Elements list() const { return elements(windowView(State, Shared)); }
+    Elements list() const { return State.Frame.List; }
+    // A step's effects as the window does them, the checks asking the test's servers; then the
+    // step's end over the test's copy.
+    void act(const Effects& effects) {
+        Effects rest;
+        for (const Effect& e : effects) {
+            if (e.Kind == EffectKind::CheckSlot) {
+                requestSlotCheck(e.Server, asShown);
+            } else if (e.Kind == EffectKind::AskFullServer) {
+                act(fullServerAnswered(State, e.Server, askFullServer(fullServerQuestionOf(State, e.Server))));
+            } else {
+                rest.push_back(e);
+            }
+        }
+        runEffects(State, rest);
+        endStep(State, Shared);
+    }
+    bool key(const KeyPress& k) {
+        const KeyAnswer answer = handleKey(State, k);
+        act(answer.Does);
+        return answer.Handled;
+    }
     std::string button(int64_t server) const {
         const Elements l = list();
         const Element* e = rowButtonOf(l, server);
@@ -118,12 +140,16 @@ struct WaitingTest : ::testing::Test {
     // PRIPOJIŤ of server, clicked, answered with answer if it asks.
     void join(int64_t server, FC answer) {
         setFullServerAnswer(answer);
-        performAction(State, Shared, {K::Connect, server});
+        act(performAction(State, {K::Connect, server}));
     }
     // The window's check ended: the wait takes it, as on msgSlotCheckDone.
     void checkDone(WaitClock::time_point now = WaitClock::now()) {
         ASSERT_EQ(postedUntil(msgSlotCheckDone), std::vector<unsigned>{msgSlotCheckDone});
-        slotCheckDone(State, Shared, now);
+        const std::vector<uint64_t> checked = takePostedParams();
+        ASSERT_EQ(checked.size(), 1u);
+        const int64_t server = static_cast<int64_t>(checked[0]);
+        Shared.Statuses[static_cast<size_t>(server)] = copyStatuses()[static_cast<size_t>(server)]; // a step's copy
+        act(slotCheckDone(State, server, Shared.Statuses[static_cast<size_t>(server)], now));
     }
 };
 
@@ -151,6 +177,7 @@ TEST_F(WaitingTest, aFullServerAsksFirstAndEachAnswerDoesItsOwn) {
     EXPECT_FALSE(waiting(State.Wait));
 
     Shared.Statuses[1].Players = 33; // more than the maximum: reserved slots in use
+    endStep(State, Shared);          // a refresh brought it
     shownStatuses[1] = offline(5);   // and its first check finds it offline
     join(1, FC::Wait);
     EXPECT_EQ(takeFullServerQuestions(), std::vector<std::string>{"Server Kavrin Dust2 Only je plný (33/32)."});
@@ -190,13 +217,13 @@ TEST_F(WaitingTest, aCheckWithRoomHandsOverOnceAndAsksForAttention) {
 
     ASSERT_TRUE(requestSlotCheck(1, withRoom)); // one more that was under way: nothing
     checkDone();
-    slotTimerTick(State, Shared, found + std::chrono::seconds(4));
+    act(slotTimerTick(State, found + std::chrono::seconds(4)));
     EXPECT_EQ(takeShellOpens(), std::vector<std::string>{});
     EXPECT_EQ(takeFlashedWindows(), std::vector<WindowHandle>{});
     EXPECT_FALSE(isSlotCheckRunning()) << "no check after the wait";
     EXPECT_EQ(footer(), "Voľné miesto na Kavrin Dust2 Only — pripájam…");
     EXPECT_EQ(takeTimerCalls(), std::vector<std::string>{"start 2 5000"});
-    slotTimerTick(State, Shared, found + std::chrono::seconds(5));
+    act(slotTimerTick(State, found + std::chrono::seconds(5)));
     EXPECT_EQ(footer(), "● Automatické obnovenie serverov je aktívne");
     EXPECT_EQ(takeTimerCalls(), std::vector<std::string>{"stop 2"});
 }
@@ -205,10 +232,10 @@ TEST_F(WaitingTest, eachTickChecksUntilThirtyMinutesHavePassed) {
     join(1, FC::Wait);
     checkDone();
     const WaitClock::time_point started = State.Wait.Started;
-    slotTimerTick(State, Shared, started + std::chrono::seconds(5));
+    act(slotTimerTick(State, started + std::chrono::seconds(5)));
     checkDone();
     EXPECT_TRUE(waiting(State.Wait));
-    slotTimerTick(State, Shared, started + std::chrono::minutes(30));
+    act(slotTimerTick(State, started + std::chrono::minutes(30)));
     EXPECT_FALSE(isSlotCheckRunning());
     EXPECT_EQ(footer(), "Čakanie na Kavrin Dust2 Only skončilo po 30 minútach.");
     EXPECT_EQ(said().back(), "the wait for Kavrin Dust2 Only (ADDR:27016) ended after 30 minutes");
@@ -219,7 +246,7 @@ TEST_F(WaitingTest, eachTickChecksUntilThirtyMinutesHavePassed) {
 TEST_F(WaitingTest, cancelStopsTheChecksAndALateOneDoesNothing) {
     join(1, FC::Wait);
     checkDone();
-    performShownAction(State, Shared, {K::CancelWait, 1}); // a reader's default action on it
+    act(performShownAction(State, {K::CancelWait, 1})); // a reader's default action on it
     EXPECT_FALSE(waiting(State.Wait));
     EXPECT_EQ(button(1), "PRIPOJIŤ");
     EXPECT_EQ(footer(), "● Automatické obnovenie serverov je aktívne");
@@ -238,7 +265,7 @@ TEST_F(WaitingTest, anotherFullServerReplacesTheWaitAndAJoinElsewhereEndsIt) {
     EXPECT_EQ(footer(), "Čakám na voľné miesto: Kavrin DeathMatch (24/24)…");
     settle(); // the two waits' first checks: one or both ran, as the threads went
     takePostedMessages();
-    takeSlotCheck();
+    takePostedParams();
     ASSERT_TRUE(requestSlotCheck(1, withRoom)); // the first server's slot: not waited for now
     checkDone();
     EXPECT_EQ(takeShellOpens(), std::vector<std::string>{});
@@ -256,14 +283,14 @@ TEST_F(WaitingTest, anotherFullServerReplacesTheWaitAndAJoinElsewhereEndsIt) {
 TEST_F(WaitingTest, theKeyboardFocusStaysOnTheRowsButton) {
     State.Focused = {K::Connect, 1};
     setFullServerAnswer(FC::Wait);
-    EXPECT_TRUE(handleKey(State, Shared, {keyReturn}));
+    EXPECT_TRUE(key({keyReturn}));
     EXPECT_EQ(takeFullServerQuestions(), std::vector<std::string>{dust2Full});
     EXPECT_EQ(State.Focused, (Action{K::CancelWait, 1}));
     const ReaderChildren children = readerChildren(list());
     const int focused = reportedFocus(children, true);
     ASSERT_GT(focused, 0);
     EXPECT_EQ(children[static_cast<size_t>(focused) - 1].Name, "ZRUŠIŤ ČAKANIE, Kavrin Dust2 Only");
-    EXPECT_TRUE(handleKey(State, Shared, {keyReturn}));
+    EXPECT_TRUE(key({keyReturn}));
     EXPECT_FALSE(waiting(State.Wait));
     EXPECT_EQ(State.Focused, (Action{K::Connect, 1}));
     EXPECT_EQ(takeShellOpens(), std::vector<std::string>{});
@@ -272,10 +299,10 @@ TEST_F(WaitingTest, theKeyboardFocusStaysOnTheRowsButton) {
 TEST_F(WaitingTest, closingEndsTheWaitAndItsTimer) {
     join(1, FC::Wait);
     takeTimerCalls();
-    closeSlotWait(State);
+    act(closeSlotWait(State));
     EXPECT_FALSE(waiting(State.Wait));
     EXPECT_EQ(takeTimerCalls(), std::vector<std::string>{"stop 2"});
-    closeSlotWait(State);
+    act(closeSlotWait(State));
     EXPECT_EQ(takeTimerCalls(), std::vector<std::string>{}) << "stopped once";
 }
 

@@ -2,12 +2,12 @@
 // copy.
 #include <gtest/gtest.h>
 
-#include <thread>
 
 #include "../../support/shared_copies.h"
 #include "../../support/statuses.h"
 #include "base/state.h"
-#include "servers/rules_table.h"
+#include "servers/details_table.h"
+#include "../../support/posted.h"
 #include "servers/status_table.h"
 #include "ui/input/window_view.h"
 
@@ -24,19 +24,24 @@ TEST(CopySharedState, takesEachTableAsItIs) {
     EXPECT_EQ(copy.Update.State, updateFailed);
     EXPECT_FALSE(copy.Refreshing) << "no refresh runs";
     EXPECT_EQ(copy.Statuses, table);
-    EXPECT_EQ(copy.CardServer, -1) << "no card, no list";
+    EXPECT_EQ(copy.Card, ServerDetails{}) << "no card, no details";
     WindowState withCard;
     withCard.CardServer = 5;
-    EXPECT_EQ(copySharedState(withCard).CardServer, 5);
-    // The card's rules, once its query has stored them; no other server's. (Server 5 is this
-    // test's alone.)
-    requestRules(5, [](const Server&) { return RulesQueryResult{true, {"de_nuke", "12:34"}}; },
-                 std::chrono::steady_clock::now());
-    for (int i = 0; i < 500 && copyServerRules(5).State == DetailState::Loading; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // The card's details, once its queries have stored them; no other server's. (Server 5 is
+    // this test's alone.)
+    hwndMain.store(reinterpret_cast<WindowHandle>(0x1234));
+    takePostedMessages();
+    requestDetails(detailsTable(), 5,
+                   {[](const Server&) { return PlayerQueryResult{}; },
+                    [](const Server&) { return RulesQueryResult{true, {"de_nuke", "12:34"}}; }},
+                   std::chrono::steady_clock::now());
+    for (int stored = 0; stored < 2;) {
+        const std::vector<unsigned> posted = postedUntil(msgDetailsDone);
+        ASSERT_FALSE(posted.empty());
+        stored += static_cast<int>(posted.size());
     }
-    EXPECT_EQ(copySharedState(withCard).CardRules.NextMap, "de_nuke");
-    EXPECT_EQ(copy.CardRules, ServerRules{});
+    hwndMain.store(nullptr);
+    EXPECT_EQ(copySharedState(withCard).Card.Rules.NextMap, "de_nuke");
 
     setDetectedPaths("", "", "");
     setUpdateState(updateIdle, UpdateManifest{});
@@ -55,9 +60,8 @@ TEST(WindowView, theWindowsStateOverACopy) {
     shared.Update.State = updateFailed;
     shared.Refreshing = true;
     shared.Statuses[7] = online("de_nuke", 3, 12, 8);
-    shared.CardServer = 7;
-    shared.CardList.State = DetailState::Answered;
-    shared.CardRules = {DetailState::Answered, "de_nuke", "12:34", {}};
+    shared.Card.Players.State = DetailState::Answered;
+    shared.Card.Rules = {DetailState::Answered, "de_nuke", "12:34", {}};
     View view = windowView(state, shared);
     EXPECT_EQ(view.SelectedGame, gameCS2);
     EXPECT_EQ(view.ActivePage, pageServers);
@@ -68,11 +72,9 @@ TEST(WindowView, theWindowsStateOverACopy) {
     EXPECT_EQ(view.Focus, (Action{ActionKind::Refresh}));
     EXPECT_TRUE(view.FocusCues);
     EXPECT_EQ(view.CardServer, 7);
-    EXPECT_EQ(view.Card.Players.State, DetailState::Answered) << "the card's own list";
-    EXPECT_EQ(view.Card.Rules, shared.CardRules) << "and its own rules";
-    state.CardServer = 6; // shown during the message: its details are being asked for
-    EXPECT_EQ(windowView(state, shared).CardList.State, DetailState::NotAsked);
-    EXPECT_EQ(windowView(state, shared).CardRules, ServerRules{});
+    EXPECT_EQ(view.Card, shared.Card) << "the card's own details";
+    state.CardServer = -1;
+    EXPECT_EQ(windowView(state, shared).Card, ServerDetails{}) << "no card, no details";
     state.CardServer = 7;
     state.ActivePage = pageTools; // asked for with Counter-Strike 2: the overview
     EXPECT_EQ(windowView(state, shared).ActivePage, pageOverview);
