@@ -13,7 +13,7 @@
 
 #include "base/state.h"
 #include "ui/a11y/reader.h"
-#include "ui/input/window_view.h"
+#include "ui/input/step.h"
 
 namespace {
 
@@ -80,6 +80,7 @@ struct ClientAccessibleTest : testing::Test {
         hwndMain.store(windowHandleOf(Window));
         testState = WindowState{};
         testState.Window = windowHandleOf(Window);
+        finishStep(testState, {}); // the first list, which the window would paint
         ASSERT_EQ(AccessibleObjectFromWindow(Window, static_cast<DWORD>(OBJID_CLIENT),
                                              IID_IAccessible, reinterpret_cast<void**>(&Client)),
                   S_OK);
@@ -108,7 +109,8 @@ struct ClientAccessibleTest : testing::Test {
 };
 
 TEST_F(ClientAccessibleTest, childrenCarryTheViewsNamesRolesAndScreenRectangles) {
-    const ReaderChildren expected = readerChildren(elements(windowView(testState, copySharedState(testState))));
+    // The painted list's children: what the window shows.
+    const ReaderChildren expected = readerChildren(testState.Frame.List);
     LONG count = 0;
     ASSERT_EQ(Client->get_accChildCount(&count), S_OK);
     ASSERT_EQ(static_cast<size_t>(count), expected.size());

@@ -8,7 +8,7 @@
 #include "base/state.h"
 #include "ui/input/pointer.h"
 #include "ui/input/pointer_win.h"
-#include "ui/input/window_view.h"
+#include "ui/input/step.h"
 
 namespace {
 
@@ -22,14 +22,16 @@ int actions = 0;
 LRESULT CALLBACK testWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_LBUTTONDOWN:
-        handlePress(testState, copySharedState(testState), pressOfMessage(lParam, Scale{}), systemDoubleClickLimits());
+        handlePress(testState, pressOfMessage(lParam, Scale{}), systemDoubleClickLimits());
+        finishStep(testState, {});
         return 0;
     case WM_LBUTTONUP: {
         const Point at = layoutPointOfMessage(lParam, Scale{});
-        if (completeClick(testState, copySharedState(testState), at.X, at.Y).Kind != ActionKind::None) {
+        if (completeClick(testState, at.X, at.Y).Kind != ActionKind::None) {
             ++actions;
             Sleep(actionMS);
         }
+        finishStep(testState, {});
         return 0;
     }
     default:
@@ -52,6 +54,7 @@ struct SlowActionTest : testing::Test {
         hwndMain.store(windowHandleOf(Window));
         testState = WindowState{};
         testState.Window = windowHandleOf(Window);
+        finishStep(testState, {}); // the first list, which clicks are tested against
         actions = 0;
     }
 
