@@ -1,7 +1,10 @@
 """What a screen reader is told, heard as NVDA and JAWS hear it: an out-of-context WinEvent hook
 on the launcher's process from another process (standins/win/winevent_log.exe). A status
 refresh tells of the children whose names it changed and of no other: with equal results the
-footer's alone; one server's new map, that row's; a Tab move is one focus event."""
+footer's alone; one server's new map, that row's; a Tab move is one focus event.
+
+The refresh timer's own refresh (every 30 s) may land inside a stage: it tells the footer and
+nothing else, so the footer's events are counted apart from the others'."""
 
 import harness
 from harness import GREEN, Session, footer_is, read_children, start_a2s
@@ -61,10 +64,11 @@ def test_a_reader_hears_what_changed():
         app.wait_for(lambda sh: sh.pixel(*harness.FILL_SERVERS) == harness.BLUE, "events-servers",
                      what="the servers page")
 
-        # Results equal to the last ones: the footer twice (running, then at rest), only the
-        # online row besides when its ping moved.
+        # Results equal to the last ones: the footer (running, then at rest), only the online
+        # row besides when its ping moved.
         told, differ, footer, _ = refresh_heard(s, app, "events-unchanged")
-        assert sorted(told) == sorted([footer, footer] + differ), (told, differ)
+        assert footer in told, told
+        assert sorted(t for t in told if t != footer) == differ, (told, differ)
         assert len(differ) <= 1, differ
 
         # AWP's map changed: its row is told, with the footer; no other child.
@@ -72,9 +76,13 @@ def test_a_reader_hears_what_changed():
         told, differ, footer, after = refresh_heard(s, app, "events-map")
         awp = [i for i in differ if after[i].startswith("Kavrin AWP, localhost:27018, \u2068de_aztec\u2069")]
         assert len(awp) == 1 and differ == awp, (differ, after)
-        assert sorted(told) == sorted([footer, footer] + awp), (told, differ)
+        assert footer in told, told
+        assert sorted(t for t in told if t != footer) == awp, (told, differ)
 
-        # A Tab move: one focus event, on the target the ring went to, and nothing else.
-        moved = events_while(s, app, "Counter-Strike 1.6", "Tab", name="events-tab")
-        assert moved == [("focus", "4", "Counter-Strike 1.6, 7 Kavrin serverov")], moved
+        # A Tab move: one focus event, on the target after the servers button (the click gave
+        # it the focus), and nothing else.
+        moved = events_while(s, app, "SLOVENČINA + TAB", "Tab", name="events-tab")
+        others = [e for e in moved if not (e[0] == "name" and e[1] == footer)]
+        tools = next(i for i, n in after.items() if n == "SLOVENČINA + TAB")
+        assert others == [("focus", tools, "SLOVENČINA + TAB")], moved
         app.close()
