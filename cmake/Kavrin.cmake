@@ -42,6 +42,14 @@ function(kavrin_test name)
   add_test(NAME ${name} COMMAND ${name})
 endfunction()
 
+# kavrin_count_list_builds(TARGET): the test counts the element lists that the code it runs
+# builds (tests/support/list_builds.h). The linker sends every call of elements(const View&) to
+# a counting wrapper (--wrap of the mangled name), so the program carries no counter of its own.
+function(kavrin_count_list_builds target)
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/list_builds.cpp)
+  target_link_options(${target} PRIVATE -Wl,--wrap=_Z8elementsRK4View)
+endfunction()
+
 # Sources by name: *_win.cpp only in the windows build, *_host.cpp only in the host build,
 # every other .cpp in both. DIR: the folder (default: the current one).
 function(kavrin_add_sources)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/list_builds.h"
 #include "base/state.h"
 #include "ui/a11y/reader.h"
 #include "ui/input/step.h"
@@ -206,6 +207,37 @@ TEST_F(ClientAccessibleTest, focusAndHitTestNameChildren) {
     EXPECT_EQ(hit.vt, VT_I4);
     EXPECT_EQ(hit.lVal, CHILDID_SELF);
     EXPECT_EQ(Client->accHitTest(windowLeft - 5, windowTop + 150, &hit), S_FALSE);
+}
+
+// A reader's questions read the painted list: none builds one. What it asks the window to do
+// is a step of the window, and builds the list once.
+TEST_F(ClientAccessibleTest, questionsBuildNoListAndRequestsOne) {
+    takeListBuilds();
+    LONG count = 0;
+    ASSERT_EQ(Client->get_accChildCount(&count), S_OK);
+    for (long id = 0; id <= count; ++id) {
+        BSTR b = nullptr;
+        Client->get_accName(child(id), &b);
+        taken(b);
+        VARIANT v;
+        Client->get_accRole(child(id), &v);
+        Client->get_accState(child(id), &v);
+        LONG left = 0, top = 0, width = 0, height = 0;
+        Client->accLocation(&left, &top, &width, &height, child(id));
+        Client->get_accDefaultAction(child(id), &b);
+        taken(b);
+    }
+    VARIANT v;
+    Client->accHitTest(windowLeft + 1000, windowTop + 490, &v);
+    Client->get_accFocus(&v);
+    EXPECT_EQ(takeListBuilds(), 0) << "questions";
+    testState.HasKeyboardFocus = true;
+    ASSERT_EQ(Client->accSelect(SELFLAG_TAKEFOCUS, child(idOf(L"KAVRIN WEB"))), S_OK);
+    EXPECT_EQ(takeListBuilds(), 1) << "accSelect";
+    ASSERT_EQ(Client->accDoDefaultAction(child(idOf(wide("HERNÉ SERVERY  ·  7")))), S_OK);
+    pumpMessages();
+    EXPECT_EQ(testState.ActivePage, pageServers);
+    EXPECT_EQ(takeListBuilds(), 1) << "the default action";
 }
 
 } // namespace

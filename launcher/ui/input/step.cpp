@@ -56,7 +56,7 @@ bool drawnAlike(const Elements& before, const Elements& after, bool cues) {
 } // namespace
 
 bool windowChanged(const WindowState& state) {
-    return state.Frame.Builds == 0 || !(shownState(state) == state.Frame.Shown);
+    return !state.Frame.Built || !(shownState(state) == state.Frame.Shown);
 }
 
 void finishStep(WindowState& state, const Effects& effects, bool sharedChanged) {
@@ -69,7 +69,7 @@ void endStep(WindowState& state, const SharedCopy& shared) {
     Elements list = elements(view);
     keepFocusShown(state, view, list);
     ReaderChildren children = readerChildren(list);
-    const bool first = state.Frame.Builds == 0;
+    const bool first = !state.Frame.Built;
     const bool cues = view.FocusCues || state.Frame.View.FocusCues;
     if (first || view.FocusCues != state.Frame.View.FocusCues || !drawnAlike(state.Frame.List, list, cues)) {
         invalidate();
@@ -80,5 +80,5 @@ void endStep(WindowState& state, const SharedCopy& shared) {
     state.Frame.List = std::move(list);
     state.Frame.Children = std::move(children);
     state.Frame.Shown = shownState(state);
-    ++state.Frame.Builds;
+    state.Frame.Built = true;
 }

@@ -45,7 +45,7 @@ struct Painted {
     Elements List;
     ReaderChildren Children;
     ShownState Shown; // the window's state it was built from
-    int64_t Builds = 0; // how many lists the window has built: one a step at most
+    bool Built = false; // a list was built (the first one is painted whole, and no reader hears it)
 };
 
 struct WindowState {

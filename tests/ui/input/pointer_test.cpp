@@ -41,7 +41,7 @@ void clickAt(WindowState& state, int x, int y) {
     static int64_t clock = 1000000;
     clock += 1000;
     const SharedCopy shared = startCopy();
-    if (state.Frame.Builds == 0) endStep(state, shared); // the list on screen
+    if (!state.Frame.Built) endStep(state, shared); // the list on screen
     takeInvalidateCount();
     pressStep(state, shared, {{x, y}, {x, y}, static_cast<uint32_t>(clock)});
     releaseStep(state, shared, x, y);
