@@ -1,4 +1,5 @@
-// The process runner's first two steps (Win32), apart so a test can end its process in between.
+// The process runner's first two steps (Win32): a child is made suspended inside a job that ends
+// it with the launcher, and only then let run, so no child is ever left suspended or unjobbed.
 #pragma once
 #include <windows.h>
 

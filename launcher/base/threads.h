@@ -13,5 +13,5 @@ bool startThread(std::string_view what, std::function<void()> body);
 
 // The twin's start of one detached thread that runs body once; false with why (the system's
 // error) when it does not start. threads_win.cpp asks Windows; threads_host.cpp uses std::thread
-// and refuses the starts a test asked it to.
+// (and can be told to refuse starts, as a system out of threads does).
 bool startDetachedThread(std::function<void()> body, std::string& why);

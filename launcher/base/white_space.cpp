@@ -47,20 +47,3 @@ std::string_view trimWhiteSpace(std::string_view text) {
     while (size_t n = whiteSpaceAtEnd(text)) text.remove_suffix(n);
     return text;
 }
-
-std::vector<std::string> whiteSpaceFields(std::string_view text) {
-    std::vector<std::string> fields;
-    std::string field;
-    while (!text.empty()) {
-        if (size_t n = whiteSpaceAtStart(text)) {
-            if (!field.empty()) fields.push_back(std::move(field));
-            field.clear();
-            text.remove_prefix(n);
-        } else {
-            field.push_back(text.front());
-            text.remove_prefix(1);
-        }
-    }
-    if (!field.empty()) fields.push_back(std::move(field));
-    return fields;
-}

@@ -1,4 +1,4 @@
-// Whether the launcher runs under Wine, our test bench, rather than on Windows. Code that exists
+// Whether the launcher runs under Wine rather than on Windows. Code that exists
 // only because Wine differs lives in files named for Wine and runs only when this is true.
 #pragma once
 #include <string>

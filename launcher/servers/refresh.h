@@ -4,7 +4,7 @@
 
 #include "a2s.h"
 
-// What a worker asks its server: queryServerReport, or a test's stand-in.
+// What a worker asks its server: queryServerReport, unless another is passed in its place.
 using QueryFn = QueryReport (*)(Server server);
 
 // A refresh ends this long after it began, whatever its workers do: a query's own bounds (the

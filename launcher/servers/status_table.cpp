@@ -53,7 +53,3 @@ void storeStatus(int64_t index, const ServerStatus& status, uint64_t stamp) {
     std::unique_lock lock(statusTable().Lock);
     storeIfNewer(statusTable(), static_cast<size_t>(index), status, stamp);
 }
-
-void storeStatuses(const std::vector<ServerStatus>& table) {
-    storeStatuses(table, std::vector<uint64_t>(table.size(), newStatusStamp()));
-}

@@ -20,6 +20,3 @@ uint64_t newStatusStamp();
 void storeStatuses(const std::vector<ServerStatus>& table, const std::vector<uint64_t>& stamps);
 // One entry, under the same rule (a slot check).
 void storeStatus(int64_t index, const ServerStatus& status, uint64_t stamp);
-
-// Replaces the whole table with results known now (tests).
-void storeStatuses(const std::vector<ServerStatus>& table);

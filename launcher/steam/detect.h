@@ -6,8 +6,9 @@
 
 #include "base/state.h"
 
-// What detection asks of the platform, passed in: platformDetectOps() for the real one, tests
-// pass records of their own.
+// What detection asks of the platform, passed in as one record (platformDetectOps(): this
+// build's environment, registry and files), so the order and the rules of the search are
+// decided apart from the system that answers.
 struct DetectOps {
     // The variable's value; empty when unset.
     std::string (*Environment)(const std::string& name);

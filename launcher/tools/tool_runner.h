@@ -6,8 +6,9 @@
 
 #include "base/process.h"
 
-// What a run touches outside the program, passed in: platformToolOps() for the real one, tests
-// pass records of their own. A run keeps its own copy.
+// What a run touches outside the program, passed in as one record (platformToolOps(): this
+// build's files, processes and clock), so the run's checks and messages are decided apart from
+// the system. A run keeps its own copy.
 struct ToolOps {
     bool (*FileExists)(const std::string& path);
     ProcessResult (*RunProcess)(const std::string& program, const std::vector<std::string>& args,

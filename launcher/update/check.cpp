@@ -30,18 +30,15 @@ bool isJSONMediaType(const std::string& contentType) {
     return lower.find("application/json") != std::string::npos;
 }
 
-struct Judgement {
-    UpdateSnapshot Verdict;
-    std::string Reason; // what a diagnostic line says of it
-};
-
 Judgement failedBecause(std::string reason) {
     return Judgement{UpdateSnapshot{updateFailed, UpdateManifest{}}, std::move(reason)};
 }
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
-Judgement judge(const HttpResponse& response) {
+} // namespace
+
+Judgement judgeResponse(const HttpResponse& response) {
     if (!response.Received) return failedBecause(fetchFailureText(response));
     if (response.Status != 200) return failedBecause("status " + std::to_string(response.Status) + " (200 wanted)");
     if (!isJSONMediaType(response.ContentType)) {
@@ -68,6 +65,8 @@ Judgement judge(const HttpResponse& response) {
     }
     return Judgement{UpdateSnapshot{updateAvailable, *manifest}, "a newer version: " + versions};
 }
+
+namespace {
 
 // One check's run. Its verdict is stored exactly once: by the fetch's answer or by the deadline,
 // whichever comes first. Shared by the check's two threads, freed when the later one lets go.
@@ -100,7 +99,7 @@ void runFetch(std::shared_ptr<CheckRun> run, FetchFn fetch, std::string url, Dea
     HttpResponse response = fetch(url, deadline);
     const auto now = Clock::now();
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - (deadline - updateCheckLimit));
-    Judgement judged = judge(response);
+    Judgement judged = judgeResponse(response);
     if (now > deadline && judged.Verdict.State != updateFailed) {
         judged = failedBecause("the answer (" + judged.Reason + ") came after the deadline");
     } else if (now > deadline && response.Received) {
@@ -122,13 +121,6 @@ void watchDeadline(std::shared_ptr<CheckRun> run, Deadline deadline) {
 }
 
 } // namespace
-
-UpdateSnapshot judgeResponse(const HttpResponse& response) { return judge(response).Verdict; }
-
-UpdateSnapshot checkManifest(FetchFn fetch, const std::string& url) {
-    Deadline deadline = Clock::now() + updateCheckLimit;
-    return judgeResponse(fetch(url, deadline));
-}
 
 bool isUpdateRunning() {
     return updateRunning.load();

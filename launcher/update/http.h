@@ -85,6 +85,6 @@ std::vector<HttpHeader> manifestRequestHeaders();
 // returns only once the request has ended: no connection, thread or call of it remains.
 HttpResponse fetchManifest(const std::string& url, Deadline deadline);
 
-// A fetch as the check calls it: fetchManifest, or a test's stand-in. It runs on the check's
+// A fetch as the check calls it: fetchManifest, or another in its place. It runs on the check's
 // own thread and may block; while it has not returned, no other check starts.
 using FetchFn = HttpResponse (*)(const std::string& url, Deadline deadline);

@@ -1,5 +1,6 @@
-// The WinHTTP fetch with its deadline's cut passed in: windows tests hand it a cut that does
-// nothing, as when the connection's socket cannot be found, to see the fetch let go anyway.
+// The WinHTTP fetch with its deadline's cut passed in: under Wine the cut shuts the connection's
+// socket, on Windows it does nothing. Either way the fetch lets go of the request by the deadline
+// plus endRequestMargin, also when the cut cannot reach the connection (its socket not found).
 #pragma once
 #include <string>
 

@@ -4,8 +4,8 @@
 
 #include "update/http.h"
 
-// UI thread: starts a check of url (updateManifestURL, or a test's) unless one runs (then the
-// request is dropped). Returns at once. The check reaches its final state at most
+// UI thread: starts a check of url (updateManifestURL unless another is passed) unless one runs
+// (then the request is dropped). Returns at once. The check reaches its final state at most
 // updateCheckLimit after it began, whatever the network does; a verdict that comes later is
 // dropped. It runs until its fetch has returned, which may be a moment after the final state:
 // until then a new request is dropped too. Without a fetch, this build's fetchManifest is used.

@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         checkURLGate(manifest->DownloadURL);
     }
 
-    UpdateSnapshot verdict = judgeResponse(HttpResponse{true, 200, "application/json", body});
+    UpdateSnapshot verdict = judgeResponse(HttpResponse{true, 200, "application/json", body}).Verdict;
     if (!manifest) checkFailed(verdict, "a body that does not decode fails the check");
     if (verdict.State == updateFailed) {
         require(verdict.Manifest == UpdateManifest{}, "a failed check keeps no manifest");
@@ -109,9 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (newer) require(isSafeDownloadURL(manifest->DownloadURL), "only a safe address is offered");
     }
 
-    checkFailed(judgeResponse(HttpResponse{false, 200, "application/json", body}),
+    checkFailed(judgeResponse(HttpResponse{false, 200, "application/json", body}).Verdict,
                 "a transport failure fails the check");
-    checkFailed(judgeResponse(HttpResponse{true, 404, "application/json", body}), "only 200 is read");
-    checkFailed(judgeResponse(HttpResponse{true, 200, "text/html", body}), "only JSON is read");
+    checkFailed(judgeResponse(HttpResponse{true, 404, "application/json", body}).Verdict, "only 200 is read");
+    checkFailed(judgeResponse(HttpResponse{true, 200, "text/html", body}).Verdict, "only JSON is read");
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "servers/status_table.h"
 #include "standin.h"
 #include "../support/bytes.h"
+#include "../support/statuses.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::vector<ServerStatus> readStatuses() {
 }
 
 void setStatuses(const std::vector<ServerStatus>& table) {
-    storeStatuses(table);
+    storeStatusesNow(table);
 }
 
 struct RefreshTest : ::testing::Test {

@@ -49,13 +49,13 @@ struct SlotCheckTest : ::testing::Test {
         openGate();
         for (int i = 0; i < 1000 && isSlotCheckRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         takePostedParams();
-        storeStatuses(std::vector<ServerStatus>(servers.size()));
+        storeStatusesNow(std::vector<ServerStatus>(servers.size()));
         hwndMain.store(nullptr);
     }
 };
 
 TEST_F(SlotCheckTest, oneCheckAtATimeItsResultStoredAndHandedOverOnce) {
-    storeStatuses(std::vector<ServerStatus>(servers.size()));
+    storeStatusesNow(std::vector<ServerStatus>(servers.size()));
     const uint64_t refreshWorker = newStatusStamp(); // a refresh under way had its result first
     ASSERT_TRUE(requestSlotCheck(7, heldQuery));
     EXPECT_TRUE(isSlotCheckRunning());

@@ -14,7 +14,7 @@ std::vector<ServerStatus> tableOf(const ServerStatus& status) {
 TEST(StatusTable, anEntryKeepsTheNewerResult) {
     const ServerStatus old = online("de_dust2", 32, 32, 9);
     const ServerStatus newer = online("de_dust2", 31, 32, 9);
-    storeStatuses(tableOf(ServerStatus{}));
+    storeStatusesNow(tableOf(ServerStatus{}));
     const uint64_t refreshWorker = newStatusStamp(); // a refresh's result known first...
     const uint64_t check = newStatusStamp();         // ...then a check's, stored at once
     EXPECT_LT(refreshWorker, check) << "stamps only grow";
@@ -37,7 +37,7 @@ TEST(StatusTable, anEntryKeepsTheNewerResult) {
 
     storeStatus(-1, newer, newStatusStamp());
     storeStatus(static_cast<int64_t>(servers.size()), newer, newStatusStamp());
-    storeStatuses(tableOf(ServerStatus{}));
+    storeStatusesNow(tableOf(ServerStatus{}));
     EXPECT_EQ(copyStatuses(), tableOf(ServerStatus{})) << "a whole store now replaces everything";
 }
 

@@ -7,6 +7,7 @@
 #include "ui/input/keys.h"
 #include "ui/input/player_card.h"
 #include "ui/input/pointer.h"
+#include "ui/input/run_effects.h"
 #include "ui/input/step.h"
 #include "ui/input/window_view.h"
 

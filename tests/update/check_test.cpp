@@ -81,7 +81,7 @@ TEST(JudgeResponse, verdictForEveryKindOfResponse) {
         {"empty body", ok("application/json", ""), updateFailed},
     };
     for (const JudgeCase& c : cases) {
-        UpdateSnapshot verdict = judgeResponse(c.Response);
+        UpdateSnapshot verdict = judgeResponse(c.Response).Verdict;
         EXPECT_EQ(verdict.State, c.State) << c.Name;
         if (c.State == updateFailed) {
             EXPECT_EQ(verdict.Manifest, UpdateManifest{}) << c.Name;
@@ -90,7 +90,7 @@ TEST(JudgeResponse, verdictForEveryKindOfResponse) {
 }
 
 TEST(JudgeResponse, keepsTheWholeManifest) {
-    UpdateSnapshot verdict = judgeResponse(ok("application/json", validBody));
+    UpdateSnapshot verdict = judgeResponse(ok("application/json", validBody)).Verdict;
     EXPECT_EQ(verdict.Manifest.Product, "Kavrin");
     EXPECT_EQ(verdict.Manifest.LatestVersion, "1.9.0");
     EXPECT_EQ(verdict.Manifest.DownloadURL, "https://localhost:8443/na-stiahnutie");
@@ -336,7 +336,7 @@ TEST(JudgeResponse, keepsTheVersionOnlyAsItsLabel) {
         {"2.0\\u202Eateb", updateAvailable, "2.0ateb"},
     };
     for (const Case& c : cases) {
-        UpdateSnapshot verdict = judgeResponse(ok("application/json", bodyWith(c.Latest, "https://h/d")));
+        UpdateSnapshot verdict = judgeResponse(ok("application/json", bodyWith(c.Latest, "https://h/d"))).Verdict;
         EXPECT_EQ(verdict.State, c.State) << c.Latest.substr(0, 20);
         EXPECT_EQ(verdict.Manifest.LatestVersion, c.Kept) << c.Latest.substr(0, 20);
     }

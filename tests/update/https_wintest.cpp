@@ -28,6 +28,11 @@ std::string env(const char* name) {
     return value != nullptr ? value : "";
 }
 
+// One fetch of url by the launcher's own client, judged as the update check judges it.
+UpdateSnapshot verdictOf(const std::string& url) {
+    return judgeResponse(fetchManifest(url, Clock::now() + updateCheckLimit)).Verdict;
+}
+
 std::string at(const char* portVariable, const std::string& path, const char* scheme = "https") {
     return std::string(scheme) + "://localhost:" + env(portVariable) + path;
 }
@@ -87,14 +92,14 @@ void expectExactlyTheThreeHeaders(const Headers& headers) {
 }
 
 TEST_F(HttpsTest, theThreeHeadersArriveExactly) {
-    EXPECT_EQ(checkManifest(fetchManifest, at("KAVRIN_TLS_PORT", "/manifest?probe=headers")).State, updateAvailable);
+    EXPECT_EQ(verdictOf(at("KAVRIN_TLS_PORT", "/manifest?probe=headers")).State, updateAvailable);
     std::vector<Headers> requests = loggedRequests("GET /manifest?probe=headers ");
     ASSERT_EQ(requests.size(), 1u);
     expectExactlyTheThreeHeaders(requests[0]);
 }
 
 TEST_F(HttpsTest, redirectIsFollowedWithTheSameHeaders) {
-    UpdateSnapshot verdict = checkManifest(fetchManifest, at("KAVRIN_TLS_PORT", "/redirect?to=/manifest/2.0%3Fprobe=redirected"));
+    UpdateSnapshot verdict = verdictOf(at("KAVRIN_TLS_PORT", "/redirect?to=/manifest/2.0%3Fprobe=redirected"));
     EXPECT_EQ(verdict.State, updateAvailable);
     EXPECT_EQ(verdict.Manifest.LatestVersion, "2.0");
     std::vector<Headers> requests = loggedRequests("GET /manifest/2.0?probe=redirected ");
@@ -103,7 +108,7 @@ TEST_F(HttpsTest, redirectIsFollowedWithTheSameHeaders) {
 }
 
 TEST_F(HttpsTest, validManifestIsDecoded) {
-    UpdateSnapshot verdict = checkManifest(fetchManifest, at("KAVRIN_TLS_PORT", "/api/launcher-update.php"));
+    UpdateSnapshot verdict = verdictOf(at("KAVRIN_TLS_PORT", "/api/launcher-update.php"));
     EXPECT_EQ(verdict.State, updateAvailable);
     EXPECT_EQ(verdict.Manifest.LatestVersion, "1.9.0");
     EXPECT_EQ(verdict.Manifest.DownloadURL, at("KAVRIN_TLS_PORT", "/na-stiahnutie"));
@@ -142,7 +147,7 @@ TEST_F(HttpsTest, everyAnswerEndsInItsState) {
         {"closed port", "https://localhost:1/manifest", updateFailed},
     };
     for (const OutcomeCase& c : cases) {
-        EXPECT_EQ(checkManifest(fetchManifest, c.URL).State, c.State) << c.What << ": " << c.URL;
+        EXPECT_EQ(verdictOf(c.URL).State, c.State) << c.What << ": " << c.URL;
     }
 }
 
@@ -188,7 +193,7 @@ TEST_F(HttpsTest, slowServersFailAtTheDeadline) {
     for (const SlowCase& c : cases) {
         runs.push_back(std::async(std::launch::async, [url = c.URL] {
             Clock::time_point start = Clock::now();
-            UpdateState state = checkManifest(fetchManifest, url).State;
+            UpdateState state = verdictOf(url).State;
             return std::pair{state, std::chrono::duration<double>(Clock::now() - start).count()};
         }));
     }

@@ -77,16 +77,6 @@ Action defaultAction(const ReaderChildren& children, int id) {
     return isButton(children, id) ? children[static_cast<size_t>(id) - 1].Of.Does : Action{};
 }
 
-int childIdOf(const ReaderChildren& children, const Action& action) {
-    if (action.Kind == ActionKind::None) return 0;
-    for (size_t i = 0; i < children.size(); ++i) {
-        if (children[i].Of.Role == ElementRole::Button && children[i].Of.Does == action) {
-            return static_cast<int>(i) + 1;
-        }
-    }
-    return 0;
-}
-
 int childAt(const Elements& list, const ReaderChildren& children, int x, int y) {
     const int at = elementAt(list, x, y);
     return at < 0 ? 0 : childIdOfElement(children, idOf(list[static_cast<size_t>(at)]));

@@ -41,9 +41,6 @@ std::string defaultActionName(const ReaderChildren& children, int id);
 // The action a child's default action performs; ActionKind::None for none.
 Action defaultAction(const ReaderChildren& children, int id);
 
-// The id (1-based) of the push button that performs action; 0 (the client itself) when none.
-int childIdOf(const ReaderChildren& children, const Action& action);
-
 // The id of the child at a layout point of the list the children were made from: the element on
 // top there, as for clicks; 0 (the client) when that element is not heard (the header's link,
 // a decoration) or none is there.

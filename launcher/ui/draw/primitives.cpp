@@ -1,6 +1,6 @@
 // The portable primitives: each maps its layout shape to device pixels with the one rounding
 // rule of scale.h and hands it to its device twin; the composites are built from them, so
-// their rules are tested on the host.
+// their shapes are decided once, whatever the device draws them.
 #include "ui/draw/primitives.h"
 
 #include "ui/view/scale.h"

@@ -1,7 +1,7 @@
 // Drawing primitives. Frame and pages call the portable ones below in layout units (96-DPI
 // pixels, layout.h); each maps its shape to the canvas's device pixels (scale.h) and hands it to
-// a device twin (GDI in primitives_win.cpp, a recorder in primitives_record_host.cpp for host
-// tests). Rectangles are left, top, right, bottom (right/bottom exclusive); the *In / *At forms
+// a device twin (GDI in primitives_win.cpp; the host build's twin, primitives_record_host.cpp,
+// records each call). Rectangles are left, top, right, bottom (right/bottom exclusive); the *In / *At forms
 // take a layout rectangle or point instead of four numbers.
 #pragma once
 #include <string>

@@ -1,8 +1,8 @@
 // A line of our text with outside text set apart in it (U+2068 … U+2069, base/outside_text.h)
 // is drawn a run at a time, each run on its own: what a server chose then cannot move our text
 // around it (a map in Hebrew or Arabic letters and the numbers after it), whatever the renderer
-// knows of isolates, and no font has to draw the isolates themselves (DejaVu Sans, which tests
-// draw with, has no glyph for them: GDI draws a box). Pure: the GDI twin measures and draws.
+// knows of isolates, and no font has to draw the isolates themselves (a font without a glyph for
+// them, DejaVu Sans among them, shows a box in GDI). Pure: the GDI twin measures and draws.
 #pragma once
 #include <span>
 #include <string_view>

@@ -1,6 +1,6 @@
 // What a step of the window asks of the world outside its state record: hand-overs to the shell,
 // background work, the slot wait's timer and checks, the full server's question. Handlers return
-// them; runEffects does them, after the handler, before the step's list is built.
+// them; runEffects (run_effects.h) does them, after the handler, before the step's list is built.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -37,10 +37,3 @@ using Effects = std::vector<Effect>;
 inline void append(Effects& to, const Effects& more) {
     to.insert(to.end(), more.begin(), more.end());
 }
-
-struct WindowState;
-
-// Does each effect in order (UI thread). The full server's question is answered here (a modal
-// task dialog) and its answer's step run; returns whether anything was done, which may have
-// changed the shared state the next list shows.
-bool runEffects(WindowState& state, const Effects& effects);

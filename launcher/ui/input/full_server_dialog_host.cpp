@@ -6,7 +6,6 @@ namespace {
 struct DialogRecord {
     std::vector<std::string> Questions;
     FullServerChoice Answer = FullServerChoice::Cancel;
-    void (*Hook)() = nullptr;
 };
 
 DialogRecord& dialogRecord = *new DialogRecord;
@@ -15,7 +14,6 @@ DialogRecord& dialogRecord = *new DialogRecord;
 
 FullServerChoice askFullServer(const std::string& question) {
     dialogRecord.Questions.push_back(question);
-    if (dialogRecord.Hook != nullptr) dialogRecord.Hook();
     return dialogRecord.Answer;
 }
 
@@ -27,8 +25,4 @@ std::vector<std::string> takeFullServerQuestions() {
 
 void setFullServerAnswer(FullServerChoice answer) {
     dialogRecord.Answer = answer;
-}
-
-void setFullServerHook(void (*hook)()) {
-    dialogRecord.Hook = hook;
 }

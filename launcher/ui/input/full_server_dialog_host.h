@@ -9,5 +9,3 @@
 std::vector<std::string> takeFullServerQuestions();
 // The answer from now on (Cancel until set).
 void setFullServerAnswer(FullServerChoice answer);
-// Called while each question is "open", so a test can deliver what arrives meanwhile; null: none.
-void setFullServerHook(void (*hook)());

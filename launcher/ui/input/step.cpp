@@ -3,6 +3,7 @@
 
 #include "base/repaint.h"
 #include "ui/a11y/announce.h"
+#include "ui/input/run_effects.h"
 #include "ui/input/window_view.h"
 #include "ui/view/focus_order.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "ui/view/elements.h"
+#include "ui/view/element.h"
 
 inline Line line(LineRole role, const Rect& area, const std::string& text) {
     return Line{role, area, text};

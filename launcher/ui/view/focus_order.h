@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "elements.h"
+#include "ui/view/element.h"
 
 // The actions of the shown Buttons, in list order.
 std::vector<Action> focusOrder(const Elements& list);

@@ -2,7 +2,8 @@
 // server rows and of the player card beside a row. elements.cpp calls these; nothing here calls
 // back into it.
 #pragma once
-#include "ui/view/elements.h"
+#include "ui/view/element.h"
+#include "ui/view/view.h"
 
 // The page's own elements (the view's ActivePage), between the sidebar and the footer.
 void addPage(Elements& list, const View& view);

@@ -23,6 +23,16 @@ ViewState detected(Game game, Page page) {
     return s;
 }
 
+// The id (1-based) of the push button that performs action; 0 when none does.
+int childIdOf(const ReaderChildren& children, const Action& action) {
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (children[i].Of.Role == ElementRole::Button && children[i].Of.Does == action) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
 std::string nameAt(const ReaderChildren& children, int id) {
     return id == 0 ? "" : children[static_cast<size_t>(id) - 1].Name;
 }
@@ -118,7 +128,6 @@ TEST(AccessibleChildren, idsOfAFocusAndOfAPoint) {
     EXPECT_EQ(nameAt(children, childIdOf(children, {K::SelectCS16})), "Counter-Strike 1.6, 7 Kavrin serverov");
     EXPECT_EQ(nameAt(children, childIdOf(children, {K::Connect, 0})), "PRIPOJIŤ, Kavrin Public");
     EXPECT_EQ(childIdOf(children, {K::Refresh}), 0) << "not on the overview";
-    EXPECT_EQ(childIdOf(children, {}), 0);
 }
 
 // The card lies over the rows below its own: a point on it is the card, for a reader as for a

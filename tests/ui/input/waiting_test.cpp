@@ -21,6 +21,7 @@
 #include "ui/input/window_view.h"
 #include "ui/input/full_server_dialog_host.h"
 #include "ui/input/keys.h"
+#include "ui/input/run_effects.h"
 #include "ui/input/waiting.h"
 
 namespace {
@@ -72,7 +73,7 @@ struct WaitingTest : ::testing::Test {
     void TearDown() override {
         setFullServerAnswer(FC::Cancel);
         settle();
-        storeStatuses(std::vector<ServerStatus>(servers.size()));
+        storeStatusesNow(std::vector<ServerStatus>(servers.size()));
         forget();
         hwndMain.store(nullptr);
     }

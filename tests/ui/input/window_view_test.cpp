@@ -18,7 +18,7 @@ TEST(CopySharedState, takesEachTableAsItIs) {
     setUpdateState(updateFailed, UpdateManifest{});
     std::vector<ServerStatus> table(servers.size());
     table[7] = online("de_nuke", 3, 12, 8);
-    storeStatuses(table);
+    storeStatusesNow(table);
     const SharedCopy copy = copySharedState(WindowState{});
     EXPECT_EQ(copy.Paths.CS2, "C:\\CS2");
     EXPECT_EQ(copy.Update.State, updateFailed);
@@ -45,7 +45,7 @@ TEST(CopySharedState, takesEachTableAsItIs) {
 
     setDetectedPaths("", "", "");
     setUpdateState(updateIdle, UpdateManifest{});
-    storeStatuses(std::vector<ServerStatus>(servers.size()));
+    storeStatusesNow(std::vector<ServerStatus>(servers.size()));
 }
 
 TEST(WindowView, theWindowsStateOverACopy) {

@@ -1,5 +1,5 @@
 // The window's effects, done.
-#include "ui/input/effects.h"
+#include "ui/input/run_effects.h"
 
 #include "base/settings.h"
 #include "base/shell.h"
