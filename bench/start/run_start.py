@@ -227,8 +227,8 @@ def main():
     bare_ms = statistics.median(ms for ms, _ in results["bare window"])
     launcher_memory = statistics.median(m for _, m in results["launcher"])
     bare_memory = statistics.median(m for _, m in results["bare window"])
-    print("\nmedians: launcher %.0f ms, %.1f MiB; bare window %.0f ms, %.1f MiB (goal: ratio <= 1.1, "
-          "memory <= +8 MiB)" % (launcher_ms, launcher_memory / 2**20, bare_ms, bare_memory / 2**20))
+    print("\nmedians: launcher %.0f ms, %.1f MiB; bare window %.0f ms, %.1f MiB (goal: ratio <= 1.05, "
+          "memory <= +6 MiB)" % (launcher_ms, launcher_memory / 2**20, bare_ms, bare_memory / 2**20))
     print("start-up: launcher median %.0f ms, bare window median %.0f ms, ratio %.2f×; private memory "
           "%+.1f MiB" % (launcher_ms, bare_ms, launcher_ms / bare_ms,
                          (launcher_memory - bare_memory) / 2**20))

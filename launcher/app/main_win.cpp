@@ -39,6 +39,10 @@ namespace {
 constexpr wchar_t windowClassName[] = L"KavrinGameLauncherWindow";
 constexpr DWORD styleForSizing = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX; // 0x00CA0000
 constexpr DWORD styleAtCreation = styleForSizing | WS_VISIBLE;           // 0x10CA0000
+// Posted after the first paint; the background work starts when the loop takes it, so the
+// window system has the first frame before the work's threads and child processes compete
+// with it for the processor.
+constexpr UINT msgStartWork = WM_APP + 0x42;
 
 HCURSOR cursorArrow = nullptr;
 HCURSOR cursorHand = nullptr;
@@ -153,8 +157,9 @@ void onCreate(HWND hwnd) {
     SetTimer(mainWindow(), refreshTimerID, refreshPeriodMS, nullptr);
 }
 
-// The background work, in its order, once the first paint is on the screen: the window shows
-// at once, and the first results repaint it as they come. The refresh's footer is the step's.
+// The background work, in its order, once the first frame is shown (msgStartWork): the window
+// shows at once, and the first results repaint it as they come. The refresh's footer is the
+// step's.
 void startBackgroundWork() {
     startRefresh();
     startDetectSteam();
@@ -359,6 +364,9 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     case msgToolDone:
         onToolDone();
         return 0;
+    case msgStartWork:
+        startBackgroundWork();
+        return 0;
     default:
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
@@ -404,7 +412,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     }
     ShowWindow(hwnd, SW_SHOW);
     UpdateWindow(hwnd); // the first paint, now
-    startBackgroundWork();
+    PostMessageW(hwnd, msgStartWork, 0, 0);
 
     MSG msg;
     while (static_cast<int>(GetMessageW(&msg, nullptr, 0, 0)) > 0) {
