@@ -152,6 +152,60 @@ TEST(AccessibleChildren, thePlayerCardLiesOverTheRowBeneathIt) {
         << "without the card the row is there";
 }
 
+// What readers are told when the painted children change: a name change for each child whose
+// name changed and for no other, a reorder when the children are others or in another order,
+// show for a card that appeared.
+TEST(ReaderEvents, onlyWhatChanged) {
+    const ViewState servers = detected(gameCS16, pageServers);
+    const ReaderChildren before = childrenOf(viewOf(servers));
+    auto idOfName = [](const ReaderChildren& children, const std::string& start) {
+        for (size_t i = 0; i < children.size(); ++i) {
+            if (children[i].Name.rfind(start, 0) == 0) return static_cast<int>(i) + 1;
+        }
+        return 0;
+    };
+    struct Case {
+        const char* What;
+        ViewState After;
+        ReaderEvents Events;
+    };
+    ViewState newMap = servers;
+    newMap.Table[3] = online("de_aztec", 3, 16, 8);
+    ViewState refreshing = servers;
+    refreshing.Refreshing = true;
+    ViewState twoRows = servers;
+    twoRows.Table[0] = offline(40);
+    twoRows.Table[1] = online("de_inferno", 5, 20, 30);
+    const Case cases[] = {
+        {"the same children", servers, {}},
+        {"one row's map: that row alone (its button's name is its server's)", newMap,
+         {false, {idOfName(before, "Kavrin AWP, ")}, 0}},
+        {"the footer's refresh", refreshing, {false, {idOfName(before, "\u25CF ")}, 0}},
+        {"two rows, in list order", twoRows,
+         {false, {idOfName(before, "Kavrin Public, "), idOfName(before, "Kavrin Dust2 Only, ")}, 0}},
+    };
+    for (const Case& c : cases) {
+        const ReaderEvents events = readerEvents(before, childrenOf(viewOf(c.After)));
+        EXPECT_EQ(events.Reorder, c.Events.Reorder) << c.What;
+        EXPECT_EQ(events.NameChanged, c.Events.NameChanged) << c.What;
+        EXPECT_EQ(events.Shown, c.Events.Shown) << c.What;
+    }
+    EXPECT_TRUE(readerEvents(before, childrenOf(viewOf(detected(gameCS16, pageOverview)))).Reorder)
+        << "another page: other children";
+    View withCard = viewOf(detected(gameCS16, pageOverview));
+    const ReaderChildren overview = childrenOf(withCard);
+    withCard.CardServer = 0;
+    withCard.Card.Players = {DetailState::Answered, {{"zed", 3, 70}}, {}};
+    const ReaderChildren shown = childrenOf(withCard);
+    const ReaderEvents appeared = readerEvents(overview, shown);
+    EXPECT_EQ(appeared.Shown, childIdOfElement(shown, {ElementKind::PlayerCard, gameCS16, 0, -1}));
+    EXPECT_NE(appeared.Shown, 0);
+    EXPECT_TRUE(appeared.NameChanged.empty()) << "nothing else changed its name";
+    const ReaderEvents gone = readerEvents(shown, overview);
+    EXPECT_TRUE(gone.Reorder) << "the card's going changes the children";
+    EXPECT_EQ(gone.Shown, 0);
+}
+
 // A button is a focusable push button, "Stlačiť" performs its action; a text is read-only and
 // does nothing; the focused button is told as focused only while the window has the keyboard
 // focus.

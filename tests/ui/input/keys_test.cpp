@@ -116,6 +116,16 @@ TEST_F(WindowKeys, aPressHidesTheCuesAndFocusesItsTarget) {
     EXPECT_EQ(takeInvalidateCount(), 0) << "an unseen focus change paints nothing";
 }
 
+// With the cues shown a focus move repaints: the ring moves (without them it paints nothing,
+// above).
+TEST_F(WindowKeys, aFocusMoveWithTheCuesShownRepaints) {
+    key(keyTab);
+    takeInvalidateCount();
+    key(keyTab);
+    EXPECT_EQ(focused(), "cs2");
+    EXPECT_EQ(takeInvalidateCount(), 1) << "the ring moves";
+}
+
 TEST_F(WindowKeys, aGameChangeMovesALostFocusToTheFirstTarget) {
     pageStep(State, Shared, cs16, tl);
     for (int i = 0; i < 8; ++i) key(keyTab);
@@ -144,6 +154,8 @@ TEST_F(WindowKeys, readersHearTheFocusOnlyWhileTheWindowHasIt) {
     EXPECT_EQ(takeAnnounced(), std::vector<std::string>{"focus 4"});
     keyboardFocusStep(State, Shared, true);
     EXPECT_EQ(takeAnnounced(), std::vector<std::string>{}) << "said once";
+    sharedStep(State, Shared);
+    EXPECT_EQ(takeAnnounced(), std::vector<std::string>{}) << "a background result leaves the focus unsaid";
 }
 
 // The system's own cues: "always show" keeps the mark after a press; the UI state messages

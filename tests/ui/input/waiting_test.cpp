@@ -229,6 +229,23 @@ TEST_F(WaitingTest, aCheckWithRoomHandsOverOnceAndAsksForAttention) {
     EXPECT_EQ(takeTimerCalls(), std::vector<std::string>{"stop 2"});
 }
 
+// One status per server, kept in the status table: a refresh after a check changes the row and
+// the footer alike.
+TEST_F(WaitingTest, theFooterAndTheRowShowOneStatus) {
+    join(1, FC::Wait);
+    checkDone();
+    EXPECT_EQ(footer(), "Čakám na voľné miesto: Kavrin Dust2 Only (32/32)…");
+    Shared.Statuses[1] = online("de_dust2", 33, 32, 9); // a refresh: reserved slots in use
+    endStep(State, Shared);
+    EXPECT_EQ(footer(), "Čakám na voľné miesto: Kavrin Dust2 Only (33/32)…");
+    bool rowShowsIt = false; // the overview's row: "de_dust2 · 33/32 hráčov · 9 ms"
+    for (const Element& e : list()) {
+        if (e.Kind != ElementKind::ServerRow || e.Server != 1) continue;
+        for (const Line& l : e.Lines) rowShowsIt = rowShowsIt || l.Text.find(" 33/32 ") != std::string::npos;
+    }
+    EXPECT_TRUE(rowShowsIt);
+}
+
 TEST_F(WaitingTest, eachTickChecksUntilThirtyMinutesHavePassed) {
     join(1, FC::Wait);
     checkDone();
