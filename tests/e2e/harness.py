@@ -175,15 +175,16 @@ def x_server_state(env):
     return f"the X server answers xwininfo (exit {tree.returncode}); named windows: {named}"
 
 
-def start_xvfb(screen=(1400, 900)):
+def start_xvfb(screen=(1400, 900), noreset=True):
     """A private virtual display of screen = (width, height); returns (process, ':N'). With
     -noreset: an X server resets when its last client leaves, and a client that connects during
     the reset cannot open the display (15 of 1000 did, beside one that came and went: a Wine
-    desktop starting while xdotool polled for the window then had no display driver)."""
+    desktop starting while xdotool polled for the window then had no display driver).
+    noreset=False: an X server as it comes, for a test to compare with."""
     read, write = os.pipe()
     proc = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{screen[0]}x{screen[1]}x24",
-         "-nolisten", "tcp", "-noreset"],
+         "-nolisten", "tcp"] + (["-noreset"] if noreset else []),
         pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write)
     number = b""

@@ -227,8 +227,12 @@ TEST_F(Detect, whereEachWasLookedForAndFoundIsSaid) {
                     "Offensive\\game\\bin\\win64\\cs2.exe in them"}));
 }
 
-// Detection whose thread cannot start finds nothing, and the window is told so.
+// Detection whose thread cannot start finds nothing, and the window is told so: a Steam that
+// a detection would have found stays unknown.
 TEST_F(Detect, aDetectionThatCannotStartEndsWithNothingFound) {
+    addFile(std::string(x86Steam) + "\\steam.exe");
+    ASSERT_EQ(detectSteam(fakeOps).Steam, x86Steam) << "the machine's Steam is one a detection finds";
+    machine.Log.clear();
     setDetectedPaths("", "", "");
     takePostedMessages();
     hwndMain.store(reinterpret_cast<WindowHandle>(0x1234));

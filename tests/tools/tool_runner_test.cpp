@@ -332,23 +332,30 @@ TEST(ToolResultSlot, replacedThenPoppedOnce) {
     hwndMain.store(nullptr);
 }
 
-// A run's thread stores while the UI thread takes: every take is one whole result.
+// A run's thread stores while the UI thread takes: every take is one whole result. Only takes
+// that found a result count, and the writer goes on until a thousand of them did: each of
+// those took what a write had just stored while the writes went on.
 TEST(ToolResultSlot, takesSeeWholeResults) {
+    popToolResult();
     std::atomic<bool> stop{false};
     std::thread writer([&] {
-        for (int i = 0; i < 2000; ++i) {
+        for (int i = 1; !stop.load(); ++i) {
             const std::string v = std::to_string(i);
             setToolResult(v, v);
         }
-        stop.store(true);
     });
+    int whole = 0;
     int mixed = 0;
-    while (!stop.load()) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (whole + mixed < 1000 && std::chrono::steady_clock::now() < giveUp) {
         ToolResult t = popToolResult();
-        mixed += t.Title != t.Message;
+        if (t.Title.empty() && t.Message.empty()) continue; // nothing stored since the last take
+        (t.Title == t.Message && !t.Title.empty() ? whole : mixed) += 1;
     }
+    stop.store(true);
     writer.join();
     EXPECT_EQ(mixed, 0);
+    EXPECT_EQ(whole, 1000) << "too few takes met a stored result";
     popToolResult();
     takePostedMessages();
 }
