@@ -176,10 +176,14 @@ TEST_F(ToolRunnerTest, noSystemFolderIsAFailedStart) {
         std::lock_guard guard(fake.Lock);
         fake.SystemFolder = "";
     }
+    takeDiagnosticLines();
     runCS16Tool(fakeOps, "Install", "Kavrin TAB", "ok", "bad");
     ASSERT_TRUE(waitForToolDone());
     EXPECT_EQ(popToolResult().Message, "bad");
     EXPECT_EQ(runCount(), 0u);
+    EXPECT_EQ(takeDiagnosticLines(),
+              std::vector<std::string>{
+                  "kavrin: tools: the script (-Action Install) did not start: the system folder could not be read"});
 }
 
 TEST_F(ToolRunnerTest, turnedDownRequestsClearTheFlagBeforeTheirBox) {
@@ -196,8 +200,10 @@ TEST_F(ToolRunnerTest, turnedDownRequestsClearTheFlagBeforeTheirBox) {
         fake.ScriptExists = false;
     }
     fake.FlagSeenInBox = true;
+    takeDiagnosticLines();
     runCS16Tool(fakeOps, "Check", "Kontrola klienta", "ok", "bad");
     EXPECT_FALSE(fake.FlagSeenInBox.load());
+    EXPECT_EQ(takeDiagnosticLines(), std::vector<std::string>{"kavrin: tools: no script at " + scriptPath});
     EXPECT_EQ(takeMessageBoxes(),
               (std::vector<MessageBoxCall>{
                   {"Nástroj Kavrin nebol nájdený. Nainštaluj VAZ-IR Erade 1.7.1 z Kavrin.",
