@@ -37,13 +37,12 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "scripts"))
-from wine_env import make_prefix, wine_env  # noqa: E402
+from wine_env import TEMPLATE, make_prefix, wine_env  # noqa: E402
 BUILD = Path(os.environ.get("KAVRIN_WINDOWS_BUILD", ROOT / "build" / "windows"))
 EXE = BUILD / "KavrinGameLauncher.exe"
 STANDINS = BUILD / "standins"
 E2E = ROOT / "build" / "e2e"
 SHOTS = E2E / "shots"
-TEMPLATE = E2E / "prefix-template"
 # Wine's errors, kept for every Windows program a session runs (its setup, its desktop in
 # desktop.out, the helpers): one that ends before its work says why only there.
 WINE_ERRORS = "-all,err+all"
