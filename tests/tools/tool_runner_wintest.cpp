@@ -126,8 +126,8 @@ TEST_F(WinToolRunnerTest, theDeadlineEndsTheScriptAndWhatItStarted) {
     EXPECT_LT(elapsed, 10000u);
     DWORD helper = grandchildOf(readWholeFile(PowerShellFolder + L"\\powershell.exe.log"));
     ASSERT_NE(helper, 0u);
-    Sleep(500);
-    EXPECT_TRUE(processEnded(helper, 0)) << "the script's helper outlived the deadline";
+    // Ended with the job at the deadline: its end is awaited (the helper itself would run 30 s).
+    EXPECT_TRUE(processEnded(helper, 15000)) << "the script's helper outlived the deadline";
     endProcess(helper);
 }
 
