@@ -145,6 +145,35 @@ def ensure_template():
     make_prefix(TEMPLATE)
 
 
+def lay_prefix(prefix):
+    """The session's Wine prefix at prefix: the template under a writable layer of the session's
+    own (overlayfs: its changes alone are written, ~2 MB) where run.py's worker may mount, in a
+    mount namespace of its own; else a copy (~700 MB). Returns the layer's folder, or None."""
+    if os.environ.get("KAVRIN_E2E_OVERLAY") != "1":
+        subprocess.run(["cp", "-a", str(TEMPLATE), str(prefix)], check=True)
+        return None
+    changes, work = prefix.parent / "prefix-changes", prefix.parent / ".prefix-work"
+    for folder in (prefix, changes, work):
+        folder.mkdir()
+    subprocess.run(["mount", "-t", "overlay", "overlay", "-o",
+                    f"lowerdir={TEMPLATE},upperdir={changes},workdir={work}", str(prefix)], check=True)
+    return changes
+
+
+def lift_prefix(prefix, changes, keep):
+    """Ends a prefix lay_prefix laid: unmounted, its layer removed; with keep, the prefix as the
+    session left it is copied whole into its place first, for people to look at."""
+    if keep:
+        subprocess.run(["cp", "-a", str(prefix), str(prefix) + ".kept"], check=False)
+    if subprocess.run(["umount", str(prefix)], stderr=subprocess.DEVNULL).returncode != 0:
+        subprocess.run(["umount", "-l", str(prefix)], check=True)  # a process still held a file
+    prefix.rmdir()
+    if keep:
+        Path(str(prefix) + ".kept").rename(prefix)
+    shutil.rmtree(changes)
+    shutil.rmtree(prefix.parent / ".prefix-work")
+
+
 # An X client (xdotool, xprop, xwininfo) answers in milliseconds; one that has not answered in
 # this time waits on an X server that does not serve it, and the test says so rather than wait.
 X_CLIENT_SECONDS = 20
@@ -416,13 +445,14 @@ class Session:
         self.procs = []
         self.xvfb = None
         self.taken = set()  # screenshots and reader lines, kept with the folder of a failure
+        self.changes = None  # the prefix's own layer, when it lies over the template
 
     def __enter__(self):
         OPENED.append(self)
         ensure_template()
         shutil.rmtree(self.dir, ignore_errors=True)
         self.dir.mkdir(parents=True)
-        subprocess.run(["cp", "-a", str(TEMPLATE), str(self.prefix)], check=True)
+        self.changes = lay_prefix(self.prefix)
         if not self.display:
             self.xvfb, self.display = start_xvfb(self.screen)
         self.env = wine_env(self.prefix, self.display)
@@ -497,13 +527,15 @@ class Session:
         if self.xvfb:
             self.xvfb.terminate()
             self.xvfb.wait()
-        if exc[0] is None and crash:
+        failed = exc[0] is not None or crash
+        if failed:
             self.keep_pictures()
-            raise AssertionError(f"the launcher crashed: {crash}\n{self.launcher_output(120)}")
-        if exc[0] is None:
+        if self.changes is not None:
+            lift_prefix(self.prefix, self.changes, keep=failed)
+        elif not failed:
             shutil.rmtree(self.prefix)  # a passing test's copy (~700 MB); a failing one's stays
-        else:
-            self.keep_pictures()
+        if exc[0] is None and crash:
+            raise AssertionError(f"the launcher crashed: {crash}\n{self.launcher_output(120)}")
         return False
 
     def keep_pictures(self):
