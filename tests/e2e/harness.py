@@ -24,6 +24,7 @@ screenshots and reader lines the session took.
 Every process the harness starts is stopped when the session ends, also on failure.
 """
 
+import functools
 import json
 import os
 import re
@@ -66,65 +67,123 @@ def run_dir():
     return Path(os.environ.get("KAVRIN_E2E_RUN_DIR", E2E))
 
 WINDOW_TITLE = "Kavrin Game Launcher"
-WIDTH, HEIGHT = 1180, 760
+
+# Where things are in the client area at 96 DPI and their colours, read from the layout table
+# the windows build writes from the launcher's own layout and theme (tests/e2e/layout): points to
+# click, and points whose colour tells a button's state. The names below are made from it when
+# first used (a test imports them: `from harness import MENU_SERVERS, BLUE`); the table is read
+# once, so a script that needs none of them (tests/scripts/xvfb_test.py) runs before the build.
+LAYOUT_TABLE = BUILD / "layout.json"
+
+
+@functools.cache
+def layout():
+    """The layout table: colours, rectangles (left, top, right, bottom), points, row tops."""
+    try:
+        return json.loads(LAYOUT_TABLE.read_text(encoding="utf-8"))
+    except FileNotFoundError:
+        raise RuntimeError(f"no {LAYOUT_TABLE}: the windows build writes it "
+                           "(cmake --build --preset windows)") from None
 
 
 def rgb(r, g, b):
     return (r, g, b)
 
 
-# The theme's colours, as the screen shows them.
-BG = rgb(7, 15, 28)
-HEADER = rgb(9, 20, 35)
-PANEL = rgb(13, 27, 45)
-CARD = rgb(17, 36, 58)
-CARD_HI = rgb(19, 43, 68)
-BORDER = rgb(35, 61, 83)
-TEXT = rgb(245, 248, 252)
-MUTED = rgb(154, 174, 194)
-BLUE = rgb(35, 147, 214)
-ORANGE = rgb(244, 126, 32)
-GREEN = rgb(68, 201, 132)
-RED = rgb(231, 88, 88)
+def centre(rect):
+    """Where a click on a rectangle lands: its middle."""
+    left, top, right, bottom = rect
+    return ((left + right) // 2, (top + bottom) // 2)
 
-# Where things are in the client area at 96 DPI: points to click, and points whose colour tells
-# a button's state (its fill left of the label).
-CARD_CS16, CARD_CS2 = (150, 196), (150, 266)
-MENU_OVERVIEW, MENU_SERVERS, MENU_TOOLS, MENU_WEB = (150, 365), (150, 418), (150, 470), (150, 524)
-FILL_OVERVIEW, FILL_SERVERS, FILL_TOOLS, FILL_WEB = (40, 350), (40, 403), (40, 460), (40, 520)
-UPDATE_BUTTON = (155, 704)
-UPDATE_BUTTON_AREA = (32, 688, 278, 720)  # left, top, right, bottom
-STEAM_DOT = (925, 52)         # header: green once Steam is found
-GAME_STATUS_DOT = (39, 611)   # sidebar: green once the selected game is found
-FOOTER_DOT_AREA = (324, 700, 340, 720)
-LAUNCH = (990, 273)
-REFRESH = (1000, 163)         # servers page
-REPAIR, CHECK, FOLDER = (988, 283), (988, 383), (988, 483)  # tools page
+
+def fill_point(rect):
+    """A point of a button's fill, left of its centred label and clear of its rounded corners:
+    its colour tells the button's state."""
+    left, top, _, bottom = rect
+    return (left + 9, (top + bottom) // 2)
+
+
+def inset(rect, by=1):
+    left, top, right, bottom = rect
+    return (left + by, top + by, right - by, bottom - by)
+
+
+def _rects():
+    return layout()["rects"]
+
+
+def _point(name):
+    return tuple(layout()["points"][name])
+
+
+_COLOURS = {"BG": "bg", "HEADER": "header", "PANEL": "panel", "CARD": "card", "CARD_HI": "cardHi",
+            "BORDER": "border", "TEXT": "text", "MUTED": "muted", "BLUE": "blue",
+            "ORANGE": "orange", "GREEN": "green", "RED": "red"}
+_MENUS = {"OVERVIEW": "menuOverview", "SERVERS": "menuServers", "TOOLS": "menuTools", "WEB": "menuWeb"}
+_PLACES = {
+    "WIDTH": lambda: _rects()["client"][2],
+    "HEIGHT": lambda: _rects()["client"][3],
+    "CARD_CS16": lambda: centre(_rects()["cardCS16"]),
+    "CARD_CS2": lambda: centre(_rects()["cardCS2"]),
+    **{f"MENU_{name}": (lambda r: lambda: centre(_rects()[r]))(rect) for name, rect in _MENUS.items()},
+    **{f"FILL_{name}": (lambda r: lambda: fill_point(_rects()[r]))(rect) for name, rect in _MENUS.items()},
+    "UPDATE_BUTTON": lambda: centre(_rects()["sidebarUpdate"]),
+    # Its label and state, inside its one-pixel border.
+    "UPDATE_BUTTON_AREA": lambda: inset(_rects()["sidebarUpdate"]),
+    "STEAM_DOT": lambda: _point("steamDot"),                # header: green once Steam is found
+    "GAME_STATUS_DOT": lambda: _point("sidebarStatusDot"),  # sidebar: green once the game is found
+    # The "●" that opens the footer's notice: its first 16 pixels, inside the line's height.
+    "FOOTER_DOT_AREA": lambda: (lambda r: (r[0], r[1] + 4, r[0] + 16, r[3] - 4))(_rects()["footerNotice"]),
+    "LAUNCH": lambda: centre(_rects()["launchButton"]),
+    "REFRESH": lambda: centre(_rects()["refreshButton"]),  # servers page
+    "REPAIR": lambda: centre(layout()["toolButtons"][0]),  # tools page
+    "CHECK": lambda: centre(layout()["toolButtons"][1]),
+    "FOLDER": lambda: centre(layout()["toolButtons"][2]),
+}
+
+
+def __getattr__(name):
+    """The layout table's names (BLUE, MENU_SERVERS, ...), made on first use and kept."""
+    if name in _COLOURS:
+        value = tuple(layout()["colours"][_COLOURS[name]])
+    elif name in _PLACES:
+        value = _PLACES[name]()
+    else:
+        raise AttributeError(f"module 'harness' has no attribute {name!r}")
+    globals()[name] = value
+    return value
+
+
+def place(name):
+    """A name of the layout table, for the harness's own code (its module attributes are made on
+    first use from outside)."""
+    return __getattr__(name) if name not in globals() else globals()[name]
 
 
 def server_row_top(k):
     """The top of row k on the servers page."""
-    return 236 + 62 * k
+    return layout()["serverRowTops"][k]
 
 
 def quick_row_top(k):
     """The top of quick-connect row k on the overview."""
-    return 464 + 56 * k
+    return layout()["quickRowTops"][k]
 
 
 def status_dot(top):
     """The status dot of the row whose top is top."""
-    return (341, top + 26)
+    x, y = _point("rowDot")
+    return (x, top + y)
 
 
 def footer_is(colour):
     """A screenshot predicate: the "●" that opens the footer notice has this colour."""
-    return lambda shot: shot.count(colour, *FOOTER_DOT_AREA) > 0
+    return lambda shot: shot.count(colour, *place("FOOTER_DOT_AREA")) > 0
 
 
 def update_button_pixels(shot):
     """The update button's pixels: its label and state, compared between screenshots."""
-    left, top, right, bottom = UPDATE_BUTTON_AREA
+    left, top, right, bottom = place("UPDATE_BUTTON_AREA")
     return tuple(shot.pixel(x, y) for y in range(top, bottom) for x in range(left, right))
 
 
@@ -770,18 +829,16 @@ def wait_for_box(session, timeout=10.0):
     return poll_until(lambda: message_boxes(session), timeout, "a message box", interval=0.25)
 
 
-UPDATE_BUTTON_RECT = (31, 687, 248, 34)  # left, top, width, height in the client area
-
-
 def update_button_name(session, name):
     """The update button's accessible name, its label, as a screen reader reads it (the
     reader's lines are kept as build/e2e/shots/NAME.txt)."""
     code, rows = read_children(session, name=name)
     assert code == 0 and rows and rows[0][0] == "client", rows
     left, top = map(int, rows[0][2].split()[:2])
+    button = tuple(_rects()["sidebarUpdate"])
     for role, label, location, _ in rows[1:]:
         x, y, width, height = map(int, location.split())
-        if role == "button" and (x - left, y - top, width, height) == UPDATE_BUTTON_RECT:
+        if role == "button" and (x - left, y - top, x - left + width, y - top + height) == button:
             return label
     raise AssertionError(f"no button at the update button's place: {rows}")
 
