@@ -360,7 +360,11 @@ class App:
                 except TimeoutError:
                     pass  # the old id once more
 
-    def click(self, x, y, settle=0.4):
+    def click(self, x, y, settle=0.0):
+        """A click at (x, y) of the client area. The launcher takes its input in order, so a
+        click or key after it acts on what this one did; what a test then looks at, it waits
+        for (wait_for, catch, poll_until). settle: seconds to let pass, for a test that shows
+        that nothing happens."""
         self.xdotool("mousemove", "--window", self.window, x, y)
         self.expect_under_pointer(x, y)
         self.xdotool("click", "1")
@@ -388,6 +392,17 @@ class App:
             return shot if predicate(shot) else None
         return poll_until(matching, timeout, f"{what or name} (see {SHOTS / name}.png)", interval)
 
+    def catch(self, start, predicate, name, timeout=30.0, what=None):
+        """A state that lasts less than a screenshot may take on a busy machine (a refresh of
+        silent servers shows for their 900 ms): start() brings it about, then a screenshot looks;
+        when the state had already passed, it is brought about again, until a screenshot shows
+        predicate(shot), which is returned. Raises TimeoutError saying what was awaited."""
+        def caught():
+            start()
+            shot = self.screenshot(name)
+            return shot if predicate(shot) else None
+        return poll_until(caught, timeout, f"{what or name} (see {SHOTS / name}.png)", interval=0)
+
     def xdotool(self, *args):
         done = x_client(self.session.env, ["xdotool", *args])
         # With no window manager the X focus is PointerRoot, which xdotool's "key --window"
@@ -399,8 +414,9 @@ class App:
         if done.returncode != 0:
             raise subprocess.CalledProcessError(done.returncode, ["xdotool", *map(str, args)])
 
-    def keys(self, *names, settle=0.35):
-        """Types keys into the window (xdotool key names), then lets the window answer."""
+    def keys(self, *names, settle=0.0):
+        """Types keys into the window (xdotool key names); as click, what they do is awaited by
+        the test, and settle is for one that shows that nothing happens."""
         self.xdotool("key", "--window", self.window, *names)
         time.sleep(settle)
 
@@ -423,7 +439,7 @@ class App:
         return self.session.background(["wine", STANDINS / "close_window.exe", "--on-line"],
                                        ready="ready", stdin=subprocess.PIPE, timeout=30)
 
-    def close(self, timeout=5.0, expect_exit=0, closer=None):
+    def close(self, timeout=20.0, expect_exit=0, closer=None):
         """Posts WM_CLOSE (through closer, from prepare_close, when given) and waits for the
         launcher to end; returns (exit code, seconds from the post to its end), the code None
         when it did not end in time. Unless expect_exit is None, any other outcome fails here,

@@ -68,10 +68,13 @@ def test_detected_steam_launch_connect_and_tools():
         app.click(*CHECK)
         expect_box(s, "Kavrin Game Launcher",
                    "Jedna servisná operácia už prebieha. Počkaj na jej dokončenie.")
-        boxes = wait_for_box(s, timeout=30)
+        boxes = wait_for_box(s, timeout=60)
         elapsed = time.monotonic() - started
         assert boxes == [("Kavrin TAB", TIMEOUT_TEXT)], boxes
-        assert 19 < elapsed < 26, f"time-out box after {elapsed:.1f} s"
+        assert elapsed > 19, f"time-out box after {elapsed:.1f} s, before the script's 20 s"
+        # The launcher's own account: its deadline, not the script, ended the run.
+        s.wait_for_diagnostic(r"^kavrin: tools: the script \(-Action Install\) ran past 20000 ms "
+                              r"and was ended with all it started$", timeout=5)
         message_boxes(s, close=True)
         time.sleep(0.3)
 
