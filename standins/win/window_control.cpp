@@ -18,7 +18,8 @@
 //   cues ON           SPI_SETKEYBOARDCUES, with the change broadcast
 //   capture-changed   WM_CAPTURECHANGED, as when another window takes the mouse capture
 //   close             WM_CLOSE, posted
-//   icons             "ok icons BIG SMALL": the sizes of WM_GETICON's large and small icons
+//   moving            "ok moving 1" while the window's thread runs a move loop (a drag of the
+//                     caption), "ok moving 0" once it has ended (GUI_INMOVESIZE)
 // The messages whose parameter points at a record (WM_DPICHANGED, WM_GETDPISCALEDSIZE) are
 // sent with the record placed in the launcher's own memory: Windows and Wine pass their
 // parameter between processes as it is.
@@ -168,22 +169,13 @@ void cues(int on) {
     }
 }
 
-int iconWidth(HICON icon) {
-    ICONINFO info{};
-    if (icon == nullptr || !GetIconInfo(icon, &info)) return 0;
-    BITMAP bitmap{};
-    GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
-    if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
-    if (info.hbmMask != nullptr) DeleteObject(info.hbmMask);
-    return bitmap.bmWidth;
-}
-
-void icons(HWND window) {
-    DWORD_PTR big = 0;
-    DWORD_PTR small = 0;
-    send(window, WM_GETICON, ICON_BIG, 0, &big);
-    send(window, WM_GETICON, ICON_SMALL, 0, &small);
-    say("ok icons %d %d", iconWidth(reinterpret_cast<HICON>(big)), iconWidth(reinterpret_cast<HICON>(small)));
+void moving(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) {
+        return say("error moving %lu", GetLastError());
+    }
+    say("ok moving %d", (info.flags & GUI_INMOVESIZE) != 0 ? 1 : 0);
 }
 
 void perform(const char* line) {
@@ -224,7 +216,7 @@ void perform(const char* line) {
     if (strcmp(name, "close") == 0) {
         return say(PostMessageW(window, WM_CLOSE, 0, 0) ? "ok close" : "error close");
     }
-    if (strcmp(name, "icons") == 0) return icons(window);
+    if (strcmp(name, "moving") == 0) return moving(window);
     say("error unknown command: %s", line);
 }
 

@@ -8,7 +8,25 @@ import harness
 from harness import Session, WindowControl
 
 DESKTOP = (1400, 900)
-PLACED = (300, 150)  # where the player put the window
+PLACED = (100, 60)  # where the player put the window: all of it on the screen
+
+
+def drag_caption(session, control, rect, by):
+    """The player drags the window by its caption (which Wine draws in a virtual desktop): a
+    press on the caption, the pointer moved in steps, the release; returns once the window's
+    move loop has ended (the release taken, WM_EXITSIZEMOVE sent)."""
+    desktop = session.windows("Default - Wine desktop")[-1]
+    x, y = rect[0] + 300, rect[1] + 12
+    harness.x_client(session.env, ["xdotool", "mousemove", "--window", desktop, x, y, "mousedown", "1"],
+                     check=True)
+    harness.poll_until(lambda: control.do("moving") == ["moving", "1"], 10,
+                       "the caption drag's move loop", interval=0.1)
+    for step in range(1, 11):
+        harness.x_client(session.env, ["xdotool", "mousemove", "--window", desktop,
+                                       x + by[0] * step // 10, y + by[1] * step // 10], check=True)
+    harness.x_client(session.env, ["xdotool", "mouseup", "1"], check=True)
+    harness.poll_until(lambda: control.do("moving") == ["moving", "0"], 10,
+                       "the end of the caption drag's move loop", interval=0.1)
 
 
 def inside(rect, width, height):
@@ -70,4 +88,15 @@ def test_the_window_returns_to_its_place_after_a_games_display_mode():
         control.do("mode-back")
         settled(control, lambda w: w["rect"] == before["rect"],
                 "the window back at its place after 1024 × 768")
+
+        # The player's own drag is the placement the window keeps from then on (wherever Wine's
+        # move loop put it: the drag is by about 80 × 20).
+        drag_caption(s, control, before["rect"], (80, 20))
+        moved = control.window()["rect"]
+        assert moved != before["rect"] and inside(moved, *DESKTOP), moved
+        control.do("mode 800 600")
+        settled(control, lambda w: inside(w["rect"], 800, 600), "the dragged window fitted")
+        control.do("mode-back")
+        settled(control, lambda w: w["rect"] == moved, "the window back where the player dragged it")
+        record["dragged, after 800x600"] = moved
         print(f"display-mode rectangles: {record}")
