@@ -187,6 +187,14 @@ void onSlotCheckDone() {
     announceContentChanged(windowState, shared);
 }
 
+// WM_CLOSE while a message box or the full server's question is open (the window is disabled
+// under its modal box): the process ends now, the box with it, as it ends at once when no box is
+// open. Left to unwind, the box's loop would end on the quit message and hand its answer back to
+// the code that asked, after the window had closed.
+void endIfABoxIsOpen(HWND hwnd) {
+    if (!IsWindowEnabled(hwnd)) endThisProcess(0);
+}
+
 void onToolDone() {
     ToolResult result = popToolResult();
     if (!result.Message.empty()) {
@@ -212,6 +220,7 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         // waiting for background work.
         KillTimer(mainWindow(), refreshTimerID);
         closeSlotWait(windowState);
+        endIfABoxIsOpen(hwnd);
         PostQuitMessage(0);
         return 0;
     case WM_ERASEBKGND:
@@ -307,7 +316,6 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     searchSystemLibrariesOnly(); // before anything can load a DLL by name
     sayStart();
-    enterComApartment(); // before anything can call the shell; a failure is said
     HINSTANCE instance = GetModuleHandleW(nullptr);
     cursorArrow = LoadCursorW(nullptr, IDC_ARROW);
     cursorHand = LoadCursorW(nullptr, IDC_HAND);
@@ -343,6 +351,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     }
     ShowWindow(hwnd, SW_SHOW);
     UpdateWindow(hwnd); // the first paint, now
+    // Before the loop, so before anything can call the shell, and after the first paint, so that
+    // loading COM does not delay the window. A reader that came earlier has entered it already.
+    enterComApartment();
     startBackgroundWork();
 
     MSG msg;

@@ -4,25 +4,19 @@
 // only as long as the process that set it.
 //   mode W H          the display mode W × H, as a fullscreen game sets it (CDS_FULLSCREEN)
 //   mode-back         the mode of the registry again, as when the game ends
-//   screen            "ok screen W H": the primary display's size now
 //   window            "ok window L T R B normal L T R B show N client W H": GetWindowRect,
 //                     GetWindowPlacement's rcNormalPosition and showCmd, the client size
 //   minimise | restore    WM_SYSCOMMAND SC_MINIMIZE / SC_RESTORE, as the caption's buttons
 //   move X Y          the window moved to X, Y by another program (SetWindowPos)
 //   dpi-changed DPI L T R B   WM_DPICHANGED with that DPI and suggested rectangle
 //   dpi-scaled-size DPI CX CY WM_GETDPISCALEDSIZE: "ok size CX CY returned N"
-//   setting NAME      WM_SETTINGCHANGE: workarea (SPI_SETWORKAREA), keyboardcues
-//                     (SPI_SETKEYBOARDCUES), highcontrast (SPI_SETHIGHCONTRAST), or
-//                     syscolor (WM_SYSCOLORCHANGE)
-//   work-area L T R B SPI_SETWORKAREA for the primary monitor, with the change broadcast
-//   cues ON           SPI_SETKEYBOARDCUES, with the change broadcast
+//   setting workarea  WM_SETTINGCHANGE with SPI_SETWORKAREA, as when the taskbar changes
 //   capture-changed   WM_CAPTURECHANGED, as when another window takes the mouse capture
-//   close             WM_CLOSE, posted
 //   moving            "ok moving 1" while the window's thread runs a move loop (a drag of the
 //                     caption), "ok moving 0" once it has ended (GUI_INMOVESIZE)
 // The messages whose parameter points at a record (WM_DPICHANGED, WM_GETDPISCALEDSIZE) are
-// sent with the record placed in the launcher's own memory: Windows and Wine pass their
-// parameter between processes as it is.
+// sent with the record placed in the launcher's own memory: Wine passes their parameter to
+// another process as it is (they are not among the messages it copies between processes).
 #include <windows.h>
 
 #include <cstdio>
@@ -139,34 +133,8 @@ void dpiScaledSize(HWND window, int dpi, SIZE proposed) {
     freeRemote(r);
 }
 
-void setting(HWND window, const char* name) {
-    bool sent = false;
-    if (strcmp(name, "workarea") == 0) sent = send(window, WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
-    else if (strcmp(name, "keyboardcues") == 0) sent = send(window, WM_SETTINGCHANGE, SPI_SETKEYBOARDCUES, 0);
-    else if (strcmp(name, "highcontrast") == 0) sent = send(window, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
-    else if (strcmp(name, "syscolor") == 0) sent = send(window, WM_SYSCOLORCHANGE, 0, 0);
-    else {
-        say("error setting: unknown %s", name);
-        return;
-    }
-    say(sent ? "ok setting %s" : "error setting %s", name);
-}
-
-void workArea(RECT area) {
-    if (SystemParametersInfoW(SPI_SETWORKAREA, 0, &area, SPIF_SENDCHANGE)) {
-        say("ok work-area");
-    } else {
-        say("error work-area %lu", GetLastError());
-    }
-}
-
-void cues(int on) {
-    if (SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(static_cast<INT_PTR>(on)),
-                              SPIF_SENDCHANGE)) {
-        say("ok cues %d", on);
-    } else {
-        say("error cues %lu", GetLastError());
-    }
+void settingWorkArea(HWND window) {
+    say(send(window, WM_SETTINGCHANGE, SPI_SETWORKAREA, 0) ? "ok setting workarea" : "error setting workarea");
 }
 
 void moving(HWND window) {
@@ -185,13 +153,6 @@ void perform(const char* line) {
     if (sscanf(line, "%31s", name) != 1) return;
     if (strcmp(name, "mode") == 0 && sscanf(line, "%*s %d %d", &a, &b) == 2) return mode(a, b);
     if (strcmp(name, "mode-back") == 0) return modeBack();
-    if (strcmp(name, "screen") == 0) {
-        return say("ok screen %d %d", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    }
-    if (strcmp(name, "work-area") == 0 && sscanf(line, "%*s %d %d %d %d", &a, &b, &c, &d) == 4) {
-        return workArea({a, b, c, d});
-    }
-    if (strcmp(name, "cues") == 0 && sscanf(line, "%*s %d", &a) == 1) return cues(a);
     HWND window = launcher();
     if (window == nullptr) return say("error no launcher window");
     if (strcmp(name, "window") == 0) return windowFacts(window);
@@ -209,12 +170,11 @@ void perform(const char* line) {
     if (strcmp(name, "dpi-scaled-size") == 0 && sscanf(line, "%*s %d %d %d", &a, &b, &c) == 3) {
         return dpiScaledSize(window, a, {b, c});
     }
-    if (strcmp(name, "setting") == 0 && sscanf(line, "%*s %31s", word) == 1) return setting(window, word);
+    if (strcmp(name, "setting") == 0 && sscanf(line, "%*s %31s", word) == 1 && strcmp(word, "workarea") == 0) {
+        return settingWorkArea(window);
+    }
     if (strcmp(name, "capture-changed") == 0) {
         return say(send(window, WM_CAPTURECHANGED, 0, 0) ? "ok capture-changed" : "error capture-changed");
-    }
-    if (strcmp(name, "close") == 0) {
-        return say(PostMessageW(window, WM_CLOSE, 0, 0) ? "ok close" : "error close");
     }
     if (strcmp(name, "moving") == 0) return moving(window);
     say("error unknown command: %s", line);

@@ -113,6 +113,16 @@ TEST(WindowPlacement, aMoveBackToTheLastFitAfterThePlayersOwnIsTheirs) {
     EXPECT_EQ(fitOrigin(p, {}).X, 100) << "the fit's rectangle is ours only until the window leaves it";
 }
 
+TEST(WindowPlacement, restoredToTheRectangleOurFitSetItKeepsThePlacement) {
+    // Left over the screen's right edge; a new work area pulls it inside while it is minimised.
+    WindowPlacement p;
+    windowMoved(p, {300, 150, 1486, 935}, layoutOf(1400, 900), MoveCause::Given);
+    const WindowFit fit = refit(p, screenOf(1400, 900), layoutOf(1400, 900), {300, 150});
+    EXPECT_EQ(fit.Window, (Rect{214, 115, 1400, 900}));
+    windowMoved(p, fit.Window, layoutOf(1400, 900), MoveCause::Moved); // restored there
+    EXPECT_EQ(fitOrigin(p, {}).X, 300) << "the restore went where our fit put it: not the player's";
+}
+
 TEST(WindowPlacement, beforeItsFirstPlaceTheFitStartsWhereTheWindowIs) {
     WindowPlacement p;
     EXPECT_EQ(fitOrigin(p, {42, 7}).X, 42);
@@ -146,6 +156,7 @@ TEST(MonitorGoingTo, theMonitorOfTheNewDpiTheWindowReaches) {
     const Case cases[] = {
         {144, {1500, 100, 2686, 885}, {1950, 110}, 1, "dragged right: the 144-DPI monitor it overlaps"},
         {144, {-300, 100, 886, 885}, {-10, 110}, 2, "dragged left: the other 144-DPI monitor"},
+        {144, {1500, 100, 2686, 885}, {-100, 500}, 1, "the one it overlaps, wherever the cursor is"},
         {144, {200, 100, 1386, 885}, {2000, 500}, 1, "overlapping none at 144: the one under the cursor"},
         {144, {200, 100, 1386, 885}, {500, 500}, 2, "nor under the cursor: the nearest"},
         {96, {1500, 100, 2686, 885}, {2500, 500}, 0, "back to 96: the only monitor at 96"},
