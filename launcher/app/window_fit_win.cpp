@@ -165,7 +165,9 @@ void playerMoveEnded(HWND window, WindowState& state) {
 }
 
 // The message tells only the DPI: the monitor is the one of that DPI the window is reaching
-// (the one it leaves has the old DPI); without one, the window's own.
+// (the one it leaves has the old DPI); without one, the window's own. The size is the window
+// whose client area is the layout scaled exactly (not the old window multiplied, which can be a
+// pixel off), at the scale that fits that monitor.
 LRESULT answerDpiScaledSize(HWND window, WPARAM wParam, LPARAM lParam) {
     const int dpi = static_cast<int>(wParam);
     std::vector<MonitorArea> monitors;
