@@ -38,6 +38,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "scripts"))
+import diagnostic_lines  # noqa: E402
 from wine_env import TEMPLATE, make_prefix, wine_env  # noqa: E402
 BUILD = Path(os.environ.get("KAVRIN_WINDOWS_BUILD", ROOT / "build" / "windows"))
 EXE = BUILD / "KavrinGameLauncher.exe"
@@ -55,7 +56,8 @@ LAUNCHER_WINEDEBUG = f"{WINE_ERRORS},warn+seh,warn+winhttp,warn+secur32"
 # Where the desktop process says which display driver it loaded (a volatile key: there only
 # while the session's wineserver runs).
 VIDEO_KEY = r"HKLM\System\CurrentControlSet\Control\Video"
-DIAGNOSTIC = re.compile(r'^[0-9a-f]+:warn:seh:OutputDebugStringA "(.*)"$')
+# The code page Wine hands the launcher's lines over in, for this process's locale.
+WINE_CODE_PAGE = diagnostic_lines.code_page()
 # Every session opened since the list was last cleared (tests/e2e/run.py clears it before each
 # test, and tells the folders and last diagnostic lines of a failed test's sessions).
 OPENED = []
@@ -507,10 +509,13 @@ CRASH_DEBUGGER = (r"C:\windows\system32\cmd.exe /c "
 class Session:
     """A private Wine prefix (copied from the template), a display and the stand-ins."""
 
-    def __init__(self, name, display=None, screen=(1400, 900)):
-        """screen: the size of the session's own virtual display (a scaled window needs more)."""
+    def __init__(self, name, display=None, screen=(1400, 900), desktop=None):
+        """screen: the size of the session's own virtual display (a scaled window needs more).
+        desktop: (width, height) of a Wine virtual desktop the session's programs run in (see
+        use_virtual_desktop), or None for the X display itself."""
         self.name = name
         self.screen = screen
+        self.desktop = desktop
         self.dir = run_dir() / name
         self.prefix = self.dir / "prefix"
         self.display = display or os.environ.get("KAVRIN_E2E_DISPLAY")
@@ -566,6 +571,8 @@ class Session:
         with no window and a 1024 × 768 work area. Its own X connection keeps the display from
         resetting for the rest of the session."""
         log = self.dir / "desktop.out"
+        if self.desktop:
+            self.use_virtual_desktop()
         desktop = self.background(["wine", "explorer.exe", "/desktop"], log=log,
                                   env=dict(self.env, WINEDEBUG=WINE_ERRORS))
 
@@ -587,6 +594,15 @@ class Session:
         except TimeoutError as e:
             raise RuntimeError(f"{e}; explorer.exe said:\n" + "\n".join(log_lines(log)[-20:])) \
                 from None
+
+    def use_virtual_desktop(self):
+        """Makes the prefix's default desktop a Wine virtual desktop of self.desktop's size, before
+        the desktop process starts: a window inside one has the frame Wine draws, and a program's
+        ChangeDisplaySettingsExW(..., CDS_FULLSCREEN) changes the desktop's size as a fullscreen
+        game changes the display mode on Windows (Xvfb itself has no other modes)."""
+        width, height = self.desktop
+        self.reg_add(r"HKCU\Software\Wine\Explorer", "Desktop", "Default")
+        self.reg_add(r"HKCU\Software\Wine\Explorer\Desktops", "Default", f"{width}x{height}")
 
     def __exit__(self, *exc):
         crash = self.crash_report() if self.launches else None  # before Wine is stopped
@@ -953,15 +969,9 @@ class OpenWatch:
 
 
 def diagnostic_text(line):
-    """The launcher's diagnostic line that a line of Wine's output carries, or None. Wine shows
-    it as a C string: escapes undone, the final newline dropped."""
-    match = DIAGNOSTIC.match(line)
-    if not match:
-        return None
-    text = re.sub(r'\\(x[0-9a-fA-F]{2}|.)',
-                  lambda m: {"n": "\n", "r": "\r", "t": "\t"}.get(m.group(1), m.group(1))
-                  if len(m.group(1)) == 1 else chr(int(m.group(1)[1:], 16)), match.group(1))
-    return text.rstrip("\n")
+    """The launcher's diagnostic line that a line of Wine's output carries, or None, as the
+    launcher said it (scripts/diagnostic_lines.py: the one reading of Wine's form)."""
+    return diagnostic_lines.diagnostic_text(line, WINE_CODE_PAGE)
 
 
 def log_lines(path):
@@ -1103,3 +1113,29 @@ def wait_for_update_label(session, wanted, name, timeout=12.0):
         return poll_until(read, timeout, f"update button reading one of {wanted}")
     except TimeoutError as timeout_error:
         raise AssertionError(f"update button reads {last[0]!r}, not one of {wanted} after {timeout} s") from timeout_error
+
+
+class WindowControl:
+    """window_control.exe, kept running for a test: does to the launcher's window what Windows,
+    a game or the player does (see its source for the commands) and returns its answer's words
+    after "ok"; an "error" answer fails, naming the command."""
+
+    def __init__(self, session):
+        self.proc = session.background(["wine", STANDINS / "window_control.exe"], ready="ready",
+                                       stdin=subprocess.PIPE, timeout=30)
+
+    def do(self, command, timeout=10.0):
+        said = len(log_lines(self.proc.log))
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+        answer = poll_until(lambda: log_lines(self.proc.log)[said:said + 1], timeout,
+                            f"window_control.exe answering {command!r}", interval=0.05)[0]
+        assert answer.startswith("ok"), f"window_control.exe {command!r}: {answer}"
+        return answer.split()[1:]
+
+    def window(self):
+        """The window's rectangle (left, top, right, bottom), its show state and client size."""
+        words = self.do("window")
+        numbers = [int(w) for w in words if w.lstrip("-").isdigit()]
+        return {"rect": tuple(numbers[0:4]), "normal": tuple(numbers[4:8]), "show": numbers[8],
+                "client": tuple(numbers[9:11])}

@@ -5,6 +5,7 @@
 #include "ui/input/click_tracker.h"
 #include "ui/input/slot_wait.h"
 #include "ui/view/action.h"
+#include "ui/view/placement.h"
 
 struct WindowState {
     WindowHandle Window = nullptr; // where readers' events go
@@ -22,6 +23,7 @@ struct WindowState {
     bool CardByKeyboard = false; // shown for the focused PRIPOJIŤ, not for the pointer
     SlotWait Wait;               // waiting for a slot on a full server (ui/input/waiting.h)
     bool SlotTimerOn = false;    // timer slotTimerID runs (while the wait needs it)
+    WindowPlacement Placement;   // the player's placement, kept through a game's display mode
 };
 
 // Whether the focus mark is drawn: after keyboard use, or always where the system says so.
