@@ -14,14 +14,22 @@ namespace {
 constexpr const char* programFilesVariables[] = {"ProgramFiles(x86)", "ProgramFiles"};
 constexpr const char* fixedCandidates[] = {"C:\\Program Files (x86)\\Steam",
                                            "C:\\Program Files\\Steam"};
-constexpr const char* steamRegistryKeys[] = {"HKCU\\Software\\Valve\\Steam",
-                                             "HKLM\\SOFTWARE\\WOW6432Node\\Valve\\Steam"};
+// Each key with the value Steam writes there: SteamPath under the user's key (written when that
+// Windows user first runs Steam), InstallPath under the machine's (written by Steam's installer).
+struct RegistryValue {
+    const char* Key;
+    const char* Name;
+};
+constexpr RegistryValue steamRegistryValues[] = {
+    {"HKCU\\Software\\Valve\\Steam", "SteamPath"},
+    {"HKLM\\SOFTWARE\\WOW6432Node\\Valve\\Steam", "InstallPath"},
+};
 
 using PathList = std::vector<std::string>;
 
 void addRegistryCandidates(const DetectOps& ops, PathList& candidates) {
-    for (const char* key : steamRegistryKeys) {
-        std::optional<std::string> value = ops.RegistryText(key, "SteamPath");
+    for (const RegistryValue& asked : steamRegistryValues) {
+        std::optional<std::string> value = ops.RegistryText(asked.Key, asked.Name);
         if (value) addCandidate(candidates, *value);
     }
 }

@@ -900,6 +900,20 @@ def install_steam(session):
                        stderr=subprocess.STDOUT)
 
 
+def install_machine_wide_steam(session, folder):
+    """A Steam that only its installer has seen: the folder (a C:\\ path) with steam.exe, its
+    libraryfolders.vdf naming itself and Counter-Strike 1.6 in it, and only the machine-wide
+    InstallPath naming it (no Windows user has run it, so no SteamPath)."""
+    steam = prefix_path(session, folder)
+    (steam / "steamapps" / "common" / "Half-Life").mkdir(parents=True)
+    (steam / "steam.exe").touch()
+    (steam / "steamapps" / "common" / "Half-Life" / "hl.exe").touch()
+    doubled = folder.replace("\\", "\\\\")
+    (steam / "steamapps" / "libraryfolders.vdf").write_text(
+        f'"libraryfolders"\n{{\n\t"0"\n\t{{\n\t\t"path"\t\t"{doubled}"\n\t}}\n}}\n')
+    session.reg_add(r"HKLM\SOFTWARE\WOW6432Node\Valve\Steam", "InstallPath", folder)
+
+
 POWERSHELL = "C:\\windows\\system32\\WindowsPowerShell\\v1.0\\powershell.exe"
 
 

@@ -118,3 +118,19 @@ def test_without_steam_every_action_explains_itself():
                    "Counter-Strike 1.6 priečinok nebol automaticky nájdený. Nainštaluj hru cez "
                    "Steam alebo slovenský Setup Kavrin.")
         app.close()
+
+
+def test_a_machine_wide_install_is_found_through_install_path_alone():
+    """A Steam in a folder of its own that no Windows user has run yet: only the installer's
+    HKLM InstallPath names it, and the header and sidebar still show it and the game."""
+    with Session("steam-install-path") as s:
+        harness.install_machine_wide_steam(s, "C:\\Games\\Steam")
+        app = s.launch()
+        s.wait_for_diagnostic(r"^kavrin: steam: Counter-Strike 2 ")  # detection's last line
+        app.wait_for(lambda sh: sh.pixel(*STEAM_DOT) == GREEN and sh.pixel(*GAME_STATUS_DOT) == GREEN,
+                     "steam-install-path", what="header: Steam client ready; sidebar: CS 1.6 installed")
+        said = s.diagnostics()
+        assert "kavrin: steam: Steam found at C:\\Games\\Steam" in said, said
+        assert ("kavrin: steam: Counter-Strike 1.6 found at "
+                "C:\\Games\\Steam\\steamapps\\common\\Half-Life") in said, said
+        app.close()

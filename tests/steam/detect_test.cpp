@@ -20,11 +20,11 @@ constexpr const char* hklm = "HKLM\\SOFTWARE\\WOW6432Node\\Valve\\Steam";
 constexpr const char* x86Steam = "C:\\Program Files (x86)\\Steam";
 constexpr const char* x64Steam = "C:\\Program Files\\Steam";
 
-// A Windows-like machine: variables, SteamPath values per key, files and other paths; every
-// operation is logged. Paths match ignoring case, as on Windows.
+// A Windows-like machine: variables, registry values by key and value name, files and other
+// paths; every operation is logged. Paths match ignoring case, as on Windows.
 struct FakeMachine {
     std::map<std::string, std::string> Environment;
-    std::map<std::string, std::string> Registry;
+    std::map<std::pair<std::string, std::string>, std::string> Registry;
     std::vector<std::pair<std::string, std::string>> Files;
     List Existing;
     List Log;
@@ -40,7 +40,7 @@ std::string fakeEnvironment(const std::string& name) {
 
 std::optional<std::string> fakeRegistry(const std::string& key, const std::string& name) {
     machine.Log.push_back("registry " + key + " " + name);
-    auto found = machine.Registry.find(key);
+    auto found = machine.Registry.find({key, name});
     if (found == machine.Registry.end()) return std::nullopt;
     return found->second;
 }
@@ -96,7 +96,7 @@ struct Detect : ::testing::Test {
 };
 
 TEST_F(Detect, withBothVariablesUnsetTheFixedPathsComeFirst) {
-    machine.Registry[hklm] = "D:/Steam";
+    machine.Registry[{hklm, "InstallPath"}] = "D:\\Steam";
     DetectedPaths found = detectSteam(fakeOps);
     EXPECT_EQ(found.Steam + found.CS16 + found.CS2, "");
     EXPECT_EQ(logged("env ", ""), (List{"ProgramFiles(x86)", "ProgramFiles"}));
@@ -110,20 +110,39 @@ TEST_F(Detect, variablesComeBeforeFixedPathsThatRepeatThem) {
     EXPECT_EQ(candidatesProbed(), (List{x86Steam, "E:\\Apps\\Steam", x64Steam}));
 }
 
+// Each key is asked for the value Steam writes there, as Steam writes it: the user's SteamPath
+// in lower case with forward slashes (here repeating the first candidate), the installer's
+// InstallPath as the folder was chosen.
 TEST_F(Detect, bothRegistryKeysAreReadAndTheirValuesAreCandidates) {
-    machine.Registry[hkcu] = "c:/program files (x86)/steam"; // repeats the first
-    machine.Registry[hklm] = "D:/Hry/Steam";
+    machine.Registry[{hkcu, "SteamPath"}] = "c:/program files (x86)/steam";
+    machine.Registry[{hklm, "InstallPath"}] = "D:\\Hry\\Steam";
     detectSteam(fakeOps);
     EXPECT_EQ(logged("registry ", ""),
               (List{"HKCU\\Software\\Valve\\Steam SteamPath",
-                    "HKLM\\SOFTWARE\\WOW6432Node\\Valve\\Steam SteamPath"}));
+                    "HKLM\\SOFTWARE\\WOW6432Node\\Valve\\Steam InstallPath"}));
     EXPECT_EQ(candidatesProbed(), (List{x86Steam, x64Steam, "D:\\Hry\\Steam"}));
+}
+
+// A Steam in a folder of its own, for a Windows user who has never run it (no SteamPath of
+// theirs): the installer's machine-wide InstallPath alone finds it. The machine's key holds no
+// SteamPath, and one put there is not read.
+TEST_F(Detect, aMachineWideInstallIsFoundThroughInstallPathAlone) {
+    machine.Registry[{hklm, "InstallPath"}] = "D:\\Games\\Steam";
+    machine.Registry[{hklm, "SteamPath"}] = "E:\\NotSteams";
+    addFile("D:\\Games\\Steam\\steam.exe");
+    addFile("E:\\NotSteams\\steam.exe");
+    addVdf("D:\\Games\\Steam", {"D:\\Games\\Steam"});
+    addFile(halfLife("D:\\Games\\Steam") + "\\hl.exe");
+    DetectedPaths found = detectSteam(fakeOps);
+    EXPECT_EQ(found.Steam, "D:\\Games\\Steam");
+    EXPECT_EQ(found.CS16, halfLife("D:\\Games\\Steam"));
+    EXPECT_EQ(candidatesProbed(), (List{x86Steam, x64Steam, "D:\\Games\\Steam"}));
 }
 
 // The value is taken as stored: letters outside ASCII and runs of spaces stay as they are, and
 // a missing first key does not stop the second from being read.
 TEST_F(Detect, registryValuesArriveExactly) {
-    machine.Registry[hklm] = "c:/hry/\xC4\xBE" "ubo  \xC5\xA1team \xD0\x96";
+    machine.Registry[{hklm, "InstallPath"}] = "c:/hry/\xC4\xBE" "ubo  \xC5\xA1team \xD0\x96";
     detectSteam(fakeOps);
     EXPECT_EQ(logged("registry ", "").size(), 2u);
     EXPECT_EQ(candidatesProbed(),
