@@ -11,7 +11,7 @@ struct ShellRecord {
     std::mutex lock;
     std::vector<std::string> opens;
     std::vector<MessageBoxCall> boxes;
-    int openResult = 42;
+    ShellResult openResult{true, 0, 0};
     std::vector<WindowHandle> flashed;
     int sounds = 0;
     void (*boxHook)() = nullptr;
@@ -21,7 +21,7 @@ ShellRecord& shellRecord = *new ShellRecord;
 
 } // namespace
 
-int shellOpen(const std::string& target) {
+ShellResult shellOpen(const std::string& target) {
     std::lock_guard guard(shellRecord.lock);
     shellRecord.opens.push_back(target);
     return shellRecord.openResult;
@@ -51,7 +51,7 @@ std::vector<MessageBoxCall> takeMessageBoxes() {
     return taken;
 }
 
-void setShellOpenResult(int result) {
+void setShellOpenResult(const ShellResult& result) {
     std::lock_guard guard(shellRecord.lock);
     shellRecord.openResult = result;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell.h"
 #include "types.h"
 
 struct MessageBoxCall {
@@ -17,8 +18,8 @@ struct MessageBoxCall {
 std::vector<std::string> takeShellOpens();
 // Boxes shown since the last take.
 std::vector<MessageBoxCall> takeMessageBoxes();
-// What shellOpen answers from now on (42, a success, until set).
-void setShellOpenResult(int result);
+// What shellOpen answers from now on (a success until set).
+void setShellOpenResult(const ShellResult& result);
 // Called while each box is "open", so a test can look at the state at that moment; null: none.
 void setMessageBoxHook(void (*hook)());
 // The windows flashed and the notification sounds played since the last take.

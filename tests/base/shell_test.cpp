@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/shell.h"
+#include "base/diagnostics_host.h"
 #include "base/shell_host.h"
 
 namespace {
@@ -10,29 +11,45 @@ const MessageBoxCall handOverFailed{
     "Akciu sa nepodarilo odovzdať systému. Skontroluj Steam alebo predvolený prehliadač.",
     "Kavrin Game Launcher"};
 
+const ShellResult accepted{true, 0, 0};
+
 struct ShellTest : ::testing::Test {
     void SetUp() override {
-        setShellOpenResult(42);
+        setShellOpenResult(accepted);
         takeShellOpens();
         takeMessageBoxes();
+        takeDiagnosticLines();
     }
-    void TearDown() override { setShellOpenResult(42); }
+    void TearDown() override { setShellOpenResult(accepted); }
 };
 
-TEST_F(ShellTest, resultOf32OrLessShowsTheHandOverFailureBox) {
+// Every refusal, whatever its cause, shows the one failure box and says why in a line; an
+// accepted hand-over shows and says nothing.
+TEST_F(ShellTest, aRefusalShowsTheHandOverFailureBoxAndSaysWhy) {
     struct Case {
-        int Result;
-        bool Box;
+        ShellResult Result;
+        std::string Said; // empty: no line
     };
-    const Case cases[] = {{0, true}, {2, true}, {31, true}, {32, true}, {-5, true},
-                          {33, false}, {42, false}};
+    const Case cases[] = {
+        {{false, 1155, 31}, "ERROR_NO_ASSOCIATION 1155, SE_ERR 31"},
+        {{false, 2, 2}, "ERROR_FILE_NOT_FOUND 2, SE_ERR 2"},
+        {{false, 1223, 5}, "ERROR_CANCELLED 1223, SE_ERR 5"},
+        {{false, 87, 0}, "ERROR_INVALID_PARAMETER 87, SE_ERR 0"},
+        {{false, 0, 42}, "error 0, SE_ERR 42"}, // refused is refused, whatever hInstApp says
+        {accepted, ""},
+    };
     for (const Case& c : cases) {
         setShellOpenResult(c.Result);
         openURI("https://localhost:8443/");
-        EXPECT_EQ(takeShellOpens(), std::vector<std::string>{"https://localhost:8443/"}) << c.Result;
-        std::vector<MessageBoxCall> expected;
-        if (c.Box) expected.push_back(handOverFailed);
-        EXPECT_EQ(takeMessageBoxes(), expected) << c.Result;
+        EXPECT_EQ(takeShellOpens(), std::vector<std::string>{"https://localhost:8443/"}) << c.Said;
+        std::vector<MessageBoxCall> boxes;
+        std::vector<std::string> said;
+        if (!c.Said.empty()) {
+            boxes.push_back(handOverFailed);
+            said.push_back("kavrin: shell: the shell refused https://localhost:8443/: " + c.Said);
+        }
+        EXPECT_EQ(takeMessageBoxes(), boxes) << c.Said;
+        EXPECT_EQ(takeDiagnosticLines(), said) << c.Said;
     }
 }
 

@@ -24,7 +24,7 @@ def expect_box(s, title, text):
 def test_detected_steam_launch_connect_and_tools():
     with Session("steam") as s:
         harness.install_steam(s)
-        ps_log = harness.install_powershell(s, "exit 0")
+        ps_log = harness.install_powershell(s, "cwd", "exit 0")
         handed = harness.register_recorder(s, "steam")
         app = s.launch()
         shot = app.wait_for(lambda sh: sh.pixel(*STEAM_DOT) == GREEN, "steam-detected",
@@ -48,8 +48,10 @@ def test_detected_steam_launch_connect_and_tools():
         app.click(*MENU_TOOLS)
         app.click(*REPAIR)
         expect_box(s, "Kavrin TAB", "Kavrin TAB bol úspešne opravený.")
-        args = harness.read_log(ps_log, lines=12)[:11]
+        logged = harness.read_log(ps_log, lines=13)
+        args = logged[:11]
         game = args[9]
+        assert logged[11:] == ["----", f"cwd {game}"], f"the script starts in the game folder: {logged}"
         assert args[:5] == ["-NoLogo", "-NoProfile", "-ExecutionPolicy", "Bypass", "-File"], args
         assert args[5] == game + "\\Kavrin\\Tools\\Kavrin-Config.ps1", args
         assert args[6:10] == ["-Action", "Install", "-GamePath", game], args

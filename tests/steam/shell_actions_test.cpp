@@ -16,12 +16,12 @@ const MessageBoxCall handOverFailed{
 
 struct ShellActionsTest : ::testing::Test {
     void SetUp() override {
-        setShellOpenResult(42);
+        setShellOpenResult(ShellResult{true, 0, 0});
         takeShellOpens();
         takeMessageBoxes();
     }
     void TearDown() override {
-        setShellOpenResult(42);
+        setShellOpenResult(ShellResult{true, 0, 0});
         setDetectedPaths("", "", "");
     }
 };
@@ -71,7 +71,7 @@ TEST_F(ShellActionsTest, folderActionOpensTheGameFolder) {
     EXPECT_EQ(takeShellOpens(), std::vector<std::string>{folder});
     EXPECT_TRUE(takeMessageBoxes().empty());
     // A folder that vanished since detection: the shell refuses, the failure box says so.
-    setShellOpenResult(2);
+    setShellOpenResult(ShellResult{false, 2, 2}); // ERROR_FILE_NOT_FOUND, SE_ERR_FNF
     openCS16Folder();
     EXPECT_EQ(takeShellOpens(), std::vector<std::string>{folder});
     EXPECT_EQ(takeMessageBoxes(), std::vector<MessageBoxCall>{handOverFailed});
