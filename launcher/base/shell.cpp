@@ -2,8 +2,10 @@
 #include "base/shell.h"
 
 #include "base/diagnostics.h"
+#include "base/shell_wine.h"
 #include "base/state.h"
 #include "base/texts.h"
+#include "base/wine.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ void openURI(const std::string& target) {
     const ShellResult result = shellOpen(target);
     if (result.Succeeded) return;
     diagnose("shell", "the shell refused " + target + ": " + shellRefusal(result));
+    if (goesToLinuxDesktop(target, result, runningUnderWine()) && openOnLinuxDesktop(target)) return;
     msgBox(textHandOverFailed, textWindowTitle);
 }
 

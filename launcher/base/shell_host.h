@@ -16,6 +16,10 @@ struct MessageBoxCall {
 
 // Targets handed to shellOpen since the last take.
 std::vector<std::string> takeShellOpens();
+// Targets handed to openOnLinuxDesktop since the last take, and what it answers from now on
+// (true until set).
+std::vector<std::string> takeDesktopOpens();
+void setDesktopOpenResult(bool opened);
 // Boxes shown since the last take.
 std::vector<MessageBoxCall> takeMessageBoxes();
 // What shellOpen answers from now on (a success until set).

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "base/shell.h"
+#include "base/shell_wine.h"
+#include "base/wine_host.h"
 #include "base/diagnostics_host.h"
 #include "base/shell_host.h"
 
@@ -19,6 +21,7 @@ struct ShellTest : ::testing::Test {
         takeShellOpens();
         takeMessageBoxes();
         takeDiagnosticLines();
+        takeDesktopOpens();
     }
     void TearDown() override { setShellOpenResult(accepted); }
 };
@@ -51,6 +54,45 @@ TEST_F(ShellTest, aRefusalShowsTheHandOverFailureBoxAndSaysWhy) {
         EXPECT_EQ(takeMessageBoxes(), boxes) << c.Said;
         EXPECT_EQ(takeDiagnosticLines(), said) << c.Said;
     }
+}
+
+// Under Wine, a steam:// address that nothing in the prefix handles goes on to the Linux
+// desktop (a Linux player's native Steam), exactly as given; every other refusal, and every
+// refusal on Windows, is the failure box; a desktop that refuses it too is the box as well.
+TEST_F(ShellTest, underWineAnUnhandledSteamAddressGoesToTheLinuxDesktop) {
+    const ShellResult noHandler{false, 3, 31}; // Wine 8's error with SE_ERR_NOASSOC
+    struct Case {
+        std::string Target;
+        ShellResult Refused;
+        bool UnderWine;
+        bool DesktopOpens;
+        bool ToDesktop;
+        bool Box;
+    };
+    const Case cases[] = {
+        {"steam://rungameid/10", noHandler, true, true, true, false},
+        {"steam://connect/localhost:27015", noHandler, true, true, true, false},
+        {"STEAM://rungameid/730", noHandler, true, true, true, false},
+        {"steam://rungameid/10", noHandler, true, false, true, true},       // the desktop refuses too
+        {"steam://rungameid/10", noHandler, false, true, false, true},      // Windows
+        {"steam://rungameid/10", {false, 2, 2}, true, true, false, true},   // another refusal
+        {"https://localhost:8443/", noHandler, true, true, false, true},    // not Steam's
+        {"steamx://rungameid/10", noHandler, true, true, false, true},
+        {"steam", noHandler, true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        setUnderWine(c.UnderWine);
+        setShellOpenResult(c.Refused);
+        setDesktopOpenResult(c.DesktopOpens);
+        EXPECT_EQ(goesToLinuxDesktop(c.Target, c.Refused, c.UnderWine), c.ToDesktop) << c.Target;
+        openURI(c.Target);
+        EXPECT_EQ(takeShellOpens(), std::vector<std::string>{c.Target}) << c.Target;
+        EXPECT_EQ(takeDesktopOpens(), c.ToDesktop ? std::vector<std::string>{c.Target} : std::vector<std::string>{})
+            << c.Target;
+        EXPECT_EQ(takeMessageBoxes().size(), c.Box ? 1u : 0u) << c.Target << " " << c.UnderWine;
+    }
+    setUnderWine(false);
+    setDesktopOpenResult(true);
 }
 
 TEST_F(ShellTest, msgBoxPassesTextThenTitle) {

@@ -914,6 +914,52 @@ def install_machine_wide_steam(session, folder):
     session.reg_add(r"HKLM\SOFTWARE\WOW6432Node\Valve\Steam", "InstallPath", folder)
 
 
+def native_linux_steam(session):
+    """A Linux player's own machine, private to the session: a Unix home with the native Steam
+    as Steam lays it out (~/.local/share/Steam with steam.sh and Counter-Strike 1.6's hl_linux,
+    ~/.steam/steam and ~/.steam/root links to it), a second library outside the home with
+    Counter-Strike 2, named by its Unix path in libraryfolders.vdf, and a recorder registered
+    with xdg-mime for steam:// and for folders in the home's own XDG folders. The session's
+    programs run with that home from then on (the prefix itself has no Steam and no steam://
+    handler). Returns (the recorder's log, the home, the second library)."""
+    home = session.dir / "home"
+    steam = home / ".local" / "share" / "Steam"
+    library = session.dir / "games" / "SteamLibrary"
+    assert " " not in str(session.dir), "the recorder's Exec line takes no quotes"
+    for folder, marker in [(steam / "steamapps" / "common" / "Half-Life", "hl_linux"),
+                           (library / "steamapps" / "common" / "Counter-Strike Global Offensive"
+                            / "game" / "bin" / "linuxsteamrt64", "cs2")]:
+        folder.mkdir(parents=True)
+        (folder / marker).touch()
+    (steam / "steam.sh").touch()
+    (home / ".steam").mkdir()
+    for link in ("steam", "root"):
+        (home / ".steam" / link).symlink_to("../.local/share/Steam")
+    (steam / "steamapps" / "libraryfolders.vdf").write_text(
+        '"libraryfolders"\n{\n'
+        f'\t"0"\n\t{{\n\t\t"path"\t\t"{steam}"\n\t\t"apps"\n\t\t{{\n\t\t\t"10"\t\t"0"\n\t\t}}\n\t}}\n'
+        f'\t"1"\n\t{{\n\t\t"path"\t\t"{library}"\n\t\t"apps"\n\t\t{{\n\t\t\t"730"\t\t"0"\n\t\t}}\n\t}}\n'
+        '}\n')
+    log = session.dir / "desktop-handed.log"
+    recorder = session.dir / "desktop-recorder.sh"
+    recorder.write_text(f'#!/bin/sh\nprintf \'%s\\n\' "$1" >> {log}\n')
+    recorder.chmod(0o755)
+    env = dict(session.env, HOME=str(home), XDG_DATA_HOME=str(home / ".local" / "share"),
+               XDG_CONFIG_HOME=str(home / ".config"))
+    for name in ("BROWSER", "XDG_CURRENT_DESKTOP", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS"):
+        env.pop(name, None)
+    applications = home / ".local" / "share" / "applications"
+    applications.mkdir(parents=True)
+    (applications / "kavrin-desktop-recorder.desktop").write_text(
+        "[Desktop Entry]\nType=Application\nName=Recorder\nNoDisplay=true\n"
+        f"Exec={recorder} %u\nMimeType=x-scheme-handler/steam;inode/directory;\n")
+    for mime in ("x-scheme-handler/steam", "inode/directory"):
+        subprocess.run(["xdg-mime", "default", "kavrin-desktop-recorder.desktop", mime], env=env,
+                       check=True, stdin=subprocess.DEVNULL, timeout=20)
+    session.env = env
+    return log, home, library
+
+
 POWERSHELL = "C:\\windows\\system32\\WindowsPowerShell\\v1.0\\powershell.exe"
 
 

@@ -27,6 +27,9 @@ struct FakeMachine {
     std::map<std::pair<std::string, std::string>, std::string> Registry;
     std::vector<std::pair<std::string, std::string>> Files;
     List Existing;
+    // Under Wine: the Unix home (empty: Windows) and Wine's DOS path of each Unix path it maps.
+    std::string Home;
+    std::map<std::string, std::string> Dos;
     List Log;
 };
 
@@ -61,7 +64,19 @@ bool fakeExists(const std::string& path) {
     return containsPath(machine.Existing, path);
 }
 
-const DetectOps fakeOps{fakeEnvironment, fakeRegistry, fakeRead, fakeExists};
+std::string fakeUnixHome() {
+    machine.Log.push_back("home");
+    return machine.Home;
+}
+
+std::optional<std::string> fakeDosPath(const std::string& unixPath) {
+    machine.Log.push_back("dos " + unixPath);
+    auto found = machine.Dos.find(unixPath);
+    if (found == machine.Dos.end()) return std::nullopt;
+    return found->second;
+}
+
+const DetectOps fakeOps{fakeEnvironment, fakeRegistry, fakeRead, fakeExists, fakeUnixHome, fakeDosPath};
 
 void addVdf(const std::string& folder, const List& libraries) {
     machine.Files.push_back({folder + "\\steamapps\\libraryfolders.vdf", libraryfoldersVdf(libraries)});
@@ -257,6 +272,132 @@ TEST_F(Detect, aDetectionThatCannotStartEndsWithNothingFound) {
     EXPECT_EQ(takePostedMessages(), std::vector<unsigned>{msgDetectDone});
     EXPECT_EQ(getDetectedPaths().Steam, "");
     EXPECT_TRUE(machine.Log.empty());
+}
+
+} // namespace
+
+// --- under Wine: the native Linux Steam in the player's Unix home ---------------------------
+
+namespace {
+
+constexpr const char* home = "/home/ana";
+constexpr const char* nativeSteam = "Z:\\home\\ana\\.local\\share\\Steam";
+constexpr const char* flatpakSteam = "Z:\\home\\ana\\.var\\app\\com.valvesoftware.Steam\\.local\\share\\Steam";
+constexpr const char* unixLibrary = "/mnt/hry/SteamLibrary";
+constexpr const char* dosLibrary = "Z:\\mnt\\hry\\SteamLibrary";
+
+// A Linux player's machine as Wine maps it: ~/.steam/steam and ~/.steam/root are links to
+// ~/.local/share/Steam (Wine resolves them to one DOS path), the Flatpak folder exists too.
+void underWine() {
+    machine.Home = home;
+    machine.Dos["/home/ana/.steam/steam"] = nativeSteam;
+    machine.Dos["/home/ana/.steam/root"] = nativeSteam;
+    machine.Dos["/home/ana/.local/share/Steam"] = nativeSteam;
+    machine.Dos["/home/ana/.var/app/com.valvesoftware.Steam/.local/share/Steam"] = flatpakSteam;
+    machine.Dos[unixLibrary] = dosLibrary;
+}
+
+// The native Steam as Steam lays it out: steam.sh, Counter-Strike 1.6 in its own folder, CS2 in
+// a second library; its libraryfolders.vdf names both by their Unix paths.
+void addNativeSteam() {
+    addFile(std::string(nativeSteam) + "\\steam.sh");
+    addVdf(nativeSteam, {"/home/ana/.local/share/Steam", unixLibrary});
+    addFile(halfLife(nativeSteam) + "\\hl_linux");
+    addFile(cs2(dosLibrary) + "\\game\\bin\\linuxsteamrt64\\cs2");
+}
+
+List steamShProbes() { return logged("exists ", "\\steam.sh"); }
+
+TEST_F(Detect, theNativeSteamsFoldersComeAfterTheWindowsOnesAndItsLinksCountOnce) {
+    underWine();
+    machine.Registry[{hklm, "InstallPath"}] = "D:\\Steam";
+    detectSteam(fakeOps);
+    EXPECT_EQ(logged("dos ", ""),
+              (List{"/home/ana/.steam/steam", "/home/ana/.steam/root", "/home/ana/.local/share/Steam",
+                    "/home/ana/.var/app/com.valvesoftware.Steam/.local/share/Steam"}));
+    EXPECT_EQ(candidatesProbed(), (List{x86Steam, x64Steam, "D:\\Steam", nativeSteam, flatpakSteam}));
+}
+
+TEST_F(Detect, theNativeSteamAndItsGamesAreFoundByTheirLinuxMarkers) {
+    underWine();
+    addNativeSteam();
+    DetectedPaths found = detectSteam(fakeOps);
+    EXPECT_EQ(found.Steam, nativeSteam);
+    EXPECT_EQ(found.CS16, halfLife(nativeSteam));
+    EXPECT_TRUE(found.NativeCS16);
+    EXPECT_EQ(found.CS2, cs2(dosLibrary)); // named by its Unix path, found by Wine's DOS path
+    // steam.exe everywhere first, then steam.sh.
+    EXPECT_EQ(candidatesProbed(), (List{x86Steam, x64Steam, nativeSteam, flatpakSteam, dosLibrary}));
+    EXPECT_EQ(steamShProbes(), (List{x86Steam, x64Steam, nativeSteam}));
+}
+
+// A Windows Steam and its games in the prefix win over the native ones wherever they are found,
+// also when the native Steam's folder comes first in the list.
+TEST_F(Detect, aWindowsSteamInThePrefixKeepsGoingFirst) {
+    underWine();
+    addNativeSteam();
+    addFile(std::string(flatpakSteam) + "\\steam.exe");
+    addFile(halfLife(x64Steam) + "\\hl.exe");
+    DetectedPaths found = detectSteam(fakeOps);
+    EXPECT_EQ(found.Steam, flatpakSteam);
+    EXPECT_EQ(found.CS16, halfLife(x64Steam));
+    EXPECT_FALSE(found.NativeCS16);
+    EXPECT_EQ(found.CS2, cs2(dosLibrary)); // the prefix has none: the native one is taken
+    EXPECT_EQ(steamShProbes(), List{});
+    EXPECT_EQ(logged("exists ", "\\hl_linux"), List{});
+}
+
+// Only Unix paths are Wine's to map; one that Wine maps to nothing stays as it is (and is
+// never found). On Windows (no Unix home) nothing native is asked for or looked for, and a
+// vdf's values are taken as they always were.
+TEST_F(Detect, onlyUnixValuesAreMappedAndOnlyUnderWine) {
+    addVdf(x86Steam, {unixLibrary, "D:\\\\Lib", "/nowhere"});
+    detectSteam(fakeOps);
+    EXPECT_EQ(logged("dos ", ""), List{});
+    EXPECT_EQ(steamShProbes(), List{});
+    EXPECT_EQ(candidatesProbed(), (List{x86Steam, x64Steam, "\\mnt\\hry\\SteamLibrary", "D:\\Lib", "\\nowhere"}));
+
+    machine = FakeMachine{};
+    underWine();
+    addVdf(x86Steam, {unixLibrary, "D:\\\\Lib", "/nowhere"});
+    detectSteam(fakeOps);
+    EXPECT_EQ(logged("dos /", "").size(), 4u + 2u * 2u); // the home's four, then each pass's two
+    EXPECT_EQ(candidatesProbed(),
+              (List{x86Steam, x64Steam, nativeSteam, flatpakSteam, dosLibrary, "D:\\Lib", "\\nowhere"}));
+}
+
+// Where the native Steam and each game were looked for and found; long lists of folders a few
+// at a time, so that each line is read whole.
+TEST_F(Detect, underWineWhereTheNativeSteamWasLookedForAndFoundIsSaid) {
+    underWine();
+    addNativeSteam();
+    takeDiagnosticLines();
+    detectSteam(fakeOps);
+    EXPECT_EQ(takeDiagnosticLines(),
+              (List{"kavrin: steam: under Wine: the native Linux Steam looked for under /home/ana: "
+                    "Z:\\home\\ana\\.local\\share\\Steam; " + std::string(flatpakSteam),
+                    "kavrin: steam: Steam looked for in 5 folders: C:\\Program Files (x86)\\Steam; "
+                    "C:\\Program Files\\Steam; Z:\\home\\ana\\.local\\share\\Steam; " + std::string(flatpakSteam),
+                    "kavrin: steam: Steam looked for in 5 folders (more): " + std::string(dosLibrary),
+                    "kavrin: steam: Steam found at Z:\\home\\ana\\.local\\share\\Steam (the native Linux "
+                    "Steam: steam.sh)",
+                    "kavrin: steam: games looked for in 5 libraries: C:\\Program Files (x86)\\Steam; "
+                    "C:\\Program Files\\Steam; Z:\\home\\ana\\.local\\share\\Steam; " + std::string(flatpakSteam),
+                    "kavrin: steam: games looked for in 5 libraries (more): " + std::string(dosLibrary),
+                    "kavrin: steam: Counter-Strike 1.6 found at " + halfLife(nativeSteam) + " (native: hl_linux)",
+                    "kavrin: steam: Counter-Strike 2 found at " + cs2(dosLibrary) +
+                        " (native: game\\bin\\linuxsteamrt64\\cs2)"}));
+
+    machine = FakeMachine{};
+    machine.Home = home; // Wine maps none of the native folders
+    detectSteam(fakeOps);
+    const List nothing = takeDiagnosticLines();
+    ASSERT_EQ(nothing.size(), 6u);
+    EXPECT_EQ(nothing[0], "kavrin: steam: under Wine: the native Linux Steam looked for under /home/ana: Wine "
+                          "maps none of its folders");
+    EXPECT_EQ(nothing[2], "kavrin: steam: Steam not found: no steam.exe or steam.sh in any of them");
+    EXPECT_EQ(nothing[4], "kavrin: steam: Counter-Strike 1.6 not found: no Half-Life\\hl.exe or "
+                          "Half-Life\\hl_linux in them");
 }
 
 } // namespace

@@ -77,4 +77,22 @@ TEST_F(ShellActionsTest, folderActionOpensTheGameFolder) {
     EXPECT_EQ(takeMessageBoxes(), std::vector<MessageBoxCall>{handOverFailed});
 }
 
+// Under Wine, a Linux player's game folder goes to the desktop's file manager, not to Wine's
+// own file browser; a desktop that cannot take it is the failure box.
+TEST_F(ShellActionsTest, aNativeGameFolderOpensOnTheLinuxDesktop) {
+    const std::string folder = "Z:\\home\\ana\\.local\\share\\Steam\\steamapps\\common\\Half-Life";
+    DetectedPaths native{"Z:\\home\\ana\\.local\\share\\Steam", folder, "", true};
+    setDetectedPaths(native);
+    takeDesktopOpens();
+    openCS16Folder();
+    EXPECT_EQ(takeDesktopOpens(), std::vector<std::string>{folder});
+    EXPECT_TRUE(takeShellOpens().empty());
+    EXPECT_TRUE(takeMessageBoxes().empty());
+    setDesktopOpenResult(false);
+    openCS16Folder();
+    setDesktopOpenResult(true);
+    EXPECT_EQ(takeDesktopOpens(), std::vector<std::string>{folder});
+    EXPECT_EQ(takeMessageBoxes(), std::vector<MessageBoxCall>{handOverFailed});
+}
+
 } // namespace
