@@ -5,7 +5,8 @@ the tools page says the community's tools need Windows."""
 
 import harness
 from harness import (CARD_CS16, CARD_CS2, FOLDER, GAME_STATUS_DOT, GREEN, LAUNCH, MENU_OVERVIEW,
-                     MENU_TOOLS, STEAM_DOT, Session, message_boxes, read_children)
+                     MENU_TOOLS, STEAM_DOT, Session, footer_is, message_boxes, read_children,
+                     start_a2s)
 
 QUICK_CONNECT_0 = (1045, 490)
 NEEDS_WINDOWS = ("Oprava Kavrin TAB a kontrola klienta potrebujú Windows: s linuxovým CS 1.6 "
@@ -19,6 +20,12 @@ def ready(shot):
 def test_the_native_steam_is_found_and_handed_every_start_and_join():
     with Session("linux-steam") as s:
         handed, home, library = harness.native_linux_steam(s)
+        # A few of the community's servers, none of them full (a join then asks nothing).
+        start_a2s(s, "27015 goldsource map=de_dust2 players=18 max=32",
+                  "27016 goldsource map=de_dust2 players=27 max=32",
+                  "27017 goldsource map=de_inferno players=9 max=24",
+                  "27018 goldsource map=awp_india players=4 max=16")
+        harness.start_manifest_server(s, "--latest", "1.8.1")  # the update check works too
         app = s.launch()
         app.wait_for(ready, "linux-steam-overview",
                      what="header: Steam client ready; sidebar: CS 1.6 installed")
@@ -56,5 +63,7 @@ def test_the_native_steam_is_found_and_handed_every_start_and_join():
                              "Half-Life"), got
         assert message_boxes(s) == []
         app.click(*MENU_OVERVIEW)
-        app.screenshot("linux-steam-overview")
+        shot = app.wait_for(footer_is(GREEN), "linux-steam-overview", what="the refresh shown")
+        assert ready(shot)
+        assert harness.update_button_name(s, "linux-steam-update") == "v1.8.1 · AKTUÁLNA VERZIA"
         app.close()
