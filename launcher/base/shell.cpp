@@ -19,7 +19,10 @@ void openURI(const std::string& target) {
     const ShellResult result = shellOpen(target);
     if (result.Succeeded) return;
     diagnose("shell", "the shell refused " + target + ": " + shellRefusal(result));
-    if (goesToLinuxDesktop(target, result, runningUnderWine()) && openOnLinuxDesktop(target)) return;
+    if (goesToLinuxDesktop(target, result, runningUnderWine(), getDetectedPaths().NativeSteam) &&
+        openOnLinuxDesktop(target)) {
+        return;
+    }
     msgBox(textHandOverFailed, textWindowTitle);
 }
 

@@ -1,6 +1,8 @@
 // The hand-over to the Linux desktop under Wine (see shell_wine.h): when it is taken.
 #include "base/shell_wine.h"
 
+#include "base/diagnostics.h"
+#include "base/files.h"
 #include "base/texts.h"
 
 namespace {
@@ -19,10 +21,17 @@ bool isSteamAddress(const std::string& target) {
 
 } // namespace
 
-bool goesToLinuxDesktop(const std::string& target, const ShellResult& refused, bool underWine) {
-    return underWine && !refused.Succeeded && refused.Code == seErrNoAssoc && isSteamAddress(target);
+bool goesToLinuxDesktop(const std::string& target, const ShellResult& refused, bool underWine,
+                        bool nativeSteam) {
+    return underWine && nativeSteam && !refused.Succeeded && refused.Code == seErrNoAssoc &&
+           isSteamAddress(target);
 }
 
 void openLinuxFolder(const std::string& folder) {
-    if (!openOnLinuxDesktop(folder)) msgBox(textHandOverFailed, textWindowTitle);
+    if (!pathExists(folder)) {
+        diagnose("shell", "the Linux desktop was not handed " + folder + ": it is no longer there");
+    } else if (openOnLinuxDesktop(folder)) {
+        return;
+    }
+    msgBox(textHandOverFailed, textWindowTitle);
 }

@@ -12,11 +12,16 @@
 inline constexpr int desktopHandOverMS = 3000;
 
 // Whether a hand-over the shell refused goes on to the desktop: under Wine, a steam:// address
-// that nothing in the prefix handles (SE_ERR_NOASSOC).
-bool goesToLinuxDesktop(const std::string& target, const ShellResult& refused, bool underWine);
+// that nothing in the prefix handles (SE_ERR_NOASSOC), when detection found the native Linux
+// Steam (nativeSteam). Without it the desktop most likely has no steam:// handler either, and
+// xdg-open would fail after winebrowser has already reported success: the failure box says so
+// instead.
+bool goesToLinuxDesktop(const std::string& target, const ShellResult& refused, bool underWine,
+                        bool nativeSteam);
 
-// A folder of the native Linux Steam, opened in the desktop's file manager; on failure the
-// hand-over failure box.
+// A folder of the native Linux Steam, opened in the desktop's file manager; a folder that is no
+// longer there (winebrowser would not tell), or a desktop that refuses it, is the hand-over
+// failure box, as the shell's refusal is.
 void openLinuxFolder(const std::string& folder);
 
 // Twins (shell_wine_win.cpp / shell_host.cpp): winebrowser.exe from the system folder with

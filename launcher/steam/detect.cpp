@@ -30,13 +30,12 @@ constexpr RegistryValue steamRegistryValues[] = {
 
 using PathList = std::vector<std::string>;
 
-// What one detection asks and finds beyond the lists: under Wine the Unix home (empty on
-// Windows) and the native Steam's folders, and which results are native.
+// What one detection asks and finds beyond the lists and the results: under Wine the Unix home
+// (empty on Windows), the native Steam's folders, and whether CS2 is the native game.
 struct Search {
     const DetectOps& Ops;
     std::string Home;
     PathList NativeFolders;
-    bool NativeSteam = false;
     bool NativeCS2 = false;
 };
 
@@ -147,7 +146,7 @@ void sayWhatWasFound(const Search& search, const PathList& candidates, const Pat
     diagnose("steam", found.Steam.empty()
                           ? (native ? "Steam not found: no steam.exe or steam.sh in any of them"
                                     : "Steam not found: no steam.exe in any of them")
-                          : "Steam found at " + found.Steam + (search.NativeSteam ? " (the native Linux Steam: steam.sh)" : ""));
+                          : "Steam found at " + found.Steam + (found.NativeSteam ? " (the native Linux Steam: steam.sh)" : ""));
     sayFolders("games looked for in " + std::to_string(libraries.size()) + " libraries", libraries);
     diagnose("steam", found.CS16.empty()
                           ? std::string("Counter-Strike 1.6 not found: no Half-Life\\hl.exe") +
@@ -168,7 +167,7 @@ void takeNativeWhereNothingElse(Search& search, const PathList& candidates, cons
     const DetectOps& ops = search.Ops;
     if (found.Steam.empty()) {
         found.Steam = firstSteamFolder(ops, candidates, nativeSteamMarker);
-        search.NativeSteam = !found.Steam.empty();
+        found.NativeSteam = !found.Steam.empty();
     }
     if (found.CS16.empty()) {
         found.CS16 = firstGameFolder(ops, libraries, "Half-Life", nativeCS16Marker);

@@ -3,6 +3,7 @@
 
 #include "base/shell.h"
 #include "base/shell_wine.h"
+#include "base/state.h"
 #include "base/wine_host.h"
 #include "base/diagnostics_host.h"
 #include "base/shell_host.h"
@@ -56,43 +57,48 @@ TEST_F(ShellTest, aRefusalShowsTheHandOverFailureBoxAndSaysWhy) {
     }
 }
 
-// Under Wine, a steam:// address that nothing in the prefix handles goes on to the Linux
-// desktop (a Linux player's native Steam), exactly as given; every other refusal, and every
-// refusal on Windows, is the failure box; a desktop that refuses it too is the box as well.
-TEST_F(ShellTest, underWineAnUnhandledSteamAddressGoesToTheLinuxDesktop) {
+// Under Wine, with the native Linux Steam found, a steam:// address that nothing in the prefix
+// handles goes on to the Linux desktop, exactly as given; every other refusal, every refusal on
+// Windows or without a native Steam (the desktop would have no handler either), and a desktop
+// that refuses it too, is the failure box.
+TEST_F(ShellTest, underWineAnUnhandledSteamAddressGoesToTheNativeSteamsDesktop) {
     const ShellResult noHandler{false, 3, 31}; // Wine 8's error with SE_ERR_NOASSOC
     struct Case {
         std::string Target;
         ShellResult Refused;
         bool UnderWine;
+        bool NativeSteam;
         bool DesktopOpens;
         bool ToDesktop;
-        bool Box;
     };
     const Case cases[] = {
-        {"steam://rungameid/10", noHandler, true, true, true, false},
-        {"steam://connect/localhost:27015", noHandler, true, true, true, false},
-        {"STEAM://rungameid/730", noHandler, true, true, true, false},
-        {"steam://rungameid/10", noHandler, true, false, true, true},       // the desktop refuses too
-        {"steam://rungameid/10", noHandler, false, true, false, true},      // Windows
-        {"steam://rungameid/10", {false, 2, 2}, true, true, false, true},   // another refusal
-        {"https://localhost:8443/", noHandler, true, true, false, true},    // not Steam's
-        {"steamx://rungameid/10", noHandler, true, true, false, true},
-        {"steam", noHandler, true, true, false, true},
+        {"steam://rungameid/10", noHandler, true, true, true, true},
+        {"steam://connect/localhost:27015", noHandler, true, true, true, true},
+        {"STEAM://rungameid/730", noHandler, true, true, true, true},
+        {"steam://rungameid/10", noHandler, true, true, false, true},     // the desktop refuses too
+        {"steam://rungameid/10", noHandler, true, false, true, false},    // no native Steam
+        {"steam://rungameid/10", noHandler, false, true, true, false},    // Windows
+        {"steam://rungameid/10", {false, 2, 2}, true, true, true, false}, // another refusal
+        {"https://localhost:8443/", noHandler, true, true, true, false},  // not Steam's
+        {"steamx://rungameid/10", noHandler, true, true, true, false},
+        {"steam", noHandler, true, true, true, false},
     };
     for (const Case& c : cases) {
         setUnderWine(c.UnderWine);
+        setDetectedPaths(DetectedPaths{"Z:\\home\\ana\\.local\\share\\Steam", "", "", c.NativeSteam, false});
         setShellOpenResult(c.Refused);
         setDesktopOpenResult(c.DesktopOpens);
-        EXPECT_EQ(goesToLinuxDesktop(c.Target, c.Refused, c.UnderWine), c.ToDesktop) << c.Target;
+        EXPECT_EQ(goesToLinuxDesktop(c.Target, c.Refused, c.UnderWine, c.NativeSteam), c.ToDesktop) << c.Target;
         openURI(c.Target);
         EXPECT_EQ(takeShellOpens(), std::vector<std::string>{c.Target}) << c.Target;
         EXPECT_EQ(takeDesktopOpens(), c.ToDesktop ? std::vector<std::string>{c.Target} : std::vector<std::string>{})
             << c.Target;
-        EXPECT_EQ(takeMessageBoxes().size(), c.Box ? 1u : 0u) << c.Target << " " << c.UnderWine;
+        const bool box = !(c.ToDesktop && c.DesktopOpens);
+        EXPECT_EQ(takeMessageBoxes().size(), box ? 1u : 0u) << c.Target << " " << c.UnderWine;
     }
     setUnderWine(false);
     setDesktopOpenResult(true);
+    setDetectedPaths(DetectedPaths{});
 }
 
 TEST_F(ShellTest, msgBoxPassesTextThenTitle) {

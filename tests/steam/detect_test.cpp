@@ -323,6 +323,7 @@ TEST_F(Detect, theNativeSteamAndItsGamesAreFoundByTheirLinuxMarkers) {
     addNativeSteam();
     DetectedPaths found = detectSteam(fakeOps);
     EXPECT_EQ(found.Steam, nativeSteam);
+    EXPECT_TRUE(found.NativeSteam);
     EXPECT_EQ(found.CS16, halfLife(nativeSteam));
     EXPECT_TRUE(found.NativeCS16);
     EXPECT_EQ(found.CS2, cs2(dosLibrary)); // named by its Unix path, found by Wine's DOS path
@@ -340,6 +341,7 @@ TEST_F(Detect, aWindowsSteamInThePrefixKeepsGoingFirst) {
     addFile(halfLife(x64Steam) + "\\hl.exe");
     DetectedPaths found = detectSteam(fakeOps);
     EXPECT_EQ(found.Steam, flatpakSteam);
+    EXPECT_FALSE(found.NativeSteam);
     EXPECT_EQ(found.CS16, halfLife(x64Steam));
     EXPECT_FALSE(found.NativeCS16);
     EXPECT_EQ(found.CS2, cs2(dosLibrary)); // the prefix has none: the native one is taken

@@ -1,6 +1,8 @@
 // Launch, connect and the game folder, as the shell receives them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/settings.h"
 #include "base/shell.h"
 #include "base/shell_host.h"
@@ -78,20 +80,27 @@ TEST_F(ShellActionsTest, folderActionOpensTheGameFolder) {
 }
 
 // Under Wine, a Linux player's game folder goes to the desktop's file manager, not to Wine's
-// own file browser; a desktop that cannot take it is the failure box.
+// own file browser; a desktop that cannot take it, or a folder gone since detection (which
+// winebrowser would not report), is the failure box.
 TEST_F(ShellActionsTest, aNativeGameFolderOpensOnTheLinuxDesktop) {
-    const std::string folder = "Z:\\home\\ana\\.local\\share\\Steam\\steamapps\\common\\Half-Life";
-    DetectedPaths native{"Z:\\home\\ana\\.local\\share\\Steam", folder, "", true};
-    setDetectedPaths(native);
+    const std::string folder = std::filesystem::temp_directory_path().string(); // one that is there
+    setDetectedPaths(DetectedPaths{"Z:\\home\\ana\\.local\\share\\Steam", folder, "", true, true});
     takeDesktopOpens();
     openCS16Folder();
     EXPECT_EQ(takeDesktopOpens(), std::vector<std::string>{folder});
     EXPECT_TRUE(takeShellOpens().empty());
     EXPECT_TRUE(takeMessageBoxes().empty());
+
     setDesktopOpenResult(false);
     openCS16Folder();
     setDesktopOpenResult(true);
     EXPECT_EQ(takeDesktopOpens(), std::vector<std::string>{folder});
+    EXPECT_EQ(takeMessageBoxes(), std::vector<MessageBoxCall>{handOverFailed});
+
+    setDetectedPaths(DetectedPaths{"Z:\\S", folder + "/gone since detection", "", true, true});
+    openCS16Folder();
+    EXPECT_TRUE(takeDesktopOpens().empty());
+    EXPECT_TRUE(takeShellOpens().empty());
     EXPECT_EQ(takeMessageBoxes(), std::vector<MessageBoxCall>{handOverFailed});
 }
 

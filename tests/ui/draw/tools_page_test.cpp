@@ -53,7 +53,7 @@ TEST_F(ToolsPageTest, pageLooksTheSameWhateverTheState) {
 // need Windows and offers neither; the folder and the Setup's page stay.
 TEST_F(ToolsPageTest, aNativeGameSaysTheToolsNeedWindowsAndOffersNeither) {
     DetectedPaths native{"Z:\\home\\ana\\.local\\share\\Steam",
-                         "Z:\\home\\ana\\.local\\share\\Steam\\steamapps\\common\\Half-Life", "", true};
+                         "Z:\\home\\ana\\.local\\share\\Steam\\steamapps\\common\\Half-Life", "", true, true};
     drawPageOf(viewOf({.ActivePage = pageTools, .Paths = native}));
     auto cardOnly = [](int top, const std::string& title, const std::string& description) {
         return Lines{"box " + rect(324, top, 1138, top + 82) + " r13 panel/border",

@@ -289,7 +289,7 @@ TEST(Elements, onlyShownButtonsAreActedOn) {
     EXPECT_FALSE(isShownButton(cs16, {K::None}));
     // Under Wine with a Linux player's native game the script's two tools are not offered.
     const Elements tools = elements(viewOf({.ActivePage = pageTools}));
-    const Elements native = elements(viewOf({.ActivePage = pageTools, .Paths = {"Z:\\S", "Z:\\S\\H", "", true}}));
+    const Elements native = elements(viewOf({.ActivePage = pageTools, .Paths = {"Z:\\S", "Z:\\S\\H", "", true, true}}));
     for (K kind : {K::RepairTAB, K::CheckClient}) {
         EXPECT_TRUE(isShownButton(tools, {kind}));
         EXPECT_FALSE(isShownButton(native, {kind}));
