@@ -1,6 +1,6 @@
 """The launcher's diagnostic lines out of Wine's output, as the launcher said them.
 
-    WINEDEBUG=-all,warn+seh wine KavrinGameLauncher.exe 2>&1 | python3 scripts/diagnostic_lines.py
+usage: WINEDEBUG=-all,warn+seh wine KavrinGameLauncher.exe 2>&1 | python3 scripts/diagnostic_lines.py
 
 (scripts/wine-run --diagnostics does this.) Wine prints each OutputDebugStringW twice on its
 seh channel, after the thread's id, as a C string in its ANSI code page; this prints each line

@@ -37,6 +37,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "scripts"))
+import diagnostic_lines  # noqa: E402
 from wine_env import make_prefix, wine_env  # noqa: E402
 BUILD = Path(os.environ.get("KAVRIN_WINDOWS_BUILD", ROOT / "build" / "windows"))
 EXE = BUILD / "KavrinGameLauncher.exe"
@@ -55,7 +56,8 @@ LAUNCHER_WINEDEBUG = f"{WINE_ERRORS},warn+seh,warn+winhttp,warn+secur32"
 # Where the desktop process says which display driver it loaded (a volatile key: there only
 # while the session's wineserver runs).
 VIDEO_KEY = r"HKLM\System\CurrentControlSet\Control\Video"
-DIAGNOSTIC = re.compile(r'^[0-9a-f]+:warn:seh:OutputDebugStringA "(.*)"$')
+# The code page Wine hands the launcher's lines over in, for this process's locale.
+WINE_CODE_PAGE = diagnostic_lines.code_page()
 # Every session opened since the list was last cleared (tests/e2e/run.py clears it before each
 # test, and tells the folders and last diagnostic lines of a failed test's sessions).
 OPENED = []
@@ -849,15 +851,9 @@ class OpenWatch:
 
 
 def diagnostic_text(line):
-    """The launcher's diagnostic line that a line of Wine's output carries, or None. Wine shows
-    it as a C string: escapes undone, the final newline dropped."""
-    match = DIAGNOSTIC.match(line)
-    if not match:
-        return None
-    text = re.sub(r'\\(x[0-9a-fA-F]{2}|.)',
-                  lambda m: {"n": "\n", "r": "\r", "t": "\t"}.get(m.group(1), m.group(1))
-                  if len(m.group(1)) == 1 else chr(int(m.group(1)[1:], 16)), match.group(1))
-    return text.rstrip("\n")
+    """The launcher's diagnostic line that a line of Wine's output carries, or None, as the
+    launcher said it (scripts/diagnostic_lines.py: the one reading of Wine's form)."""
+    return diagnostic_lines.diagnostic_text(line, WINE_CODE_PAGE)
 
 
 def log_lines(path):
