@@ -50,8 +50,11 @@ TEST_F(StateTest, concurrentReadersSeeWholeWrites) {
     setDetectedPaths("", "", "");
     setUpdateState(updateIdle, UpdateManifest{});
     std::atomic<bool> stop{false};
+    // The writer goes on until the reader has read while it wrote: on a busy machine a writer of
+    // a fixed count could finish before the reader's first read (9 runs in 30 measured).
+    std::atomic<int> reads{0};
     std::thread writer([&] {
-        for (int i = 0; i < 2000; ++i) {
+        for (int i = 0; i < 2000 || (reads.load() < 100 && i < 100000000); ++i) {
             std::string v = std::to_string(i);
             setDetectedPaths(v, v, v);
             UpdateManifest m;
@@ -62,7 +65,6 @@ TEST_F(StateTest, concurrentReadersSeeWholeWrites) {
         stop.store(true);
     });
     int mixed = 0;
-    int reads = 0;
     while (!stop.load()) {
         ++reads;
         DetectedPaths p = getDetectedPaths();
@@ -71,7 +73,7 @@ TEST_F(StateTest, concurrentReadersSeeWholeWrites) {
         mixed += u.Manifest.LatestVersion != u.Manifest.DownloadURL;
     }
     writer.join();
-    EXPECT_GT(reads, 0) << "no read overlapped the writes";
+    EXPECT_GE(reads.load(), 100) << "too few reads overlapped the writes";
     EXPECT_EQ(mixed, 0);
     takePostedMessages();
 }
