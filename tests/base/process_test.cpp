@@ -50,6 +50,29 @@ pid_t helperPid(const std::string& path) {
     return 0;
 }
 
+// The child starts in the folder given; without one, or with one that is no folder, in "/",
+// never in this process's own folder.
+TEST(HostProcess, theChildStartsInTheFolderGiven) {
+    const std::string folder = scratch("kavrin-cwd folder");
+    std::filesystem::create_directory(folder);
+    const std::string out = scratch("kavrin-cwd");
+    const std::string printFolder = "pwd -P > \"$0\"";
+    struct Case {
+        std::string Folder;
+        std::string Expected;
+    };
+    const Case cases[] = {{folder, std::filesystem::canonical(folder).string()},
+                          {"", "/"},
+                          {folder + "/missing", "/"}};
+    for (const Case& c : cases) {
+        ProcessResult result = runProcess("/bin/sh", {"-c", printFolder, out}, 5000, c.Folder);
+        EXPECT_EQ(result.ExitCode, 0) << c.Folder;
+        EXPECT_EQ(readAll(out), c.Expected + "\n") << c.Folder;
+    }
+    std::filesystem::remove(out);
+    std::filesystem::remove(folder);
+}
+
 TEST(HostProcess, exitStatusAndArgumentsArriveOneByOne) {
     std::string out = scratch("kavrin-args");
     ProcessResult result = runProcess(

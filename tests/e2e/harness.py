@@ -536,6 +536,7 @@ class Session:
         if not self.display:
             self.xvfb, self.display = start_xvfb(self.screen)
         self.env = wine_env(self.prefix, self.display)
+        private_home(self)
         try:
             self.start_wine()
         except BaseException:
@@ -1013,6 +1014,75 @@ def install_steam(session):
         subprocess.run([str(ROOT / "standins" / "steam-prefix.sh"), str(session.prefix)],
                        env=session.env, check=True, stdin=subprocess.DEVNULL, stdout=out,
                        stderr=subprocess.STDOUT)
+
+
+def install_machine_wide_steam(session, folder):
+    """A Steam that only its installer has seen: the folder (a C:\\ path) with steam.exe, its
+    libraryfolders.vdf naming itself and Counter-Strike 1.6 in it, and only the machine-wide
+    InstallPath naming it (no Windows user has run it, so no SteamPath)."""
+    steam = prefix_path(session, folder)
+    (steam / "steamapps" / "common" / "Half-Life").mkdir(parents=True)
+    (steam / "steam.exe").touch()
+    (steam / "steamapps" / "common" / "Half-Life" / "hl.exe").touch()
+    doubled = folder.replace("\\", "\\\\")
+    (steam / "steamapps" / "libraryfolders.vdf").write_text(
+        f'"libraryfolders"\n{{\n\t"0"\n\t{{\n\t\t"path"\t\t"{doubled}"\n\t}}\n}}\n')
+    session.reg_add(r"HKLM\SOFTWARE\WOW6432Node\Valve\Steam", "InstallPath", folder)
+
+
+def private_home(session):
+    """An empty Unix home of the session's own (with its own XDG folders) for every program the
+    session runs: under Wine the launcher looks for a native Linux Steam in the home, where a
+    developer's own Steam would be found, and a hand-over to the desktop would reach the
+    developer's own handlers."""
+    home = session.dir / "home"
+    home.mkdir(exist_ok=True)
+    session.env.update(HOME=str(home), XDG_DATA_HOME=str(home / ".local" / "share"),
+                       XDG_CONFIG_HOME=str(home / ".config"), XDG_CACHE_HOME=str(home / ".cache"))
+    for name in ("BROWSER", "XDG_CURRENT_DESKTOP", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS"):
+        session.env.pop(name, None)
+
+
+def native_linux_steam(session):
+    """A Linux player's own machine, private to the session: a Unix home with the native Steam
+    as Steam lays it out (~/.local/share/Steam with steam.sh and Counter-Strike 1.6's hl_linux,
+    ~/.steam/steam and ~/.steam/root links to it), a second library outside the home with
+    Counter-Strike 2, named by its Unix path in libraryfolders.vdf, and a recorder registered
+    with xdg-mime for steam:// and for folders in the home's own XDG folders: the session's own
+    home (private_home), which its programs run with (the prefix itself has no Steam and no
+    steam:// handler). Returns (the recorder's log, the home, the second library)."""
+    home = session.dir / "home"
+    steam = home / ".local" / "share" / "Steam"
+    library = session.dir / "games" / "SteamLibrary"
+    assert " " not in str(session.dir), "the recorder's Exec line takes no quotes"
+    for folder, marker in [(steam / "steamapps" / "common" / "Half-Life", "hl_linux"),
+                           (library / "steamapps" / "common" / "Counter-Strike Global Offensive"
+                            / "game" / "bin" / "linuxsteamrt64", "cs2")]:
+        folder.mkdir(parents=True)
+        (folder / marker).touch()
+    (steam / "steam.sh").touch()
+    (home / ".steam").mkdir(exist_ok=True)
+    for link in ("steam", "root"):
+        (home / ".steam" / link).symlink_to("../.local/share/Steam")
+    (steam / "steamapps" / "libraryfolders.vdf").write_text(
+        '"libraryfolders"\n{\n'
+        f'\t"0"\n\t{{\n\t\t"path"\t\t"{steam}"\n\t\t"apps"\n\t\t{{\n\t\t\t"10"\t\t"0"\n\t\t}}\n\t}}\n'
+        f'\t"1"\n\t{{\n\t\t"path"\t\t"{library}"\n\t\t"apps"\n\t\t{{\n\t\t\t"730"\t\t"0"\n\t\t}}\n\t}}\n'
+        '}\n')
+    log = session.dir / "desktop-handed.log"
+    recorder = session.dir / "desktop-recorder.sh"
+    recorder.write_text(f'#!/bin/sh\nprintf \'%s\\n\' "$1" >> {log}\n')
+    recorder.chmod(0o755)
+    assert session.env["HOME"] == str(home), "the session's own home (private_home)"
+    applications = home / ".local" / "share" / "applications"
+    applications.mkdir(parents=True, exist_ok=True)
+    (applications / "kavrin-desktop-recorder.desktop").write_text(
+        "[Desktop Entry]\nType=Application\nName=Recorder\nNoDisplay=true\n"
+        f"Exec={recorder} %u\nMimeType=x-scheme-handler/steam;inode/directory;\n")
+    for mime in ("x-scheme-handler/steam", "inode/directory"):
+        subprocess.run(["xdg-mime", "default", "kavrin-desktop-recorder.desktop", mime],
+                       env=session.env, check=True, stdin=subprocess.DEVNULL, timeout=20)
+    return log, home, library
 
 
 POWERSHELL = "C:\\windows\\system32\\WindowsPowerShell\\v1.0\\powershell.exe"

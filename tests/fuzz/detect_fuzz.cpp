@@ -1,10 +1,9 @@
-// Fuzz target: Steam and game detection fed from a machine the input describes: the two
+// Fuzz target: Steam and game detection fed from a Windows machine the input describes: the two
 // ProgramFiles variables, the two registry values, one libraryfolders.vdf (what every Steam
 // folder's file reads as) and which paths exist. The input: five texts, one a line (the
 // variables; the HKCU and HKLM values, "-" for none; answers, one bit per path asked, in the order
 // first asked, repeating), then the libraryfolders.vdf text.
 #include <unordered_map>
-#include <unordered_set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,9 +50,11 @@ std::string environment(const std::string& name) {
     return name == "ProgramFiles(x86)" ? machine.X86 : name == "ProgramFiles" ? machine.X64 : "";
 }
 
+// Steam's own values: SteamPath under HKCU, InstallPath under HKLM; every other value is absent.
 std::optional<std::string> registry(const std::string& key, const std::string& name) {
-    if (name != "SteamPath") return std::nullopt;
-    return key.starts_with("HKCU") ? machine.HKCU : machine.HKLM;
+    if (key.starts_with("HKCU") && name == "SteamPath") return machine.HKCU;
+    if (key.starts_with("HKLM") && name == "InstallPath") return machine.HKLM;
+    return std::nullopt;
 }
 
 std::optional<std::string> readFile(const std::string& path) {
@@ -65,6 +66,10 @@ bool exists(const std::string& path) {
     machine.Probes.push_back(path);
     return answerFor(path);
 }
+
+// A Windows machine: no Unix home, so no native Linux Steam is looked for.
+std::string noUnixHome() { return ""; }
+std::optional<std::string> noDosPath(const std::string&) { return std::nullopt; }
 
 bool endsWithIgnoringCase(const std::string& path, std::string_view tail) {
     return path.size() >= tail.size() && asciiLower(std::string_view(path).substr(path.size() - tail.size())) == asciiLower(tail);
@@ -87,10 +92,16 @@ void checkFirstFound(const std::string& found, std::initializer_list<std::string
     std::string tail;
     for (std::string_view part : file) tail += (tail.empty() ? "" : "\\") + std::string(part);
     std::optional<std::string> first;
-    std::unordered_set<std::string> probes;
+    // By ASCII lower case first (fast), then as paths compare (a path holding a NUL is the same
+    // as another only byte for byte).
+    std::unordered_map<std::string, std::vector<std::string>> probes;
     for (const std::string& probe : machine.Probes) {
         if (!isFileOfAFolder(probe, tail)) continue;
-        require(probes.insert(asciiLower(probe)).second, "no folder is looked at twice for the same thing");
+        std::vector<std::string>& alike = probes[asciiLower(probe)];
+        for (const std::string& earlier : alike) {
+            require(!samePath(earlier, probe), "no folder is looked at twice for the same thing");
+        }
+        alike.push_back(probe);
         if (!first && answerFor(probe)) first = probe;
     }
     require(found.empty() == !first.has_value(), what);
@@ -123,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     machine.Vdf = texts[5];
     takeDiagnosticLines();
 
-    const DetectedPaths found = detectSteam(DetectOps{environment, registry, readFile, exists});
+    const DetectedPaths found = detectSteam(DetectOps{environment, registry, readFile, exists, noUnixHome, noDosPath});
 
     for (const std::string& probe : machine.Probes) require(cleanPath(probe) == probe, "every path asked is clean");
     for (const std::string& read : machine.Read) {

@@ -24,6 +24,7 @@ struct RunCall {
     std::string Program;
     std::vector<std::string> Args;
     int TimeoutMS = 0;
+    std::string Folder;
 };
 
 // The outside world of a run, as the test sets it. Never destroyed: a run thread may outlive
@@ -49,10 +50,10 @@ bool fakeFileExists(const std::string& path) {
 }
 
 ProcessResult fakeRunProcess(const std::string& program, const std::vector<std::string>& args,
-                             int timeoutMS) {
+                             int timeoutMS, const std::string& folder) {
     {
         std::lock_guard guard(fake.Lock);
-        fake.Runs.push_back(RunCall{program, args, timeoutMS});
+        fake.Runs.push_back(RunCall{program, args, timeoutMS, folder});
     }
     while (fake.Hold.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::lock_guard guard(fake.Lock);
@@ -121,7 +122,9 @@ struct ToolRunnerTest : ::testing::Test {
     }
 };
 
-TEST_F(ToolRunnerTest, scriptRunsHiddenByFullPathWithElevenArguments) {
+// In the game folder: not the launcher's own, where a DLL the system folders lack would be
+// looked for.
+TEST_F(ToolRunnerTest, scriptRunsHiddenByFullPathWithElevenArgumentsInTheGameFolder) {
     runCS16Tool(fakeOps, "Install", "Kavrin TAB", "ok", "bad");
     ASSERT_TRUE(waitForToolDone());
     std::lock_guard guard(fake.Lock);
@@ -133,6 +136,7 @@ TEST_F(ToolRunnerTest, scriptRunsHiddenByFullPathWithElevenArguments) {
                                         scriptPath, "-Action", "Install", "-GamePath", gameFolder,
                                         "-Silent"}));
     EXPECT_EQ(fake.Runs[0].TimeoutMS, 20000);
+    EXPECT_EQ(fake.Runs[0].Folder, gameFolder);
 }
 
 TEST_F(ToolRunnerTest, outcomeRulesDeadlineThenFailureThenSuccess) {

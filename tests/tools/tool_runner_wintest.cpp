@@ -76,16 +76,17 @@ struct WinToolRunnerTest : ::testing::Test {
     }
 };
 
-TEST_F(WinToolRunnerTest, scriptGetsItsArgumentsAndExitZeroIsSuccess) {
-    writeWholeFile(PowerShellFolder + L"\\standin.cfg", "exit 0\n");
+TEST_F(WinToolRunnerTest, scriptGetsItsArgumentsAndFolderAndExitZeroIsSuccess) {
+    writeWholeFile(PowerShellFolder + L"\\standin.cfg", "cwd\nexit 0\n");
     ToolResult result = runAndWait(repairWithTestFolder);
     EXPECT_EQ(result.Title, "Kavrin TAB");
     EXPECT_EQ(result.Message, "Kavrin TAB bol úspešne opravený.");
     std::string game = narrow(Game);
+    // It starts in the game folder, not in this program's own.
     EXPECT_EQ(readWholeFile(PowerShellFolder + L"\\powershell.exe.log"),
               "-NoLogo\n-NoProfile\n-ExecutionPolicy\nBypass\n-File\n" + game +
                   "\\Kavrin\\Tools\\Kavrin-Config.ps1\n-Action\nInstall\n-GamePath\n" + game +
-                  "\n-Silent\n----\n");
+                  "\n-Silent\n----\ncwd " + game + "\n");
 }
 
 TEST_F(WinToolRunnerTest, nonZeroExitIsFailure) {
