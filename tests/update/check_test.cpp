@@ -294,7 +294,8 @@ TEST_F(UpdateCheckTest, aFetchPastItsDeadlineHoldsOffTheNextCheckUntilItReturns)
     finalAt.store(Deadline{});
     setPostObserver(observeFinal);
     advanceSteadyClock(deadlineSeen.load() - steadyNow());
-    ASSERT_TRUE(eventually([] { return getUpdateState().State != updateChecking; })) << "no verdict at the deadline";
+    // The verdict is stored before it is posted: wait for the post, which is what stamps it.
+    ASSERT_TRUE(eventually([] { return finalAt.load() != Deadline{}; })) << "no verdict posted at the deadline";
     EXPECT_EQ(getUpdateState().State, updateFailed);
     EXPECT_GE(finalAt.load(), deadlineSeen.load()) << "the verdict came before the deadline";
     ASSERT_EQ(takeFetchCount(), 1);
