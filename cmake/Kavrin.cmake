@@ -40,6 +40,15 @@ function(kavrin_test name)
   target_compile_options(${name} PRIVATE ${KAVRIN_WARNINGS})
   target_link_libraries(${name} PRIVATE kavrin GTest::gtest_main ${ARG_LIBS})
   add_test(NAME ${name} COMMAND ${name})
+  kavrin_under_wine(${name})
+endfunction()
+
+# A windows test runs under Wine with the build's prefix and its services running
+# (tests/CMakeLists.txt, scripts/wine-services); a host test needs nothing.
+function(kavrin_under_wine name)
+  if(KAVRIN_WINDOWS)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine_services)
+  endif()
 endfunction()
 
 # kavrin_count_list_builds(TARGET): the test counts the element lists that the code it runs
@@ -93,8 +102,25 @@ function(kavrin_add_tests dir)
     endif()
   else()
     file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    if(KAVRIN_SANITIZE STREQUAL "thread")
+      kavrin_threaded_tests(srcs)
+    endif()
     if(srcs)
       kavrin_test(${dir}_tests SOURCES ${srcs} LIBS ${ARG_LIBS})
     endif()
   endif()
+endfunction()
+
+# ThreadSanitizer looks at what runs threads: in its build a folder's test executable holds only
+# the files that start threads or wait on them (those include <thread> or <future>), and a
+# folder without one has none. Every test still runs in the plain and the ASan + UBSan builds.
+function(kavrin_threaded_tests list)
+  set(threaded "")
+  foreach(f IN LISTS ${list})
+    file(STRINGS ${f} uses REGEX "^#include <(thread|future)>")
+    if(uses)
+      list(APPEND threaded ${f})
+    endif()
+  endforeach()
+  set(${list} ${threaded} PARENT_SCOPE)
 endfunction()

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """The demo behind scripts/run: the launcher against the local stand-in community.
 
+usage: python3 scripts/demo.py     (scripts/run builds what it needs first, then runs it)
+
 Stand-ins: eight A2S servers on 127.0.0.1:27015-27022 (standins/a2s-demo.conf), the HTTPS
 manifest server on https://localhost:8443/ announcing 1.9.0, and in a private Wine prefix
 (build/e2e/demo/prefix) a Steam install with both games, the community's script, a stand-in
@@ -73,4 +75,8 @@ def main():
 
 
 if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        help_asked = sys.argv[1] in ("-h", "--help")
+        print(__doc__.strip(), file=sys.stdout if help_asked else sys.stderr)
+        sys.exit(0 if help_asked else 2)
     main()

@@ -10,11 +10,20 @@ real time, countersigned by that server, so the signature stays valid after the 
 has expired (and the signed exe then differs from run to run)."""
 
 import argparse
+import re
 import subprocess
 import sys
 import tempfile
 from pathlib import Path
 from types import SimpleNamespace
+
+# What each way to sign is called where it is given: release-pack's options, scripts/release's
+# environment variables.
+OPTIONS = SimpleNamespace(pkcs12="--sign-pkcs12", pkcs11_module="--sign-pkcs11-module",
+                          key="--sign-key", certs="--sign-certs", timestamp_url="--timestamp-url")
+VARIABLES = SimpleNamespace(pkcs12="KAVRIN_SIGN_PKCS12", pkcs11_module="KAVRIN_SIGN_PKCS11_MODULE",
+                            key="KAVRIN_SIGN_KEY", certs="KAVRIN_SIGN_CERTS",
+                            timestamp_url="KAVRIN_TIMESTAMP_URL")
 
 
 def add_arguments(parser):
@@ -26,25 +35,33 @@ def add_arguments(parser):
 
 
 def from_arguments(a):
-    return signing(a.sign_pkcs12, a.sign_pkcs11_module, a.sign_key, a.sign_certs, a.timestamp_url)
+    how = SimpleNamespace(pkcs12=a.sign_pkcs12, pkcs11_module=a.sign_pkcs11_module,
+                          key=a.sign_key, certs=a.sign_certs, timestamp_url=a.timestamp_url)
+    problems = mix_problems(how, OPTIONS)
+    if problems:
+        sys.exit("release-pack: " + "; ".join(problems))
+    return how if (how.pkcs12 or how.pkcs11_module) else None
 
 
-def signing(pkcs12=None, pkcs11_module=None, key=None, certs=None, timestamp_url=None):
-    """The way to sign, checked; None when nothing is to be signed. Exits on a wrong mix."""
-    if pkcs12 and pkcs11_module:
-        sys.exit("release-pack: sign with a PKCS#12 file or a PKCS#11 module, not both")
-    if bool(pkcs11_module) != bool(key and certs):
-        sys.exit("release-pack: PKCS#11 signing needs the module, the key's URI and the "
-                 "certificate chain file, all three")
-    if key and "pin-value" in key.lower():
-        sys.exit("release-pack: the key's URI holds a PIN (pin-value); give the PIN as the "
-                 "password instead, so that it is never on a command line")
-    if not (pkcs12 or pkcs11_module):
-        if timestamp_url:
-            sys.exit("release-pack: a timestamp server is given but nothing is signed")
-        return None
-    return SimpleNamespace(pkcs12=pkcs12, pkcs11_module=pkcs11_module, key=key, certs=certs,
-                           timestamp_url=timestamp_url)
+def mix_problems(how, names):
+    """What is wrong with the way to sign given (a record with the fields of OPTIONS), each
+    problem naming what the caller calls it (OPTIONS or VARIABLES)."""
+    problems = []
+    if how.pkcs12 and how.pkcs11_module:
+        problems.append(f"sign with a PKCS#12 file ({names.pkcs12}) or a PKCS#11 module "
+                        f"({names.pkcs11_module}), not both")
+    given = [getattr(names, f) for f in ("pkcs11_module", "key", "certs") if getattr(how, f)]
+    if not (how.pkcs12 and how.pkcs11_module) and 0 < len(given) < 3:
+        problems.append(f"PKCS#11 signing needs the module ({names.pkcs11_module}), the key's "
+                        f"URI ({names.key}) and the certificate chain file ({names.certs}), all "
+                        f"three; given: {', '.join(given)}")
+    if how.key and "pin-value" in how.key.lower():
+        problems.append(f"{names.key}: the key's URI holds a PIN (pin-value); give the PIN as "
+                        "the password instead, so that it is never on a command line")
+    if how.timestamp_url and not (how.pkcs12 or how.pkcs11_module):
+        problems.append(f"a timestamp server is given ({names.timestamp_url}) but nothing is "
+                        "signed")
+    return problems
 
 
 def describe(how):
@@ -65,8 +82,8 @@ def key_options(how):
     return ["-pkcs12", how.pkcs12]
 
 
-def sign(exe, how, password, epoch, site):
-    """The exe signed; exits naming osslsigncode's complaint when signing fails."""
+def sign(exe, how, password, epoch, site, failed="release-pack: signing failed"):
+    """The exe signed; exits with failed and osslsigncode's complaint when signing fails."""
     with tempfile.TemporaryDirectory() as tmp:
         options = key_options(how)
         if password:
@@ -84,12 +101,65 @@ def sign(exe, how, password, epoch, site):
             capture_output=True, text=True, stdin=subprocess.DEVNULL)
         if result.returncode != 0 or not signed.exists():
             said = (result.stderr + result.stdout).strip().replace(password or "\0", "…")
-            sys.exit(f"release-pack: signing failed: {said}")
+            sys.exit(f"{failed}: {said}")
         return signed.read_bytes()
 
 
+def openssl(*args, stdin=None):
+    return subprocess.run(["openssl", *map(str, args)], input=stdin, capture_output=True,
+                          text=True)
+
+
+def certificates(pem):
+    """The PEM certificates of a text, in order."""
+    return re.findall(r"-----BEGIN CERTIFICATE-----.*?-----END CERTIFICATE-----", pem, re.S)
+
+
+def signer_certificate(how, password):
+    """The signer's certificate (PEM), or None with what went wrong: in the chain file or, for
+    a PKCS#12 file, among the certificates that carry its key, the first that issued none of
+    the others (the chain's end, whichever order the authority sent it in)."""
+    if how.pkcs11_module:
+        pem = Path(how.certs).read_text(errors="replace")
+    else:
+        with tempfile.TemporaryDirectory() as tmp:
+            pass_file = Path(tmp) / "pass"
+            pass_file.touch(mode=0o600)
+            pass_file.write_text(password)
+            for legacy in ([], ["-legacy"]):  # a file of older tools needs OpenSSL's legacy ciphers
+                read = openssl("pkcs12", "-in", how.pkcs12, "-nokeys", "-clcerts", *legacy,
+                               "-passin", f"file:{pass_file}")
+                if read.returncode == 0:
+                    break
+            else:
+                return None, "the PKCS#12 file cannot be read with this password"
+        pem = read.stdout
+    certs = certificates(pem)
+    names = [openssl("x509", "-noout", "-subject", "-issuer", "-nameopt", "RFC2253",
+                     stdin=cert).stdout.splitlines() for cert in certs]
+    issuers = {issuer for subject, issuer in names if subject[8:] != issuer[7:]}
+    for cert, (subject, _) in zip(certs, names):
+        if subject.replace("subject=", "issuer=", 1) not in issuers:
+            return cert, None
+    return None, "it holds no certificate"
+
+
+def key_algorithm(cert):
+    """The certificate's subject and its public key's algorithm, as OpenSSL names them
+    (rsaEncryption, id-ecPublicKey, ED25519, …)."""
+    text = openssl("x509", "-noout", "-text", "-nameopt", "oneline", stdin=cert).stdout
+    subject = re.search(r"^\s*Subject: (.*)$", text, re.M)
+    algorithm = re.search(r"Public Key Algorithm: (\S+)", text)
+    return (subject.group(1).strip() if subject else "?"), (algorithm.group(1) if algorithm else "?")
+
+
+def is_rsa(algorithm):
+    return "rsa" in algorithm.lower()
+
+
 if __name__ == "__main__":
-    # scripts/release checks its signing settings with this before the build's minutes.
-    options = argparse.ArgumentParser(description="Checks the signing options of release-pack.")
+    # The signing options release-pack takes, checked alone.
+    options = argparse.ArgumentParser(prog="scripts/release_sign.py", description=__doc__.split(
+        "\n\n")[0] + " Run alone, it checks the signing options of scripts/release-pack.")
     add_arguments(options)
     from_arguments(options.parse_args())

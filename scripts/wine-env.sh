@@ -10,6 +10,10 @@ kavrinWineVars=(WINEDEBUG=-all WINEARCH=win64 "WINEDLLOVERRIDES=mscoree,mshtml=;
 # Where `wine` is Wine without address space randomization (see wine-bin/wine): first on PATH.
 kavrinWineBin="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine-bin"
 
+# The one booted prefix of a checkout: every other prefix of ours is made from it
+# (scripts/wine-prefix --from).
+kavrinWineTemplate="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/wine-template"
+
 # kavrinWineEnv PREFIX: exports that environment for the prefix at PREFIX. A prefix is always
 # given: without one Wine would fall back to ~/.wine, someone's own.
 kavrinWineEnv() {

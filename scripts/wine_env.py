@@ -35,6 +35,12 @@ def wine_env(prefix, display=None):
     return env
 
 
+# The one booted prefix (kavrinWineTemplate in wine-env.sh): the others are made from it.
+TEMPLATE = ROOT / "build" / "wine-template"
+
+
 def make_prefix(prefix):
-    """Makes the prefix once (scripts/wine-prefix); a folder it did not make is refused."""
-    subprocess.run([str(ROOT / "scripts" / "wine-prefix"), str(prefix)], check=True)
+    """Makes the prefix once (scripts/wine-prefix), a copy of the template unless it is the
+    template itself; a folder it did not make is refused."""
+    source = [] if Path(prefix).resolve() == TEMPLATE.resolve() else ["--from", str(TEMPLATE)]
+    subprocess.run([str(ROOT / "scripts" / "wine-prefix"), *source, str(prefix)], check=True)

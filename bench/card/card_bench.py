@@ -82,20 +82,27 @@ def hover(s, app, log, k, shots):
     return asked - moved, sent - asked, first[0] - moved, first[1] / 2
 
 
-CARD_HEIGHT = 58 + 20 + 3 * 22 + 10  # header, rules line, three players, padding
+def card_height():
+    """A card with the rules line and three players (the layout table: header, rules line,
+    lines, padding)."""
+    card = harness.layout()["playerCard"]
+    return card["header"] + card["rulesLine"] + 3 * card["line"] + card["padding"]
 
 
 def card_top(k):
     """The top of quick row k's card: below the first two rows, above the last two."""
-    row_top = 464 + 56 * k
-    return row_top + 52 + 4 if k < 2 else row_top - 4 - CARD_HEIGHT
+    card = harness.layout()["playerCard"]
+    row = harness.layout()["rects"]["rowBox"]
+    row_top = harness.quick_row_top(k)
+    return row_top + (row[3] - row[1]) + card["gap"] if k < 2 else row_top - card["gap"] - card_height()
 
 
 def card_pixels(shot, k):
     """The card's rectangle of quick row k in a screenshot, row by row: a status refresh that
     lands meanwhile changes the pings around it, not the card."""
-    return [shot.data[(y * shot.width + 560) * 3:(y * shot.width + 940) * 3]
-            for y in range(card_top(k), card_top(k) + CARD_HEIGHT)]
+    card = harness.layout()["playerCard"]
+    return [shot.data[(y * shot.width + card["left"]) * 3:(y * shot.width + card["right"]) * 3]
+            for y in range(card_top(k), card_top(k) + card_height())]
 
 
 def card_name(s, name):

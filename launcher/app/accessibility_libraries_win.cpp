@@ -14,12 +14,9 @@ bool bind(F& target, HMODULE library, const char* name) {
 
 // The libraries stay loaded for the process: objects handed to readers point into them.
 bool load(AccessibilityCalls& calls) {
-    HMODULE ole32 = loadSystemLibrary(L"ole32.dll");
     HMODULE oleaut32 = loadSystemLibrary(L"oleaut32.dll");
     HMODULE oleacc = loadSystemLibrary(L"oleacc.dll");
-    return bind(calls.CoInitializeEx, ole32, "CoInitializeEx") &&
-           bind(calls.CoUninitialize, ole32, "CoUninitialize") &&
-           bind(calls.SysAllocStringLen, oleaut32, "SysAllocStringLen") &&
+    return bind(calls.SysAllocStringLen, oleaut32, "SysAllocStringLen") &&
            bind(calls.LresultFromObject, oleacc, "LresultFromObject") &&
            bind(calls.CreateStdAccessibleObject, oleacc, "CreateStdAccessibleObject");
 }

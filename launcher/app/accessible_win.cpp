@@ -12,6 +12,7 @@
 #include <oleacc.h>
 
 #include "app/accessibility_libraries_win.h"
+#include "app/com_apartment_win.h"
 
 #include <new>
 #include <string>
@@ -374,31 +375,12 @@ IAccessible* newClientAccessible(HWND window, WindowState& state, const PaintKit
 
 } // namespace
 
-namespace {
-
-bool inApartment = false; // UI thread only
-
-// The UI thread becomes a single-threaded apartment when the first reader arrives: readers'
-// calls then arrive on it, in order with the window's messages.
-bool enterApartment(const AccessibilityCalls& calls) {
-    if (!inApartment) {
-        inApartment = SUCCEEDED(calls.CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    }
-    return inApartment;
-}
-
-} // namespace
-
-void leaveApartment() {
-    if (inApartment) accessibilityCalls()->CoUninitialize();
-    inApartment = false;
-}
-
 LRESULT answerGetObject(HWND window, WindowState& state, const PaintKit& kit, WPARAM wParam,
                         LPARAM lParam) {
     // The object id arrives in the low 32 bits; on 64-bit Windows the rest may be zero.
     const AccessibilityCalls* calls = static_cast<LONG>(lParam) == OBJID_CLIENT ? accessibilityCalls() : nullptr;
-    if (calls == nullptr || !enterApartment(*calls)) {
+    // The apartment entered at start; a reader arriving after a failed start tries once more.
+    if (calls == nullptr || !enterComApartment()) {
         return DefWindowProcW(window, WM_GETOBJECT, wParam, lParam);
     }
     IAccessible* object = newClientAccessible(window, state, kit);

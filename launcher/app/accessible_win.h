@@ -9,12 +9,9 @@
 // message loop, so a reader's call returns at once even when the action opens a message box.
 inline constexpr UINT msgAccessibleAction = WM_APP + 0x41;
 
-// At the end of the message loop: leaves the COM apartment the first reader's visit entered.
-void leaveApartment();
-
 // WM_GETOBJECT: the client's IAccessible for OBJID_CLIENT; everything else to DefWindowProcW.
-// The first one loads COM and the accessibility library and makes the UI thread a
-// single-threaded apartment; where they are missing the window goes unread.
+// The first one loads the accessibility library; the object lives in the UI thread's apartment,
+// entered at start (app/com_apartment_win.h). Where either is missing the window goes unread.
 // The object reads the window's state and the scale it is drawn at for as long as a reader
 // holds it: both must outlive it (they live as long as the process).
 LRESULT answerGetObject(HWND window, WindowState& state, const PaintKit& kit, WPARAM wParam,

@@ -2,6 +2,8 @@
 #include "base/win.h"
 
 #include "app/accessible_win.h"
+#include "app/com_apartment_win.h"
+#include "app/window_fit_win.h"
 #include "base/diagnostics.h"
 #include "base/process_end.h"
 #include "base/repaint.h"
@@ -18,6 +20,7 @@
 #include "ui/draw/dpi_win.h"
 #include "ui/draw/icons.h"
 #include "ui/draw/paint_win.h"
+#include "ui/draw/palette.h"
 #include "ui/input/actions.h"
 #include "ui/input/focus.h"
 #include "ui/input/keys.h"
@@ -37,8 +40,7 @@
 namespace {
 
 constexpr wchar_t windowClassName[] = L"KavrinGameLauncherWindow";
-constexpr DWORD styleForSizing = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX; // 0x00CA0000
-constexpr DWORD styleAtCreation = styleForSizing | WS_VISIBLE;           // 0x10CA0000
+constexpr DWORD styleAtCreation = windowStyle | WS_VISIBLE; // 0x10CA0000
 // Posted after the first paint; the background work starts when the loop takes it, so the
 // window system has the first frame before the work's threads and child processes compete
 // with it for the processor.
@@ -86,52 +88,6 @@ void sayStart() {
                           siteRootURL + ", status refresh every " + millisecondsText(refreshPeriodMS));
 }
 
-std::string percent(Scale scale) { return std::to_string(scale.Num * 100 / scale.Den) + " %"; }
-
-// The scale the window is drawn at, and why.
-void sayFit(HMONITOR monitor, int dpi, Scale scale) {
-    const RECT work = workAreaOf(monitor);
-    const std::string where = std::to_string(dpi) + " DPI, work area " + std::to_string(work.right - work.left) +
-                              "x" + std::to_string(work.bottom - work.top);
-    diagnose("window", scale == dpiScale(dpi)
-                           ? "drawn at " + percent(scale) + ": the monitor's own scale (" + where + ")"
-                           : "drawn at " + percent(scale) + ": at its own " + percent(dpiScale(dpi)) +
-                                 " the window would not fit the monitor (" + where + ")");
-}
-
-// The fonts and tile icons for a new scale; the old ones go once the new ones exist.
-void usePaintKit(Scale scale) {
-    if (scale == paintKit.Scale && paintKit.Fonts[0] != nullptr) return;
-    PaintKit old = paintKit;
-    paintKit = makePaintKit(scale);
-    freePaintKit(old);
-}
-
-// The window on monitor at dpi: drawn at the largest scale that fits its work area (the
-// monitor's own where the window fits), sized for it, and moved from wanted (its top-left corner
-// kept) so that no part lies off the work area.
-void fitWindow(HWND hwnd, HMONITOR monitor, int dpi, POINT wanted) {
-    const Scale scale = windowScaleOn(monitor, dpi, styleForSizing);
-    if (scale != paintKit.Scale || paintKit.Fonts[0] == nullptr) sayFit(monitor, dpi, scale);
-    usePaintKit(scale);
-    const WindowSize size = windowSizeFor(styleForSizing, dpi, scale);
-    const RECT work = workAreaOf(monitor);
-    const Rect placed = placedInside({wanted.x, wanted.y, wanted.x + size.Width, wanted.y + size.Height},
-                                     {work.left, work.top, work.right, work.bottom});
-    SetWindowPos(hwnd, nullptr, placed.Left, placed.Top, size.Width, size.Height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    invalidate();
-}
-
-// Where the window is now: its monitor, DPI and position, fitted again (a new work area, a new
-// display setting).
-void refitWindow(HWND hwnd) {
-    RECT now{};
-    GetWindowRect(hwnd, &now);
-    fitWindow(hwnd, MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), windowDpi(hwnd),
-              {now.left, now.top});
-}
-
 // The system's "always show keyboard cues" (Ease of Access: underline access keys / show focus).
 bool keyboardCuesAlways() {
     BOOL on = FALSE;
@@ -147,13 +103,21 @@ void onUpdateUiState(WPARAM wParam) {
     finishStep(windowState, {});
 }
 
+// A contrast theme turned on or off, or the system's colours changed: drawn in them from the next
+// paint on.
+void followSystemColors() {
+    paintKit.Colors = currentPalette();
+    invalidate();
+}
+
 void onCreate(HWND hwnd) {
     hwndMain.store(windowHandleOf(hwnd)); // before any background task can want it
     windowState.Window = windowHandleOf(hwnd);
     setCuesAlways(windowState, keyboardCuesAlways());
+    paintKit.Colors = currentPalette();
     finishStep(windowState, {}); // the first list, which the first paint draws
     // Before the window is first shown: it opens at its fitted size, inside the work area.
-    refitWindow(hwnd);
+    fitNewWindow(hwnd, windowState, paintKit);
     SetTimer(mainWindow(), refreshTimerID, refreshPeriodMS, nullptr);
 }
 
@@ -171,28 +135,6 @@ void startBackgroundWork() {
 // is drawn at.
 Point layoutPoint(int x, int y) {
     return toLayoutPoint(x, y, paintKit.Scale);
-}
-
-// The window moved to a monitor of another scale: fitted to the monitor the system suggests,
-// at the suggested place, with new fonts and icons.
-void onDpiChanged(WPARAM wParam, LPARAM lParam) {
-    const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-    fitWindow(mainWindow(), MonitorFromRect(suggested, MONITOR_DEFAULTTONEAREST), HIWORD(wParam),
-              {suggested->left, suggested->top});
-}
-
-// Asked before WM_DPICHANGED: the window for the new DPI is the one whose client area is the
-// layout scaled exactly (not the old window multiplied, which can be a pixel off), at the
-// scale that fits the work area.
-LRESULT onGetDpiScaledSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-    const int dpi = static_cast<int>(wParam);
-    const Scale scale = windowScaleOn(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), dpi,
-                                      styleForSizing);
-    const WindowSize size = windowSizeFor(styleForSizing, dpi, scale);
-    SIZE* proposed = reinterpret_cast<SIZE*>(lParam);
-    proposed->cx = size.Width;
-    proposed->cy = size.Height;
-    return TRUE;
 }
 
 // The press is captured, so its release arrives wherever the pointer is let go.
@@ -259,6 +201,14 @@ void onSlotCheckDone(WPARAM server) {
     finishStep(windowState, slotCheckDone(windowState, static_cast<int64_t>(server), status, WaitClock::now()), true);
 }
 
+// WM_CLOSE while a message box or the full server's question is open (the window is disabled
+// under its modal box): the process ends now, the box with it, as it ends at once when no box is
+// open. Left to unwind, the box's loop would end on the quit message and hand its answer back to
+// the code that asked, after the window had closed.
+void endIfABoxIsOpen(HWND hwnd) {
+    if (!IsWindowEnabled(hwnd)) endThisProcess(0);
+}
+
 void onToolDone() {
     ToolResult result = popToolResult();
     if (!result.Message.empty()) {
@@ -284,6 +234,7 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         // waiting for background work.
         KillTimer(mainWindow(), refreshTimerID);
         runEffects(windowState, closeSlotWait(windowState));
+        endIfABoxIsOpen(hwnd);
         PostQuitMessage(0);
         return 0;
     case WM_ERASEBKGND:
@@ -324,22 +275,35 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         finishStep(windowState, {});
         return 0;
     case WM_GETDPISCALEDSIZE:
-        return onGetDpiScaledSize(hwnd, wParam, lParam);
+        return answerDpiScaledSize(hwnd, wParam, lParam);
     case WM_DPICHANGED:
-        onDpiChanged(wParam, lParam);
+        dpiChanged(hwnd, windowState, paintKit, wParam, lParam);
+        finishStep(windowState, {});
         return 0;
+    case WM_WINDOWPOSCHANGED:
+        windowPositionChanged(hwnd, windowState);
+        finishStep(windowState, {});
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    case WM_EXITSIZEMOVE:
+        playerMoveEnded(hwnd, windowState);
+        finishStep(windowState, {});
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_UPDATEUISTATE:
         onUpdateUiState(wParam);
         return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_SETTINGCHANGE:
-        if (wParam == SPI_SETKEYBOARDCUES) {
-            setCuesAlways(windowState, keyboardCuesAlways());
-            finishStep(windowState, {});
-        }
-        if (wParam == SPI_SETWORKAREA) refitWindow(hwnd);
+        if (wParam == SPI_SETKEYBOARDCUES) setCuesAlways(windowState, keyboardCuesAlways());
+        if (wParam == SPI_SETWORKAREA) refitWindow(hwnd, windowState, paintKit);
+        if (wParam == SPI_SETHIGHCONTRAST) followSystemColors();
+        finishStep(windowState, {});
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    case WM_SYSCOLORCHANGE:
+        followSystemColors();
+        finishStep(windowState, {});
         return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_DISPLAYCHANGE:
-        refitWindow(hwnd);
+        refitWindow(hwnd, windowState, paintKit);
+        finishStep(windowState, {});
         return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_SETFOCUS:
         setKeyboardFocus(windowState, true);
@@ -351,6 +315,7 @@ LRESULT CALLBACK wndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         return 0;
     case WM_CAPTURECHANGED:
         cancelClick(windowState); // a press whose release we will not see does nothing
+        finishStep(windowState, {});
         return 0;
     case msgRefreshDone:
     case msgDetectDone:
@@ -401,7 +366,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         return 1;
     }
 
-    const WindowSize size = windowSizeFor(styleForSizing, startDpi);
+    const WindowSize size = windowSizeFor(windowStyle, startDpi);
     std::optional<std::u16string> title = utf16(textWindowTitle);
     HWND hwnd = CreateWindowExW(0, windowClassName, wideOrNull(title), styleAtCreation, CW_USEDEFAULT,
                                 CW_USEDEFAULT, size.Width, size.Height, nullptr, nullptr, instance,
@@ -412,6 +377,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     }
     ShowWindow(hwnd, SW_SHOW);
     UpdateWindow(hwnd); // the first paint, now
+    // Before the loop, so before anything can call the shell, and after the first paint, so that
+    // loading COM does not delay the window. A reader that came earlier has entered it already.
+    enterComApartment();
     PostMessageW(hwnd, msgStartWork, 0, 0);
 
     MSG msg;
@@ -419,7 +387,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    leaveApartment();
+    leaveComApartment();
     // The launcher's exit policy: once the window has closed the process ends at once. Nothing
     // is left to flush or save (the launcher writes nothing), and background threads may still
     // run holding locks (a heap's, the loader's) that the CRT's exit code would wait for.

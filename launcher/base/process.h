@@ -19,9 +19,10 @@ struct ProcessResult {
 // timeoutMS passes (counted from just before the start) the child and everything it started
 // are ended. A child that ends on its own leaves what it started running, and so does the
 // launcher when it exits while a child runs: a script may start Steam or the game, or still be
-// writing game files.
+// writing game files. The child's current folder is folder (a full path), or the system folder
+// when folder is empty or the system refuses it as a current folder; never the launcher's own.
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
-                         int timeoutMS);
+                         int timeoutMS, const std::string& folder = "");
 
 // The Windows system folder (GetSystemDirectoryW), e.g. "C:\windows\system32"; empty when
 // it cannot be read. The host build answers "C:\windows\system32".

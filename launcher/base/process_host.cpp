@@ -1,9 +1,11 @@
 // Host twin of the process runner, on POSIX: the child leads a process group of its own so the
 // deadline can end the whole tree, as the job does on Windows. A child that ends on its own
-// leaves what it started running.
+// leaves what it started running. Its current folder is the one given when that is a folder,
+// else "/" (the host's stand-in for the system folder).
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +20,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool spawnChild(const std::string& program, const std::vector<std::string>& args, pid_t& pid) {
+bool isFolder(const std::string& path) {
+    struct stat status {};
+    return path.starts_with('/') && stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool spawnChild(const std::string& program, const std::vector<std::string>& args,
+                const std::string& folder, pid_t& pid) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -28,6 +36,7 @@ bool spawnChild(const std::string& program, const std::vector<std::string>& args
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, isFolder(folder) ? folder.c_str() : "/");
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
@@ -51,11 +60,11 @@ bool waitUntil(pid_t pid, Clock::time_point deadline, int& status) {
 } // namespace
 
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
-                         int timeoutMS) {
+                         int timeoutMS, const std::string& folder) {
     Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMS);
     ProcessResult result;
     pid_t pid = 0;
-    result.Started = program.starts_with('/') && spawnChild(program, args, pid);
+    result.Started = program.starts_with('/') && spawnChild(program, args, folder, pid);
     if (!result.Started) return result;
     int status = 0;
     if (waitUntil(pid, deadline, status)) {

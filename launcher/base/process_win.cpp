@@ -74,11 +74,12 @@ DWORD remainingMS(ULONGLONG start, int timeoutMS) {
     return static_cast<DWORD>(static_cast<ULONGLONG>(timeoutMS) - elapsed);
 }
 
-bool createSuspended(const std::string& program, const std::vector<std::string>& args, HANDLE nul, HANDLE job,
-                     PROCESS_INFORMATION& process) {
+bool createSuspended(const std::string& program, const std::vector<std::string>& args, HANDLE nul,
+                     const std::string& folder, HANDLE job, PROCESS_INFORMATION& process) {
     std::optional<std::u16string> application = utf16(program);
     std::optional<std::u16string> line = utf16(buildCommandLine(program, args));
-    if (!application || !line || !isFullPath(program)) {
+    std::optional<std::u16string> current = utf16(folder);
+    if (!application || !line || !current || !isFullPath(program) || !isFullPath(folder)) {
         SetLastError(ERROR_BAD_PATHNAME);
         return false;
     }
@@ -95,9 +96,13 @@ bool createSuspended(const std::string& program, const std::vector<std::string>&
     DWORD flags = CREATE_NO_WINDOW | CREATE_SUSPENDED | CREATE_UNICODE_ENVIRONMENT |
                   EXTENDED_STARTUPINFO_PRESENT;
     // The application name is the full path, so no search path or current folder is consulted.
+    // The child's current folder is the one given, never the launcher's own: started from
+    // Explorer that is where the zip was unpacked (often Downloads), and a DLL the system folders
+    // lack would still be looked for there.
     BOOL created = CreateProcessW(reinterpret_cast<LPCWSTR>(application->c_str()),
                                   reinterpret_cast<LPWSTR>(line->data()), nullptr, nullptr, TRUE,
-                                  flags, nullptr, nullptr, &startup.StartupInfo, &process);
+                                  flags, nullptr, reinterpret_cast<LPCWSTR>(current->c_str()),
+                                  &startup.StartupInfo, &process);
     const DWORD error = GetLastError();
     DeleteProcThreadAttributeList(attributes);
     SetLastError(error);
@@ -133,23 +138,43 @@ void waitOrEnd(const PROCESS_INFORMATION& process, HANDLE job, ULONGLONG start, 
 } // namespace
 
 bool startSuspendedChild(const std::string& program, const std::vector<std::string>& args, HANDLE nul,
-                         SuspendedChild& child) {
+                         const std::string& folder, SuspendedChild& child) {
     child.Job = CreateJobObjectW(nullptr, nullptr);
     if (child.Job != nullptr && !setJobLimits(child.Job, true)) {
         CloseHandle(child.Job);
         child.Job = nullptr;
     }
-    if (createSuspended(program, args, nul, child.Job, child.Process)) return true;
+    if (createSuspended(program, args, nul, folder, child.Job, child.Process)) return true;
     if (child.Job == nullptr) return false;
     // A job the system will not put a child in (this process may sit in one that forbids it):
     // without it the deadline still ends the child itself.
     const DWORD refused = GetLastError();
     CloseHandle(child.Job);
     child.Job = nullptr;
-    if (createSuspended(program, args, nul, nullptr, child.Process)) return true;
+    if (refused != ERROR_DIRECTORY && createSuspended(program, args, nul, folder, nullptr, child.Process)) {
+        return true;
+    }
     SetLastError(refused);
     return false;
 }
+
+namespace {
+
+// The child in folder; when the system refuses that folder as a current folder (gone since it
+// was found, or too long for one: ERROR_DIRECTORY), in the system folder instead.
+bool startInFolder(const std::string& program, const std::vector<std::string>& args, HANDLE nul,
+                   const std::string& folder, SuspendedChild& child) {
+    const std::string system = systemDirectory();
+    const std::string first = folder.empty() ? system : folder;
+    if (startSuspendedChild(program, args, nul, first, child)) return true;
+    const DWORD refused = GetLastError();
+    if (refused != ERROR_DIRECTORY || first == system) return false;
+    diagnose("process", "the system refused " + first + " as " + program + "'s current folder (" +
+                            errorText(refused) + "): it starts in " + system);
+    return startSuspendedChild(program, args, nul, system, child);
+}
+
+} // namespace
 
 void letChildRun(SuspendedChild& child) {
     ResumeThread(child.Process.hThread);
@@ -160,7 +185,7 @@ void letChildRun(SuspendedChild& child) {
 }
 
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
-                         int timeoutMS) {
+                         int timeoutMS, const std::string& folder) {
     ULONGLONG start = GetTickCount64();
     ProcessResult result;
     OwnedHandle nul{openNullDevice()};
@@ -169,7 +194,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
         return result;
     }
     SuspendedChild child;
-    if (!startSuspendedChild(program, args, nul.H, child)) {
+    if (!startInFolder(program, args, nul.H, folder, child)) {
         result.StartError = GetLastError();
         return result;
     }

@@ -13,10 +13,11 @@ struct SuspendedChild {
 };
 
 // Creates program suspended inside a new job that ends it if this process ends before
-// letChildRun: a suspended child is never left behind. nul is its standard streams. False with
-// the system's error (GetLastError) when it cannot start.
+// letChildRun: a suspended child is never left behind. nul is its standard streams, folder (a
+// full path) its current folder. False with the system's error (GetLastError) when it cannot
+// start.
 bool startSuspendedChild(const std::string& program, const std::vector<std::string>& args, HANDLE nul,
-                         SuspendedChild& child);
+                         const std::string& folder, SuspendedChild& child);
 
 // Resumes the child; from then on the launcher's end no longer ends it.
 void letChildRun(SuspendedChild& child);

@@ -1,11 +1,24 @@
 // Everything that leaves the window goes through the Windows shell: hand-overs of addresses and
 // folders, the launcher's modal message boxes, and its call for the player's attention.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "types.h"
 
-// Hands target to the shell ("open"); on a result of 32 or less shows the hand-over failure box.
+// What the shell answered one hand-over: accepted, or refused with the system's error
+// (GetLastError after the refusal) and the SE_ERR_* code the shell left in place of a result
+// (SE_ERR_NOASSOC, 31: nothing handles the target; SE_ERR_FNF, 2: no such file or folder).
+struct ShellResult {
+    bool Succeeded = false;
+    uint32_t Error = 0;
+    int Code = 0;
+
+    bool operator==(const ShellResult&) const = default;
+};
+
+// Hands target to the shell ("open"); a refusal is a diagnostic line and the hand-over failure
+// box (the shell itself shows nothing: the launcher's own box is the one the player sees).
 void openURI(const std::string& target);
 // Modal information box owned by the main window; returns when it is closed.
 void msgBox(const std::string& text, const std::string& title);
@@ -15,9 +28,10 @@ void msgBox(const std::string& text, const std::string& title);
 void askForAttention();
 
 // Twins (shell_win.cpp / shell_host.cpp).
-// ShellExecuteW(hwndMain, "open", target, no parameters, no folder, SW_SHOWNORMAL): its result,
-// greater than 32 on success. A target the conversion to UTF-16 refuses is a failure (0).
-int shellOpen(const std::string& target);
+// ShellExecuteExW of "open" and target, SW_SHOWNORMAL, owned by hwndMain, with
+// SEE_MASK_FLAG_NO_UI: a refusal comes back as a value and shows no dialog of the system's. A
+// target the conversion to UTF-16 refuses is refused before the shell (ERROR_INVALID_PARAMETER).
+ShellResult shellOpen(const std::string& target);
 // MessageBoxW(hwndMain, text, title, MB_OK | MB_ICONINFORMATION).
 void showMessageBox(const std::string& text, const std::string& title);
 // FlashWindowEx of window: caption and taskbar button, until the window comes to the front.

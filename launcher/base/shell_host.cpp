@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "shell.h"
+#include "shell_wine.h"
 
 namespace {
 
@@ -11,7 +12,9 @@ struct ShellRecord {
     std::mutex lock;
     std::vector<std::string> opens;
     std::vector<MessageBoxCall> boxes;
-    int openResult = 42;
+    ShellResult openResult{true, 0, 0};
+    std::vector<std::string> desktopOpens;
+    bool desktopResult = true;
     std::vector<WindowHandle> flashed;
     int sounds = 0;
     void (*boxHook)() = nullptr;
@@ -21,10 +24,28 @@ ShellRecord& shellRecord = *new ShellRecord;
 
 } // namespace
 
-int shellOpen(const std::string& target) {
+ShellResult shellOpen(const std::string& target) {
     std::lock_guard guard(shellRecord.lock);
     shellRecord.opens.push_back(target);
     return shellRecord.openResult;
+}
+
+bool openOnLinuxDesktop(const std::string& target) {
+    std::lock_guard guard(shellRecord.lock);
+    shellRecord.desktopOpens.push_back(target);
+    return shellRecord.desktopResult;
+}
+
+std::vector<std::string> takeDesktopOpens() {
+    std::lock_guard guard(shellRecord.lock);
+    std::vector<std::string> taken;
+    taken.swap(shellRecord.desktopOpens);
+    return taken;
+}
+
+void setDesktopOpenResult(bool opened) {
+    std::lock_guard guard(shellRecord.lock);
+    shellRecord.desktopResult = opened;
 }
 
 void showMessageBox(const std::string& text, const std::string& title) {
@@ -51,7 +72,7 @@ std::vector<MessageBoxCall> takeMessageBoxes() {
     return taken;
 }
 
-void setShellOpenResult(int result) {
+void setShellOpenResult(const ShellResult& result) {
     std::lock_guard guard(shellRecord.lock);
     shellRecord.openResult = result;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell.h"
 #include "types.h"
 
 struct MessageBoxCall {
@@ -15,10 +16,14 @@ struct MessageBoxCall {
 
 // Targets handed to shellOpen since the last take.
 std::vector<std::string> takeShellOpens();
+// Targets handed to openOnLinuxDesktop since the last take, and what it answers from now on
+// (true until set).
+std::vector<std::string> takeDesktopOpens();
+void setDesktopOpenResult(bool opened);
 // Boxes shown since the last take.
 std::vector<MessageBoxCall> takeMessageBoxes();
-// What shellOpen answers from now on (42, a success, until set).
-void setShellOpenResult(int result);
+// What shellOpen answers from now on (a success until set).
+void setShellOpenResult(const ShellResult& result);
 // Called while each box is "open", so a test can look at the state at that moment; null: none.
 void setMessageBoxHook(void (*hook)());
 // The windows flashed and the notification sounds played since the last take.

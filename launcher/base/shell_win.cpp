@@ -7,12 +7,23 @@
 #include "base/win.h"
 #include "shell.h"
 
-int shellOpen(const std::string& target) {
+ShellResult shellOpen(const std::string& target) {
     std::optional<std::u16string> file = utf16(target);
-    if (!file || !systemLibraryReady(SystemLibrary::Shell32)) return 0;
-    HINSTANCE result = ShellExecuteW(hwndOf(hwndMain.load()), L"open", wideOrNull(file),
-                                     nullptr, nullptr, SW_SHOWNORMAL);
-    return static_cast<int>(reinterpret_cast<INT_PTR>(result));
+    if (!file) return ShellResult{false, ERROR_INVALID_PARAMETER, 0};
+    if (!systemLibraryReady(SystemLibrary::Shell32)) return ShellResult{false, ERROR_DLL_NOT_FOUND, 0};
+    // SEE_MASK_FLAG_NO_UI: with nothing to handle a steam:// address (no Steam) Windows would ask
+    // "How do you want to open this?" and the launcher's own box would follow it.
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_FLAG_NO_UI;
+    info.hwnd = hwndOf(hwndMain.load());
+    info.lpVerb = L"open";
+    info.lpFile = wideOrNull(file);
+    info.nShow = SW_SHOWNORMAL;
+    if (ShellExecuteExW(&info)) return ShellResult{true, 0, 0};
+    // The error is GetLastError's; hInstApp holds an SE_ERR_* number, which is only an int.
+    const DWORD error = GetLastError();
+    return ShellResult{false, error, static_cast<int>(reinterpret_cast<INT_PTR>(info.hInstApp))};
 }
 
 void showMessageBox(const std::string& text, const std::string& title) {

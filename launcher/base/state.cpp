@@ -22,8 +22,12 @@ Shared& shared = *new Shared;
 } // namespace
 
 void setDetectedPaths(const std::string& steam, const std::string& cs16, const std::string& cs2) {
+    setDetectedPaths(DetectedPaths{steam, cs16, cs2});
+}
+
+void setDetectedPaths(const DetectedPaths& paths) {
     std::unique_lock lock(shared.pathsLock);
-    shared.paths = DetectedPaths{steam, cs16, cs2};
+    shared.paths = paths;
 }
 
 DetectedPaths getDetectedPaths() {

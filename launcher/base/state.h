@@ -12,6 +12,7 @@
 extern std::atomic<WindowHandle> hwndMain;
 
 void setDetectedPaths(const std::string& steam, const std::string& cs16, const std::string& cs2);
+void setDetectedPaths(const DetectedPaths& paths);
 DetectedPaths getDetectedPaths();
 
 // Stores state and manifest together, then posts msgUpdateDone. Leaves the check's own run flag

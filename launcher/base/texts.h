@@ -98,6 +98,11 @@ inline constexpr const char* textToolsHeading = "Slovenčina, TAB a kontrola kli
 inline constexpr const char* textToolsDescription =
     "Nástroje sú oddelené od CS2 a zasahujú iba do našej CS 1.6 lokalizácie a Kavrin TAB "
     "konfigurácie.";
+// In its place under Wine with a Linux player's native Counter-Strike 1.6: the community's
+// script is a Windows PowerShell script for a Windows game folder.
+inline constexpr const char* textToolsNeedWindows =
+    "Oprava Kavrin TAB a kontrola klienta potrebujú Windows: s linuxovým CS 1.6 cez Wine "
+    "nefungujú.";
 
 // --- message boxes of the shell actions ---
 inline constexpr const char* textHandOverFailed =

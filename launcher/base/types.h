@@ -69,6 +69,10 @@ struct DetectedPaths {
     std::string Steam;
     std::string CS16;
     std::string CS2;
+    // Under Wine: Steam is the native Linux Steam (none in the prefix), and CS16 is the Linux
+    // game of a native Linux Steam (no Windows game folder).
+    bool NativeSteam = false;
+    bool NativeCS16 = false;
 
     bool operator==(const DetectedPaths&) const = default;
 };

@@ -1,9 +1,11 @@
-// Launch, connect and the game folder: steam:// addresses and the folder handed to the shell.
+// Launch, connect and the game folder: steam:// addresses and the folder handed to the shell
+// (under Wine, a native Linux game folder to the desktop).
 #include "steam/shell_actions.h"
 
 #include <string>
 
 #include "base/shell.h"
+#include "base/shell_wine.h"
 #include "base/state.h"
 #include "base/texts.h"
 #include "servers/catalogue.h"
@@ -20,10 +22,15 @@ void connectServer(int64_t index) {
 }
 
 void openCS16Folder() {
-    std::string folder = getDetectedPaths().CS16;
-    if (folder.empty()) {
+    const DetectedPaths paths = getDetectedPaths();
+    if (paths.CS16.empty()) {
         msgBox(textFolderMissing, textFolderBoxTitle);
         return;
     }
-    openURI(folder);
+    // A Linux player's game folder is the desktop's to show, not Wine's own file browser.
+    if (paths.NativeCS16) {
+        openLinuxFolder(paths.CS16);
+        return;
+    }
+    openURI(paths.CS16);
 }

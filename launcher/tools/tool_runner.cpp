@@ -77,7 +77,9 @@ void runInBackground(ToolRun run) {
     ProcessResult result;
     if (!program.empty()) {
         int64_t remaining = deadline - run.Ops.NowMS();
-        result = run.Ops.RunProcess(program, scriptArguments(run), static_cast<int>(remaining > 0 ? remaining : 0));
+        // In the game folder, where the script works, not the launcher's own folder.
+        result = run.Ops.RunProcess(program, scriptArguments(run), static_cast<int>(remaining > 0 ? remaining : 0),
+                                    run.GamePath);
     }
     const int64_t end = run.Ops.NowMS();
     bool deadlinePassed = end >= deadline;

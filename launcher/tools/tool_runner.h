@@ -11,8 +11,9 @@
 // the system. A run keeps its own copy.
 struct ToolOps {
     bool (*FileExists)(const std::string& path);
+    // runProcess (base/process.h): folder is the child's current folder.
     ProcessResult (*RunProcess)(const std::string& program, const std::vector<std::string>& args,
-                                int timeoutMS);
+                                int timeoutMS, const std::string& folder);
     std::string (*SystemDirectory)();
     int64_t (*NowMS)(); // a monotonic clock
 };

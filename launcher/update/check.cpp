@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 
+#include "base/clock.h"
 #include "base/diagnostics.h"
 #include "base/settings.h"
 #include "base/shell.h"
@@ -15,8 +16,6 @@
 #include "update/version.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // One check at a time: set by compare-and-swap when a check is accepted, cleared once its fetch
 // has returned and its verdict is stored.
@@ -97,7 +96,7 @@ std::string verdictWord(UpdateState state) {
 // verdict is stored, so no second fetch ever runs beside it and a click meanwhile is dropped.
 void runFetch(std::shared_ptr<CheckRun> run, FetchFn fetch, std::string url, Deadline deadline) {
     HttpResponse response = fetch(url, deadline);
-    const auto now = Clock::now();
+    const SteadyTime now = steadyNow();
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - (deadline - updateCheckLimit));
     Judgement judged = judgeResponse(response);
     if (now > deadline && judged.Verdict.State != updateFailed) {
@@ -115,7 +114,7 @@ void runFetch(std::shared_ptr<CheckRun> run, FetchFn fetch, std::string url, Dea
 void watchDeadline(std::shared_ptr<CheckRun> run, Deadline deadline) {
     {
         std::unique_lock lock(run->Lock);
-        run->Ended.wait_until(lock, deadline, [&run] { return run->Done; });
+        waitUntilDeadline(run->Ended, lock, deadline, [&run] { return run->Done; });
     }
     finish(*run, UpdateSnapshot{updateFailed, UpdateManifest{}});
 }
@@ -132,7 +131,7 @@ void startUpdateCheck(FetchFn fetch, const std::string& url) {
     bool idle = false;
     if (!updateRunning.compare_exchange_strong(idle, true)) return;
     setUpdateState(updateChecking, UpdateManifest{});
-    Deadline deadline = Clock::now() + updateCheckLimit;
+    Deadline deadline = steadyNow() + updateCheckLimit;
     auto run = std::make_shared<CheckRun>();
     // Without its watcher the fetch still ends within its bound, a moment past the deadline.
     startThread("the update check's deadline", [run, deadline] { watchDeadline(run, deadline); });

@@ -20,6 +20,7 @@
 //   spawn-breakaway   the same, started with CREATE_BREAKAWAY_FROM_JOB (as a script may start
 //                Steam or the game to outlive it); "grandchild failed <error>" when refused
 //   note TEXT    append TEXT and a line feed to the log (e.g. to show a run got that far)
+//   cwd          append "cwd <current folder>" to the log: the folder it was started in
 #include <windows.h>
 #include <shellapi.h>
 
@@ -132,6 +133,11 @@ bool follow(const std::string& line, int& exitCode) {
     if (word == "spawn") spawnGrandchild(0);
     if (word == "spawn-breakaway") spawnGrandchild(CREATE_BREAKAWAY_FROM_JOB);
     if (word == "note") appendLog(rest + "\n");
+    if (word == "cwd") {
+        wchar_t folder[MAX_PATH];
+        DWORD length = GetCurrentDirectoryW(MAX_PATH, folder);
+        appendLog("cwd " + narrow(std::wstring(folder, length < MAX_PATH ? length : 0).c_str()) + "\n");
+    }
     if (word == "signal") {
         SetEvent(reinterpret_cast<HANDLE>(static_cast<uintptr_t>(std::atoll(rest.c_str()))));
     }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/process.h"
 #include "base/process_end.h"
 #include "base/process_win.h"
 
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     HANDLE nul = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                              &inheritable, OPEN_EXISTING, 0, nullptr);
     SuspendedChild child;
-    if (!startSuspendedChild(argv[2], {}, nul, child)) return 3;
+    if (!startSuspendedChild(argv[2], {}, nul, systemDirectory(), child)) return 3;
     if (std::strcmp(argv[1], "running") == 0) letChildRun(child);
     FILE* out = std::fopen(argv[3], "w");
     if (out == nullptr) return 4;

@@ -3,6 +3,7 @@
 
 #include "cmdline_cases.h"
 #include "base/process.h"
+#include "../support/debug_lines_win.h"
 #include "../support/wintest_files.h"
 #include "../support/wintest_processes.h"
 #include "../support/wintest_text.h"
@@ -121,6 +122,34 @@ TEST(WinProcess, childInheritsOnlyItsStreams) {
     CloseHandle(process.hProcess);
     EXPECT_EQ(WaitForSingleObject(event, 0), static_cast<DWORD>(WAIT_OBJECT_0));
     CloseHandle(event);
+}
+
+// The child starts in the folder given (a game folder, with spaces and letters outside ASCII),
+// never in the launcher's own; with none, or one the system refuses as a current folder (gone
+// since it was found), in the system folder, which a line says.
+TEST(WinProcess, theChildStartsInTheFolderGivenOrTheSystemFolder) {
+    Standin standin = makeStandin("cwd\n");
+    const std::wstring game = freshFolder() + L"\\Half-Life \u013Eubo (x86)";
+    ASSERT_TRUE(CreateDirectoryW(game.c_str(), nullptr));
+    catchDebugLines();
+    takeDebugLines();
+    struct Case {
+        std::string Folder;
+        std::string Expected;
+    };
+    const std::string system = systemDirectory();
+    const std::string gone = narrow(freshFolder()) + "\\gone"; // ASCII: Wine's debug output keeps only that
+    const Case cases[] = {{narrow(game), narrow(game)}, {"", system}, {gone, system}};
+    for (const Case& c : cases) {
+        DeleteFileW((standin.Exe + L".log").c_str());
+        ProcessResult result = runProcess(standin.Program, {}, 10000, c.Folder);
+        EXPECT_EQ(result.ExitCode, 0) << c.Folder;
+        EXPECT_EQ(logOf(standin), "----\ncwd " + c.Expected + "\n") << c.Folder;
+    }
+    const std::vector<std::string> said = takeDebugLines();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0], "kavrin: process: the system refused " + gone + " as " + standin.Program +
+                           "'s current folder (ERROR_DIRECTORY 267): it starts in " + system);
 }
 
 TEST(WinProcess, missingProgramDoesNotStart) {

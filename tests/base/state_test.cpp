@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <string>
 #include <thread>
 
 #include "base/platform_host.h"
@@ -45,33 +48,39 @@ TEST_F(StateTest, postUIBeforeTheWindowExistsIsDropped) {
     EXPECT_TRUE(takePostedMessages().empty());
 }
 
-// Readers on one thread, a writer on another: every read is one whole write, never a mix.
+// Readers on one thread, a writer on another: every read is one whole write, never a mix. The
+// writer goes on until the reader has seen a thousand writes come and go (a read that differs
+// from the one before), so the reads overlapped the writes.
 TEST_F(StateTest, concurrentReadersSeeWholeWrites) {
     setDetectedPaths("", "", "");
     setUpdateState(updateIdle, UpdateManifest{});
     std::atomic<bool> stop{false};
     std::thread writer([&] {
-        for (int i = 0; i < 2000; ++i) {
-            std::string v = std::to_string(i);
+        for (int i = 1; !stop.load(); ++i) {
+            // Long texts, copied through the heap: a copy torn by a write shows.
+            std::string v = std::to_string(i) + std::string(200, char('a' + i % 26));
             setDetectedPaths(v, v, v);
             UpdateManifest m;
             m.LatestVersion = v;
             m.DownloadURL = v;
             setUpdateState(static_cast<UpdateState>(i % 5), m);
         }
-        stop.store(true);
     });
     int mixed = 0;
-    int reads = 0;
-    while (!stop.load()) {
-        ++reads;
+    int changes = 0;
+    std::string last;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (changes < 1000 && std::chrono::steady_clock::now() < giveUp) {
         DetectedPaths p = getDetectedPaths();
         mixed += (p.Steam != p.CS16 || p.CS16 != p.CS2);
         UpdateSnapshot u = getUpdateState();
         mixed += u.Manifest.LatestVersion != u.Manifest.DownloadURL;
+        if (p.Steam != last) ++changes;
+        last = p.Steam;
     }
+    stop.store(true);
     writer.join();
-    EXPECT_GT(reads, 0) << "no read overlapped the writes";
+    EXPECT_EQ(changes, 1000) << "the reads did not overlap the writes";
     EXPECT_EQ(mixed, 0);
     takePostedMessages();
 }

@@ -24,6 +24,7 @@ screenshots and reader lines the session took.
 Every process the harness starts is stopped when the session ends, also on failure.
 """
 
+import functools
 import json
 import os
 import re
@@ -37,13 +38,13 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "scripts"))
-from wine_env import make_prefix, wine_env  # noqa: E402
+import diagnostic_lines  # noqa: E402
+from wine_env import TEMPLATE, make_prefix, wine_env  # noqa: E402
 BUILD = Path(os.environ.get("KAVRIN_WINDOWS_BUILD", ROOT / "build" / "windows"))
 EXE = BUILD / "KavrinGameLauncher.exe"
 STANDINS = BUILD / "standins"
 E2E = ROOT / "build" / "e2e"
 SHOTS = E2E / "shots"
-TEMPLATE = E2E / "prefix-template"
 # Wine's errors, kept for every Windows program a session runs (its setup, its desktop in
 # desktop.out, the helpers): one that ends before its work says why only there.
 WINE_ERRORS = "-all,err+all"
@@ -55,7 +56,8 @@ LAUNCHER_WINEDEBUG = f"{WINE_ERRORS},warn+seh,warn+winhttp,warn+secur32"
 # Where the desktop process says which display driver it loaded (a volatile key: there only
 # while the session's wineserver runs).
 VIDEO_KEY = r"HKLM\System\CurrentControlSet\Control\Video"
-DIAGNOSTIC = re.compile(r'^[0-9a-f]+:warn:seh:OutputDebugStringA "(.*)"$')
+# The code page Wine hands the launcher's lines over in, for this process's locale.
+WINE_CODE_PAGE = diagnostic_lines.code_page()
 # Every session opened since the list was last cleared (tests/e2e/run.py clears it before each
 # test, and tells the folders and last diagnostic lines of a failed test's sessions).
 OPENED = []
@@ -67,65 +69,123 @@ def run_dir():
     return Path(os.environ.get("KAVRIN_E2E_RUN_DIR", E2E))
 
 WINDOW_TITLE = "Kavrin Game Launcher"
-WIDTH, HEIGHT = 1180, 760
+
+# Where things are in the client area at 96 DPI and their colours, read from the layout table
+# the windows build writes from the launcher's own layout and theme (tests/e2e/layout): points to
+# click, and points whose colour tells a button's state. The names below are made from it when
+# first used (a test imports them: `from harness import MENU_SERVERS, BLUE`); the table is read
+# once, so a script that needs none of them (tests/scripts/xvfb_test.py) runs before the build.
+LAYOUT_TABLE = BUILD / "layout.json"
+
+
+@functools.cache
+def layout():
+    """The layout table: colours, rectangles (left, top, right, bottom), points, row tops."""
+    try:
+        return json.loads(LAYOUT_TABLE.read_text(encoding="utf-8"))
+    except FileNotFoundError:
+        raise RuntimeError(f"no {LAYOUT_TABLE}: the windows build writes it "
+                           "(cmake --build --preset windows)") from None
 
 
 def rgb(r, g, b):
     return (r, g, b)
 
 
-# The theme's colours, as the screen shows them.
-BG = rgb(7, 15, 28)
-HEADER = rgb(9, 20, 35)
-PANEL = rgb(13, 27, 45)
-CARD = rgb(17, 36, 58)
-CARD_HI = rgb(19, 43, 68)
-BORDER = rgb(35, 61, 83)
-TEXT = rgb(245, 248, 252)
-MUTED = rgb(154, 174, 194)
-BLUE = rgb(35, 147, 214)
-ORANGE = rgb(244, 126, 32)
-GREEN = rgb(68, 201, 132)
-RED = rgb(231, 88, 88)
+def centre(rect):
+    """Where a click on a rectangle lands: its middle."""
+    left, top, right, bottom = rect
+    return ((left + right) // 2, (top + bottom) // 2)
 
-# Where things are in the client area at 96 DPI: points to click, and points whose colour tells
-# a button's state (its fill left of the label).
-CARD_CS16, CARD_CS2 = (150, 196), (150, 266)
-MENU_OVERVIEW, MENU_SERVERS, MENU_TOOLS, MENU_WEB = (150, 365), (150, 418), (150, 470), (150, 524)
-FILL_OVERVIEW, FILL_SERVERS, FILL_TOOLS, FILL_WEB = (40, 350), (40, 403), (40, 460), (40, 520)
-UPDATE_BUTTON = (155, 704)
-UPDATE_BUTTON_AREA = (32, 688, 278, 720)  # left, top, right, bottom
-STEAM_DOT = (925, 52)         # header: green once Steam is found
-GAME_STATUS_DOT = (39, 611)   # sidebar: green once the selected game is found
-FOOTER_DOT_AREA = (324, 700, 340, 720)
-LAUNCH = (990, 273)
-REFRESH = (1000, 163)         # servers page
-REPAIR, CHECK, FOLDER = (988, 283), (988, 383), (988, 483)  # tools page
+
+def fill_point(rect):
+    """A point of a button's fill, left of its centred label and clear of its rounded corners:
+    its colour tells the button's state."""
+    left, top, _, bottom = rect
+    return (left + 9, (top + bottom) // 2)
+
+
+def inset(rect, by=1):
+    left, top, right, bottom = rect
+    return (left + by, top + by, right - by, bottom - by)
+
+
+def _rects():
+    return layout()["rects"]
+
+
+def _point(name):
+    return tuple(layout()["points"][name])
+
+
+_COLOURS = {"BG": "bg", "HEADER": "header", "PANEL": "panel", "CARD": "card", "CARD_HI": "cardHi",
+            "BORDER": "border", "TEXT": "text", "MUTED": "muted", "BLUE": "blue",
+            "ORANGE": "orange", "GREEN": "green", "RED": "red"}
+_MENUS = {"OVERVIEW": "menuOverview", "SERVERS": "menuServers", "TOOLS": "menuTools", "WEB": "menuWeb"}
+_PLACES = {
+    "WIDTH": lambda: _rects()["client"][2],
+    "HEIGHT": lambda: _rects()["client"][3],
+    "CARD_CS16": lambda: centre(_rects()["cardCS16"]),
+    "CARD_CS2": lambda: centre(_rects()["cardCS2"]),
+    **{f"MENU_{name}": (lambda r: lambda: centre(_rects()[r]))(rect) for name, rect in _MENUS.items()},
+    **{f"FILL_{name}": (lambda r: lambda: fill_point(_rects()[r]))(rect) for name, rect in _MENUS.items()},
+    "UPDATE_BUTTON": lambda: centre(_rects()["sidebarUpdate"]),
+    # Its label and state, inside its one-pixel border.
+    "UPDATE_BUTTON_AREA": lambda: inset(_rects()["sidebarUpdate"]),
+    "STEAM_DOT": lambda: _point("steamDot"),                # header: green once Steam is found
+    "GAME_STATUS_DOT": lambda: _point("sidebarStatusDot"),  # sidebar: green once the game is found
+    # The "●" that opens the footer's notice: its first 16 pixels, inside the line's height.
+    "FOOTER_DOT_AREA": lambda: (lambda r: (r[0], r[1] + 4, r[0] + 16, r[3] - 4))(_rects()["footerNotice"]),
+    "LAUNCH": lambda: centre(_rects()["launchButton"]),
+    "REFRESH": lambda: centre(_rects()["refreshButton"]),  # servers page
+    "REPAIR": lambda: centre(layout()["toolButtons"][0]),  # tools page
+    "CHECK": lambda: centre(layout()["toolButtons"][1]),
+    "FOLDER": lambda: centre(layout()["toolButtons"][2]),
+}
+
+
+def __getattr__(name):
+    """The layout table's names (BLUE, MENU_SERVERS, ...), made on first use and kept."""
+    if name in _COLOURS:
+        value = tuple(layout()["colours"][_COLOURS[name]])
+    elif name in _PLACES:
+        value = _PLACES[name]()
+    else:
+        raise AttributeError(f"module 'harness' has no attribute {name!r}")
+    globals()[name] = value
+    return value
+
+
+def place(name):
+    """A name of the layout table, for the harness's own code (its module attributes are made on
+    first use from outside)."""
+    return __getattr__(name) if name not in globals() else globals()[name]
 
 
 def server_row_top(k):
     """The top of row k on the servers page."""
-    return 236 + 62 * k
+    return layout()["serverRowTops"][k]
 
 
 def quick_row_top(k):
     """The top of quick-connect row k on the overview."""
-    return 464 + 56 * k
+    return layout()["quickRowTops"][k]
 
 
 def status_dot(top):
     """The status dot of the row whose top is top."""
-    return (341, top + 26)
+    x, y = _point("rowDot")
+    return (x, top + y)
 
 
 def footer_is(colour):
     """A screenshot predicate: the "●" that opens the footer notice has this colour."""
-    return lambda shot: shot.count(colour, *FOOTER_DOT_AREA) > 0
+    return lambda shot: shot.count(colour, *place("FOOTER_DOT_AREA")) > 0
 
 
 def update_button_pixels(shot):
     """The update button's pixels: its label and state, compared between screenshots."""
-    left, top, right, bottom = UPDATE_BUTTON_AREA
+    left, top, right, bottom = place("UPDATE_BUTTON_AREA")
     return tuple(shot.pixel(x, y) for y in range(top, bottom) for x in range(left, right))
 
 
@@ -144,6 +204,35 @@ def poll_until(check, timeout, what, interval=0.1):
 
 def ensure_template():
     make_prefix(TEMPLATE)
+
+
+def lay_prefix(prefix):
+    """The session's Wine prefix at prefix: the template under a writable layer of the session's
+    own (overlayfs: its changes alone are written, ~2 MB) where run.py's worker may mount, in a
+    mount namespace of its own; else a copy (~700 MB). Returns the layer's folder, or None."""
+    if os.environ.get("KAVRIN_E2E_OVERLAY") != "1":
+        subprocess.run(["cp", "-a", str(TEMPLATE), str(prefix)], check=True)
+        return None
+    changes, work = prefix.parent / "prefix-changes", prefix.parent / ".prefix-work"
+    for folder in (prefix, changes, work):
+        folder.mkdir()
+    subprocess.run(["mount", "-t", "overlay", "overlay", "-o",
+                    f"lowerdir={TEMPLATE},upperdir={changes},workdir={work}", str(prefix)], check=True)
+    return changes
+
+
+def lift_prefix(prefix, changes, keep):
+    """Ends a prefix lay_prefix laid: unmounted, its layer removed; with keep, the prefix as the
+    session left it is copied whole into its place first, for people to look at."""
+    if keep:
+        subprocess.run(["cp", "-a", str(prefix), str(prefix) + ".kept"], check=False)
+    if subprocess.run(["umount", str(prefix)], stderr=subprocess.DEVNULL).returncode != 0:
+        subprocess.run(["umount", "-l", str(prefix)], check=True)  # a process still held a file
+    prefix.rmdir()
+    if keep:
+        Path(str(prefix) + ".kept").rename(prefix)
+    shutil.rmtree(changes)
+    shutil.rmtree(prefix.parent / ".prefix-work")
 
 
 # An X client (xdotool, xprop, xwininfo) answers in milliseconds; one that has not answered in
@@ -175,15 +264,16 @@ def x_server_state(env):
     return f"the X server answers xwininfo (exit {tree.returncode}); named windows: {named}"
 
 
-def start_xvfb(screen=(1400, 900)):
+def start_xvfb(screen=(1400, 900), noreset=True):
     """A private virtual display of screen = (width, height); returns (process, ':N'). With
     -noreset: an X server resets when its last client leaves, and a client that connects during
     the reset cannot open the display (15 of 1000 did, beside one that came and went: a Wine
-    desktop starting while xdotool polled for the window then had no display driver)."""
+    desktop starting while xdotool polled for the window then had no display driver).
+    noreset=False: an X server as it comes, for a test to compare with."""
     read, write = os.pipe()
     proc = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{screen[0]}x{screen[1]}x24",
-         "-nolisten", "tcp", "-noreset"],
+         "-nolisten", "tcp"] + (["-noreset"] if noreset else []),
         pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write)
     number = b""
@@ -272,7 +362,11 @@ class App:
                 except TimeoutError:
                     pass  # the old id once more
 
-    def click(self, x, y, settle=0.4):
+    def click(self, x, y, settle=0.0):
+        """A click at (x, y) of the client area. The launcher takes its input in order, so a
+        click or key after it acts on what this one did; what a test then looks at, it waits
+        for (wait_for, catch, poll_until). settle: seconds to let pass, for a test that shows
+        that nothing happens."""
         self.xdotool("mousemove", "--window", self.window, x, y)
         self.expect_under_pointer(x, y)
         self.xdotool("click", "1")
@@ -300,6 +394,17 @@ class App:
             return shot if predicate(shot) else None
         return poll_until(matching, timeout, f"{what or name} (see {SHOTS / name}.png)", interval)
 
+    def catch(self, start, predicate, name, timeout=30.0, what=None):
+        """A state that lasts less than a screenshot may take on a busy machine (a refresh of
+        silent servers shows for their 900 ms): start() brings it about, then a screenshot looks;
+        when the state had already passed, it is brought about again, until a screenshot shows
+        predicate(shot), which is returned. Raises TimeoutError saying what was awaited."""
+        def caught():
+            start()
+            shot = self.screenshot(name)
+            return shot if predicate(shot) else None
+        return poll_until(caught, timeout, f"{what or name} (see {SHOTS / name}.png)", interval=0)
+
     def xdotool(self, *args):
         done = x_client(self.session.env, ["xdotool", *args])
         # With no window manager the X focus is PointerRoot, which xdotool's "key --window"
@@ -311,8 +416,9 @@ class App:
         if done.returncode != 0:
             raise subprocess.CalledProcessError(done.returncode, ["xdotool", *map(str, args)])
 
-    def keys(self, *names, settle=0.35):
-        """Types keys into the window (xdotool key names), then lets the window answer."""
+    def keys(self, *names, settle=0.0):
+        """Types keys into the window (xdotool key names); as click, what they do is awaited by
+        the test, and settle is for one that shows that nothing happens."""
         self.xdotool("key", "--window", self.window, *names)
         time.sleep(settle)
 
@@ -335,7 +441,7 @@ class App:
         return self.session.background(["wine", STANDINS / "close_window.exe", "--on-line"],
                                        ready="ready", stdin=subprocess.PIPE, timeout=30)
 
-    def close(self, timeout=5.0, expect_exit=0, closer=None):
+    def close(self, timeout=20.0, expect_exit=0, closer=None):
         """Posts WM_CLOSE (through closer, from prepare_close, when given) and waits for the
         launcher to end; returns (exit code, seconds from the post to its end), the code None
         when it did not end in time. Unless expect_exit is None, any other outcome fails here,
@@ -403,10 +509,13 @@ CRASH_DEBUGGER = (r"C:\windows\system32\cmd.exe /c "
 class Session:
     """A private Wine prefix (copied from the template), a display and the stand-ins."""
 
-    def __init__(self, name, display=None, screen=(1400, 900)):
-        """screen: the size of the session's own virtual display (a scaled window needs more)."""
+    def __init__(self, name, display=None, screen=(1400, 900), desktop=None):
+        """screen: the size of the session's own virtual display (a scaled window needs more).
+        desktop: (width, height) of a Wine virtual desktop the session's programs run in (see
+        use_virtual_desktop), or None for the X display itself."""
         self.name = name
         self.screen = screen
+        self.desktop = desktop
         self.dir = run_dir() / name
         self.prefix = self.dir / "prefix"
         self.display = display or os.environ.get("KAVRIN_E2E_DISPLAY")
@@ -416,16 +525,18 @@ class Session:
         self.procs = []
         self.xvfb = None
         self.taken = set()  # screenshots and reader lines, kept with the folder of a failure
+        self.changes = None  # the prefix's own layer, when it lies over the template
 
     def __enter__(self):
         OPENED.append(self)
         ensure_template()
         shutil.rmtree(self.dir, ignore_errors=True)
         self.dir.mkdir(parents=True)
-        subprocess.run(["cp", "-a", str(TEMPLATE), str(self.prefix)], check=True)
+        self.changes = lay_prefix(self.prefix)
         if not self.display:
             self.xvfb, self.display = start_xvfb(self.screen)
         self.env = wine_env(self.prefix, self.display)
+        private_home(self)
         try:
             self.start_wine()
         except BaseException:
@@ -461,6 +572,8 @@ class Session:
         with no window and a 1024 × 768 work area. Its own X connection keeps the display from
         resetting for the rest of the session."""
         log = self.dir / "desktop.out"
+        if self.desktop:
+            self.use_virtual_desktop()
         desktop = self.background(["wine", "explorer.exe", "/desktop"], log=log,
                                   env=dict(self.env, WINEDEBUG=WINE_ERRORS))
 
@@ -483,6 +596,15 @@ class Session:
             raise RuntimeError(f"{e}; explorer.exe said:\n" + "\n".join(log_lines(log)[-20:])) \
                 from None
 
+    def use_virtual_desktop(self):
+        """Makes the prefix's default desktop a Wine virtual desktop of self.desktop's size, before
+        the desktop process starts: a window inside one has the frame Wine draws, and a program's
+        ChangeDisplaySettingsExW(..., CDS_FULLSCREEN) changes the desktop's size as a fullscreen
+        game changes the display mode on Windows (Xvfb itself has no other modes)."""
+        width, height = self.desktop
+        self.reg_add(r"HKCU\Software\Wine\Explorer", "Desktop", "Default")
+        self.reg_add(r"HKCU\Software\Wine\Explorer\Desktops", "Default", f"{width}x{height}")
+
     def __exit__(self, *exc):
         crash = self.crash_report() if self.launches else None  # before Wine is stopped
         for proc in reversed(self.procs):
@@ -497,13 +619,15 @@ class Session:
         if self.xvfb:
             self.xvfb.terminate()
             self.xvfb.wait()
-        if exc[0] is None and crash:
+        failed = exc[0] is not None or crash
+        if failed:
             self.keep_pictures()
-            raise AssertionError(f"the launcher crashed: {crash}\n{self.launcher_output(120)}")
-        if exc[0] is None:
+        if self.changes is not None:
+            lift_prefix(self.prefix, self.changes, keep=failed)
+        elif not failed:
             shutil.rmtree(self.prefix)  # a passing test's copy (~700 MB); a failing one's stays
-        else:
-            self.keep_pictures()
+        if exc[0] is None and crash:
+            raise AssertionError(f"the launcher crashed: {crash}\n{self.launcher_output(120)}")
         return False
 
     def keep_pictures(self):
@@ -738,18 +862,16 @@ def wait_for_box(session, timeout=10.0):
     return poll_until(lambda: message_boxes(session), timeout, "a message box", interval=0.25)
 
 
-UPDATE_BUTTON_RECT = (31, 687, 248, 34)  # left, top, width, height in the client area
-
-
 def update_button_name(session, name):
     """The update button's accessible name, its label, as a screen reader reads it (the
     reader's lines are kept as build/e2e/shots/NAME.txt)."""
     code, rows = read_children(session, name=name)
     assert code == 0 and rows and rows[0][0] == "client", rows
     left, top = map(int, rows[0][2].split()[:2])
+    button = tuple(_rects()["sidebarUpdate"])
     for role, label, location, _ in rows[1:]:
         x, y, width, height = map(int, location.split())
-        if role == "button" and (x - left, y - top, width, height) == UPDATE_BUTTON_RECT:
+        if role == "button" and (x - left, y - top, x - left + width, y - top + height) == button:
             return label
     raise AssertionError(f"no button at the update button's place: {rows}")
 
@@ -848,15 +970,9 @@ class OpenWatch:
 
 
 def diagnostic_text(line):
-    """The launcher's diagnostic line that a line of Wine's output carries, or None. Wine shows
-    it as a C string: escapes undone, the final newline dropped."""
-    match = DIAGNOSTIC.match(line)
-    if not match:
-        return None
-    text = re.sub(r'\\(x[0-9a-fA-F]{2}|.)',
-                  lambda m: {"n": "\n", "r": "\r", "t": "\t"}.get(m.group(1), m.group(1))
-                  if len(m.group(1)) == 1 else chr(int(m.group(1)[1:], 16)), match.group(1))
-    return text.rstrip("\n")
+    """The launcher's diagnostic line that a line of Wine's output carries, or None, as the
+    launcher said it (scripts/diagnostic_lines.py: the one reading of Wine's form)."""
+    return diagnostic_lines.diagnostic_text(line, WINE_CODE_PAGE)
 
 
 def log_lines(path):
@@ -898,6 +1014,75 @@ def install_steam(session):
         subprocess.run([str(ROOT / "standins" / "steam-prefix.sh"), str(session.prefix)],
                        env=session.env, check=True, stdin=subprocess.DEVNULL, stdout=out,
                        stderr=subprocess.STDOUT)
+
+
+def install_machine_wide_steam(session, folder):
+    """A Steam that only its installer has seen: the folder (a C:\\ path) with steam.exe, its
+    libraryfolders.vdf naming itself and Counter-Strike 1.6 in it, and only the machine-wide
+    InstallPath naming it (no Windows user has run it, so no SteamPath)."""
+    steam = prefix_path(session, folder)
+    (steam / "steamapps" / "common" / "Half-Life").mkdir(parents=True)
+    (steam / "steam.exe").touch()
+    (steam / "steamapps" / "common" / "Half-Life" / "hl.exe").touch()
+    doubled = folder.replace("\\", "\\\\")
+    (steam / "steamapps" / "libraryfolders.vdf").write_text(
+        f'"libraryfolders"\n{{\n\t"0"\n\t{{\n\t\t"path"\t\t"{doubled}"\n\t}}\n}}\n')
+    session.reg_add(r"HKLM\SOFTWARE\WOW6432Node\Valve\Steam", "InstallPath", folder)
+
+
+def private_home(session):
+    """An empty Unix home of the session's own (with its own XDG folders) for every program the
+    session runs: under Wine the launcher looks for a native Linux Steam in the home, where a
+    developer's own Steam would be found, and a hand-over to the desktop would reach the
+    developer's own handlers."""
+    home = session.dir / "home"
+    home.mkdir(exist_ok=True)
+    session.env.update(HOME=str(home), XDG_DATA_HOME=str(home / ".local" / "share"),
+                       XDG_CONFIG_HOME=str(home / ".config"), XDG_CACHE_HOME=str(home / ".cache"))
+    for name in ("BROWSER", "XDG_CURRENT_DESKTOP", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS"):
+        session.env.pop(name, None)
+
+
+def native_linux_steam(session):
+    """A Linux player's own machine, private to the session: a Unix home with the native Steam
+    as Steam lays it out (~/.local/share/Steam with steam.sh and Counter-Strike 1.6's hl_linux,
+    ~/.steam/steam and ~/.steam/root links to it), a second library outside the home with
+    Counter-Strike 2, named by its Unix path in libraryfolders.vdf, and a recorder registered
+    with xdg-mime for steam:// and for folders in the home's own XDG folders: the session's own
+    home (private_home), which its programs run with (the prefix itself has no Steam and no
+    steam:// handler). Returns (the recorder's log, the home, the second library)."""
+    home = session.dir / "home"
+    steam = home / ".local" / "share" / "Steam"
+    library = session.dir / "games" / "SteamLibrary"
+    assert " " not in str(session.dir), "the recorder's Exec line takes no quotes"
+    for folder, marker in [(steam / "steamapps" / "common" / "Half-Life", "hl_linux"),
+                           (library / "steamapps" / "common" / "Counter-Strike Global Offensive"
+                            / "game" / "bin" / "linuxsteamrt64", "cs2")]:
+        folder.mkdir(parents=True)
+        (folder / marker).touch()
+    (steam / "steam.sh").touch()
+    (home / ".steam").mkdir(exist_ok=True)
+    for link in ("steam", "root"):
+        (home / ".steam" / link).symlink_to("../.local/share/Steam")
+    (steam / "steamapps" / "libraryfolders.vdf").write_text(
+        '"libraryfolders"\n{\n'
+        f'\t"0"\n\t{{\n\t\t"path"\t\t"{steam}"\n\t\t"apps"\n\t\t{{\n\t\t\t"10"\t\t"0"\n\t\t}}\n\t}}\n'
+        f'\t"1"\n\t{{\n\t\t"path"\t\t"{library}"\n\t\t"apps"\n\t\t{{\n\t\t\t"730"\t\t"0"\n\t\t}}\n\t}}\n'
+        '}\n')
+    log = session.dir / "desktop-handed.log"
+    recorder = session.dir / "desktop-recorder.sh"
+    recorder.write_text(f'#!/bin/sh\nprintf \'%s\\n\' "$1" >> {log}\n')
+    recorder.chmod(0o755)
+    assert session.env["HOME"] == str(home), "the session's own home (private_home)"
+    applications = home / ".local" / "share" / "applications"
+    applications.mkdir(parents=True, exist_ok=True)
+    (applications / "kavrin-desktop-recorder.desktop").write_text(
+        "[Desktop Entry]\nType=Application\nName=Recorder\nNoDisplay=true\n"
+        f"Exec={recorder} %u\nMimeType=x-scheme-handler/steam;inode/directory;\n")
+    for mime in ("x-scheme-handler/steam", "inode/directory"):
+        subprocess.run(["xdg-mime", "default", "kavrin-desktop-recorder.desktop", mime],
+                       env=session.env, check=True, stdin=subprocess.DEVNULL, timeout=20)
+    return log, home, library
 
 
 POWERSHELL = "C:\\windows\\system32\\WindowsPowerShell\\v1.0\\powershell.exe"
@@ -998,3 +1183,29 @@ def wait_for_update_label(session, wanted, name, timeout=12.0):
         return poll_until(read, timeout, f"update button reading one of {wanted}")
     except TimeoutError as timeout_error:
         raise AssertionError(f"update button reads {last[0]!r}, not one of {wanted} after {timeout} s") from timeout_error
+
+
+class WindowControl:
+    """window_control.exe, kept running for a test: does to the launcher's window what Windows,
+    a game or the player does (see its source for the commands) and returns its answer's words
+    after "ok"; an "error" answer fails, naming the command."""
+
+    def __init__(self, session):
+        self.proc = session.background(["wine", STANDINS / "window_control.exe"], ready="ready",
+                                       stdin=subprocess.PIPE, timeout=30)
+
+    def do(self, command, timeout=10.0):
+        said = len(log_lines(self.proc.log))
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+        answer = poll_until(lambda: log_lines(self.proc.log)[said:said + 1], timeout,
+                            f"window_control.exe answering {command!r}", interval=0.05)[0]
+        assert answer.startswith("ok"), f"window_control.exe {command!r}: {answer}"
+        return answer.split()[1:]
+
+    def window(self):
+        """The window's rectangle (left, top, right, bottom), its show state and client size."""
+        words = self.do("window")
+        numbers = [int(w) for w in words if w.lstrip("-").isdigit()]
+        return {"rect": tuple(numbers[0:4]), "normal": tuple(numbers[4:8]), "show": numbers[8],
+                "client": tuple(numbers[9:11])}

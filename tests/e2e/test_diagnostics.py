@@ -56,7 +56,8 @@ def test_each_cause_of_a_failed_check_and_each_server_outcome_is_said():
                               r"site https://localhost:8443/, status refresh every 30000 ms$")
         s.wait_for_diagnostic(r"^kavrin: window: drawn at 100 %: the monitor's own scale \(96 DPI, work area "
                               r"\d+x\d+\)$")
-        s.wait_for_diagnostic(r"^kavrin: steam: Steam not found: no steam\.exe in any of them$")
+        # Under Wine the native Linux Steam is looked for too (the session's home has none).
+        s.wait_for_diagnostic(r"^kavrin: steam: Steam not found: no steam\.exe or steam\.sh in any of them$")
         for line in (r"Kavrin Public \(127\.0\.0\.1:27015\): online, map \"de_dust2\", 3/10 players, \d+ ms$",
                      r"Kavrin Dust2 Only \(127\.0\.0\.1:27016\): offline: a reply of \d+ bytes that is no A2S_INFO reply$",
                      r"Kavrin DeathMatch \(127\.0\.0\.1:27017\): offline: no reply within 900 ms$",

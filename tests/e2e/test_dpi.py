@@ -61,8 +61,8 @@ def check_scaled(dpi):
         assert not wrong, wrong
         # The servers button's leftmost drawn pixel column, half-way down.
         app.click(scaled(31, dpi), scaled(418, dpi))
-        shot = app.screenshot(f"dpi-{dpi}-servers")
-        assert at(shot, (40, 403), dpi) == BLUE, "servers button active after the click"
+        shot = app.wait_for(lambda sh: at(sh, (40, 403), dpi) == BLUE, f"dpi-{dpi}-servers",
+                            what="the servers button active after the click")
         assert at(shot, (40, 350), dpi) == CARD, "overview button inactive"
         assert at(shot, (1000, 147), dpi) == CARD, "refresh button, above its label"
         assert at(shot, (341, 262), dpi) == GREEN, "first server row's status dot"

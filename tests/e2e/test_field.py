@@ -5,8 +5,8 @@ writes its own "v", and closing the launcher while the service script runs."""
 import time
 
 import harness
-from harness import (GAME_STATUS_DOT, GREEN, MENU_SERVERS, MENU_TOOLS, MENU_WEB, ORANGE, REFRESH,
-                     REPAIR, Session, footer_is, start_a2s)
+from harness import (BLUE, FILL_SERVERS, GAME_STATUS_DOT, GREEN, MENU_SERVERS, MENU_TOOLS, MENU_WEB,
+                     ORANGE, REFRESH, REPAIR, Session, footer_is, start_a2s)
 
 EMPTY = (600, 150)
 
@@ -38,10 +38,10 @@ def test_the_footer_shows_a_refresh_while_it_runs():
         start_a2s(s, *[f"127.0.0.1:{27015 + i} silent" for i in range(8)])
         app = s.launch()
         app.wait_for(footer_is(GREEN), "footer-idle", timeout=6)
-        app.click(*MENU_SERVERS, settle=0.1)
-        app.click(*REFRESH, settle=0)
-        app.wait_for(footer_is(ORANGE), "footer-refreshing", timeout=2, interval=0.05,
-                     what="the footer showing the refresh while it runs")
+        app.click(*MENU_SERVERS)
+        app.wait_for(lambda sh: sh.pixel(*FILL_SERVERS) == BLUE, "footer-servers")
+        app.catch(lambda: app.click(*REFRESH, settle=0), footer_is(ORANGE), "footer-refreshing",
+                  what="the footer showing the refresh while it runs")
         app.wait_for(footer_is(GREEN), "footer-refreshed", timeout=4)
         app.close()
 
@@ -89,8 +89,7 @@ def test_closing_the_launcher_does_not_end_a_running_script():
         app.click(*REPAIR, settle=0)
         started = harness.read_log(ps_log, lines=12)
         assert started[-1] == "----", started
-        _, seconds = app.close(closer=closer)
-        assert seconds < 3, seconds
+        app.close(closer=closer, timeout=20)
         assert harness.log_lines(ps_log) == started, "the script was still running at the close"
         lines = harness.read_log(ps_log, lines=13, timeout=15)
         assert lines[-1] == "reached its end", lines

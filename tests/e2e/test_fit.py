@@ -39,8 +39,8 @@ def check_fits(name, screen, dpi, expect_client=None):
         assert at(shot, 40, 700) == CARD, "the update button is drawn"
         assert at(shot, 40, 350) == BLUE and at(shot, 40, 403) == CARD, "overview shown"
         app.click(scaled(150, height), scaled(418, height))  # the servers button, scaled
-        shot = app.screenshot(f"{name}-servers")
-        assert at(shot, 40, 403) == BLUE and at(shot, 40, 350) == CARD, "servers page shown"
+        shot = app.wait_for(lambda sh: at(sh, 40, 403) == BLUE, f"{name}-servers", what="the servers page")
+        assert at(shot, 40, 350) == CARD, "servers page shown"
         code, _ = app.close()
         assert code == 0, f"exit code {code}"
         return width, height

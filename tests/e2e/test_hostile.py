@@ -30,13 +30,15 @@ CS16_ROWS = [GREEN, RED, RED, RED, RED, RED, RED]
 CS2_ROWS = [RED]
 
 # The manifest address answers each check as the next of these paths. The first fails at once
-# and shows what the failed label looks like.
+# and shows what the failed label looks like. Those that last until the check's 5 s deadline
+# show the window answering clicks while the check struggles: the page switch is seen before
+# the failed label.
 UPDATE_CASES = [
-    ("huge headers", "/huge-headers?size=1073741824"),
-    ("dribble, one byte a second", "/dribble?every=1"),
-    ("100 MB body", "/stream/104857600"),
-    ("redirect loop", "/loop"),
-    ("reset in the middle of the body", "/reset-mid-body"),
+    ("huge headers", "/huge-headers?size=1073741824", True),
+    ("dribble, one byte a second", "/dribble?every=1", True),
+    ("100 MB body", "/stream/104857600", False),
+    ("redirect loop", "/loop", False),
+    ("reset in the middle of the body", "/reset-mid-body", False),
 ]
 
 MENU = {"overview": (MENU_OVERVIEW, FILL_OVERVIEW), "servers": (MENU_SERVERS, FILL_SERVERS)}
@@ -49,10 +51,10 @@ def alive(app):
 
 
 def switch_page(app, page, name, accent=BLUE):
-    """Clicks a menu entry; the entry must show active (in the game's accent) within 1.5 s."""
+    """Clicks a menu entry and waits until the entry shows active (in the game's accent)."""
     (x, y), (px, py) = MENU[page]
     app.click(x, y, settle=0)
-    return app.wait_for(lambda sh: sh.pixel(px, py) == accent, name, timeout=1.5, interval=0.1,
+    return app.wait_for(lambda sh: sh.pixel(px, py) == accent, name, timeout=10, interval=0.1,
                         what=f"the click on {page} answered")
 
 
@@ -99,7 +101,7 @@ def test_hostile_game_and_update_servers_side_by_side():
     with Session("hostile") as s:
         harness.start_a2s(s, *GAME_SERVERS)
         log = harness.start_manifest_server(
-            s, "--sequence", ",".join(["/notfound"] + [path for _, path in UPDATE_CASES]))
+            s, "--sequence", ",".join(["/notfound"] + [path for _, path, _ in UPDATE_CASES]))
         app = s.launch()
 
         # The launch's own check meets a plain 404: that label is the failed one to expect.
@@ -113,7 +115,7 @@ def test_hostile_game_and_update_servers_side_by_side():
         took = {}
         seen_checking = False
         pages = ["overview", "servers"]
-        for k, (name, _) in enumerate(UPDATE_CASES):
+        for k, (name, _, lasts) in enumerate(UPDATE_CASES):
             before = manifest_checks(log)
             click_until_checked(app, log, before)
             started = time.monotonic()
@@ -123,7 +125,9 @@ def test_hostile_game_and_update_servers_side_by_side():
             # While the check struggles: a page switch, and on the servers page a refresh,
             # which meets the floods and late replies again.
             page = pages[k % 2]
-            switch_page(app, page, f"hostile-{k}-{page}")
+            switched = switch_page(app, page, f"hostile-{k}-{page}")
+            if lasts:
+                assert update_button_pixels(switched) != failed, f"{name}: the click waited for the check"
             if page == "servers":
                 app.click(*REFRESH, settle=0)
             alive(app)

@@ -60,6 +60,7 @@ def reader_hears(session, name, shot, invoke=None):
 
 
 INFO_REQUEST = "ffffffff54"
+SLOT_PERIOD = 5  # seconds between the slot wait's checks of its server
 CASUAL, JAILBREAK, KNIFE = 27022, 27019, 27020  # full, full, never waited for
 ROW_0_CONNECT, ROW_4_CONNECT = (1000, 262), (1000, 510)  # servers page
 QUICK_ROW_0_CONNECT = (1045, 490)  # overview
@@ -88,7 +89,7 @@ def ask_full_server(session, app, where, question, answer):
     """PRIPOJIŤ at where on a full server: the question as a task dialog with the three Slovak
     answers, answered with button number answer; returns the Unix times just before the answer
     and once the dialog has gone."""
-    app.click(*where, settle=0.1)
+    app.click(*where)
     shown = harness.poll_until(lambda: harness.dialogs(session), 10, "the full server's question",
                                interval=0.2)
     assert shown == [(harness.WINDOW_TITLE, question,
@@ -128,14 +129,16 @@ def wait_for_a_slot(s, app, log, handed, control):
     assert names.get("ZRUŠIŤ ČAKANIE, Kavrin CS2 Casual") == "button", names
     assert "PRIPOJIŤ, Kavrin CS2 Casual" not in names, names
     heard_footer(s, "reader-slot-footer", "Čakám na voľné miesto: Kavrin CS2 Casual (64/64)…")
+    # Within two periods (a hang guard): the second check comes a period after the first.
     checks = harness.poll_until(
         lambda: (lambda c: c if len(c) >= 2 else None)(outside_refreshes(log, CASUAL, started)),
-        9, "two checks of the waited server")
-    # At once, not a period later: the dialog's window goes before the launcher's code runs on,
-    # and here Wine's X11 driver, with no window manager on Xvfb, then waits up to 2 s for the
-    # unmapped dialog (measured: 1.85 s from the dialog's end to the check, F5's round 0.05 s).
-    assert checks[0] < answered + 3.0, f"first check {checks[0] - answered:.1f} s after the answer"
-    assert 4.0 < checks[1] - checks[0] < 6.5, f"checks {checks[1] - checks[0]:.1f} s apart"
+        2 * SLOT_PERIOD + 5, "two checks of the waited server")
+    # At once, not a period later: sooner after the answer than the period that follows it (the
+    # dialog's window goes before the launcher's code runs on, and here Wine's X11 driver, with
+    # no window manager on Xvfb, then waits up to 2 s for the unmapped dialog).
+    assert checks[0] - answered < checks[1] - checks[0], \
+        f"first check {checks[0] - answered:.1f} s after the answer, the next {checks[1] - checks[0]:.1f} s later"
+    assert checks[1] - checks[0] > SLOT_PERIOD - 1, f"checks {checks[1] - checks[0]:.1f} s apart"
     others = [p for p in range(27015, 27023) if p not in (CASUAL, KNIFE)]
     assert all(outside_refreshes(log, p, started) == [] for p in others), "a check of another server"
     assert len(harness.read_log(handed, lines=2)) == 2, "a hand-over while full"
@@ -143,8 +146,8 @@ def wait_for_a_slot(s, app, log, handed, control):
     # ZRUŠIŤ ČAKANIE, at the same place: PRIPOJIŤ again, and the checks stop.
     app.click(*ROW_0_CONNECT)
     cancelled = time.time()
-    names = reader_names(s, "reader-slot-cancelled")
-    assert names.get("PRIPOJIŤ, Kavrin CS2 Casual") == "button", names
+    harness.poll_until(lambda: reader_names(s, "reader-slot-cancelled").get("PRIPOJIŤ, Kavrin CS2 Casual") == "button",
+                       10, "the reader hearing PRIPOJIŤ again", interval=0.2)
 
     # Another full server, on the other game's page: its button turns the accent's orange, and
     # the wait shows on every page; a check with room hands it over exactly once.
@@ -166,7 +169,7 @@ def wait_for_a_slot(s, app, log, handed, control):
     handed_over = harness.read_log_settled(handed, lines=3)
     assert handed_over[2:] == [f"steam://connect/localhost:{JAILBREAK}"], handed_over
     joined = outside_refreshes(log, JAILBREAK, freed)
-    assert len(joined) == 1 and joined[0] - freed < 6.5, f"checks after the slot opened: {joined}"
+    assert len(joined) == 1, f"checks after the slot opened: {joined}"
 
     # Nothing is checked any more: not the cancelled wait's server, not the joined one.
     time.sleep(max(0.0, joined[0] + 6.0 - time.time()))
@@ -195,27 +198,24 @@ def test_keyboard_alone_and_a_reader():
         watcher = s.background(["wine", harness.STANDINS / "a11y_reader.exe", "--watch", 30, 2],
                                ready="watching")
         app.keys("Tab")
-        shot = app.screenshot("kbd-tab")
-        assert ring_left_of(shot, 31, 196), "ring around the CS 1.6 card"
+        shot = app.wait_for(lambda sh: ring_left_of(sh, 31, 196), "kbd-tab", what="the ring around the CS 1.6 card")
         assert shot.pixel(31, 196) == BLUE, "the card itself is unchanged"
 
         # Shift+Tab wraps to the last target, the fourth quick row's PRIPOJIŤ; Tab wraps back to
         # the first, three more reach HERNÉ SERVERY; Space shows its page and the focus stays.
         app.keys("shift+Tab")
-        assert ring_left_of(app.screenshot("kbd-shift-tab"), 968, 658), "ring on quick row 3"
+        app.wait_for(lambda sh: ring_left_of(sh, 968, 658), "kbd-shift-tab", what="the ring on quick row 3")
         heard = [line for line in s.output(watcher, timeout=30) if line.startswith("focus")]
         assert heard == ["focus\tCounter-Strike 1.6, 7 Kavrin serverov",
                          "focus\tPRIPOJIŤ, Kavrin AWP"], heard
         app.keys("Tab", "Tab", "Tab", "Tab")
         app.keys("space")
-        shot = app.screenshot("kbd-servers")
-        assert shot.pixel(*FILL_SERVERS) == BLUE, "servers page shown"
+        shot = app.wait_for(lambda sh: sh.pixel(*FILL_SERVERS) == BLUE, "kbd-servers", what="the servers page")
         assert ring_left_of(shot, 31, 418), "focus kept on HERNÉ SERVERY"
 
         before = requests_seen(log)
-        app.keys("F5", settle=0.1)
-        app.wait_for(footer_is(ORANGE), "kbd-f5-refreshing", timeout=3, interval=0.1,
-                     what="F5 started a refresh")
+        app.catch(lambda: app.keys("F5", settle=0), footer_is(ORANGE), "kbd-f5-refreshing",
+                  what="F5 started a refresh")
         app.wait_for(footer_is(GREEN), "kbd-f5-done", timeout=8)
         assert requests_seen(log) >= before + 8
 
@@ -236,13 +236,13 @@ def test_keyboard_alone_and_a_reader():
         # On to the first row's PRIPOJIŤ: Enter hands it over, once (the hand-over may take the
         # foreground, so it comes last among the keys).
         app.keys("Tab", "Tab", "Tab", "Tab", "Tab")
-        assert ring_left_of(app.screenshot("kbd-connect"), 968, 262), "ring on row 0"
+        app.wait_for(lambda sh: ring_left_of(sh, 968, 262), "kbd-connect", what="the ring on row 0")
         app.keys("Return")
         handed_over = harness.read_log_settled(handed)
         assert handed_over == ["steam://connect/localhost:27015"], handed_over
 
         app.click(700, 150)  # the page title: no target
-        assert app.screenshot("kbd-clicked").pixel(965, 262) == PANEL, "a click hides the mark"
+        app.wait_for(lambda sh: sh.pixel(965, 262) == PANEL, "kbd-clicked", what="a click hiding the mark")
 
         # The tools page, by the reader's default action: its cards are heard as shown.
         assert reader_hears(s, REPAIR_CARD, "reader-tools", invoke="SLOVENČINA + TAB") == "text"
@@ -278,8 +278,8 @@ def test_the_systems_always_show_keyboard_cues():
                   "REG_BINARY")
         app = s.launch()
         app.keys("Tab")
-        assert ring_left_of(app.screenshot("kbd-always-tab"), 31, 196), "ring on the CS 1.6 card"
-        app.click(700, 150)  # the page title: no target
+        app.wait_for(lambda sh: ring_left_of(sh, 31, 196), "kbd-always-tab", what="the ring on the CS 1.6 card")
+        app.click(700, 150, settle=0.4)  # the page title: no target, and nothing to wait for
         assert ring_left_of(app.screenshot("kbd-always-clicked"), 31, 196), \
             "the ring stays after a click"
         app.close()

@@ -58,8 +58,7 @@ def test_pages_for_both_games_and_clicks():
 
         # Servers page, Counter-Strike 1.6: seven rows.
         app.click(*MENU_SERVERS)
-        shot = app.screenshot("servers-cs16")
-        assert shot.pixel(*FILL_SERVERS) == BLUE, "servers active"
+        shot = app.wait_for(lambda sh: sh.pixel(*FILL_SERVERS) == BLUE, "servers-cs16", what="servers active")
         assert shot.pixel(*FILL_OVERVIEW) == CARD, "overview inactive"
         rows = [GREEN, GREEN, RED, GREEN, RED, GREEN, GREEN]
         for k, colour in enumerate(rows):
@@ -70,27 +69,24 @@ def test_pages_for_both_games_and_clicks():
 
         # Refresh: the click starts a query round; a repaint during it shows the orange notice.
         before = requests_seen(log)
-        app.click(*REFRESH, settle=0)
-        # The silent server holds the round for the query's 900 ms deadline; a page click
-        # repaints meanwhile.
-        app.click(*MENU_SERVERS, settle=0)
-        app.wait_for(footer_is(ORANGE), "servers-cs16-refreshing", timeout=2, interval=0.05,
-                     what="the footer while refreshing")
+        # The silent server holds the round for the query's 900 ms deadline.
+        app.catch(lambda: app.click(*REFRESH, settle=0), footer_is(ORANGE), "servers-cs16-refreshing",
+                  what="the footer while refreshing")
         app.wait_for(footer_is(GREEN), "servers-cs16-refreshed", timeout=5,
                      what="the footer after the refresh")
         assert requests_seen(log) >= before + 8, "refresh button queried every server"
 
         # Tools page: four cards with blue buttons.
         app.click(*MENU_TOOLS)
-        shot = app.screenshot("tools-cs16")
-        assert shot.pixel(*FILL_TOOLS) == BLUE, "tools menu button active"
+        shot = app.wait_for(lambda sh: sh.pixel(*FILL_TOOLS) == BLUE, "tools-cs16", what="tools menu button active")
         for top in (242, 342, 442, 542):
             assert shot.pixel(324, top + 40) == BORDER, f"tool card at {top}"
             assert shot.pixel(865, top + 41) == BLUE, f"tool button at {top}"
 
         # Counter-Strike 2: selecting it always shows its overview.
         app.click(*CARD_CS2)
-        shot = app.screenshot("overview-cs2")
+        shot = app.wait_for(lambda sh: sh.pixel(*FILL_OVERVIEW) == ORANGE, "overview-cs2",
+                            what="the CS2 overview in its accent")
         check_frame(shot, "cs2")
         assert shot.pixel(*FILL_OVERVIEW) == ORANGE, "overview active in orange"
         assert shot.pixel(*status_dot(quick_row_top(0))) == GREEN, "the one CS2 quick row"
@@ -98,19 +94,19 @@ def test_pages_for_both_games_and_clicks():
         assert shot.pixel(324, 580) == BORDER, "CS2 information card"
         assert shot.pixel(*status_dot(quick_row_top(1))) == PANEL, "no second quick row: a card"
 
-        app.click(100, 470)  # where the tools button would be: nothing happens
+        app.click(100, 470, settle=0.4)  # where the tools button would be: nothing happens
         assert app.screenshot("overview-cs2-after-empty-slot").pixel(*FILL_OVERVIEW) == ORANGE
 
         app.click(*MENU_SERVERS)
-        shot = app.screenshot("servers-cs2")
-        assert shot.pixel(*FILL_SERVERS) == ORANGE
+        shot = app.wait_for(lambda sh: sh.pixel(*FILL_SERVERS) == ORANGE, "servers-cs2", what="CS2 servers active")
         assert shot.pixel(*status_dot(server_row_top(0))) == GREEN
         assert shot.pixel(975, 262) == ORANGE
         assert shot.pixel(324, 364) == BORDER, "CS2 information card on the servers page"
         assert shot.pixel(*status_dot(server_row_top(1))) == PANEL, "only one CS2 row: a card"
 
         app.click(*CARD_CS16)  # back to Counter-Strike 1.6: overview again
-        shot = app.screenshot("overview-cs16-again")
+        shot = app.wait_for(lambda sh: sh.pixel(*FILL_OVERVIEW) == BLUE, "overview-cs16-again",
+                            what="the CS 1.6 overview again")
         check_frame(shot, "cs16")
         assert shot.pixel(*FILL_OVERVIEW) == BLUE
         app.close()

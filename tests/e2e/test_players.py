@@ -133,8 +133,7 @@ def check_card(dpi):
         app.xdotool("mousemove", "--window", app.window, s_(1050), s_(200))
         harness.poll_until(lambda: card_of(s, f"players-{dpi}-gone") is None, 5, "the card gone")
         before = len(player_requests(log)), len(rules_requests(log))
-        app.keys("F5", settle=0.1)
-        app.wait_for(footer(harness.ORANGE), f"players-{dpi}-refreshing", timeout=5, interval=0.1)
+        app.catch(lambda: app.keys("F5", settle=0), footer(harness.ORANGE), f"players-{dpi}-refreshing")
         time.sleep(1.5)
         assert len(player_requests(log)) == before[0], "the refresh sent no A2S_PLAYER"
         assert len(rules_requests(log)) == before[1], "the refresh sent no A2S_RULES"
@@ -154,14 +153,14 @@ def check_card(dpi):
                                 f"{apart('Hráč 3')}, skóre 14"), heard
         assert (27016, b"\xff\xff\xff\xffV\xff\xff\xff\xff") in rules_requests(log), "its rules were asked"
         assert not any(port == 27016 for port, _ in detail_traffic(log, "out", b"E")), "and never came"
-        app.keys("Escape", settle=0.5)
-        assert card_of(s, f"players-{dpi}-esc") is None, "Esc puts it away"
-        shot = app.screenshot(f"players-{dpi}-esc")
-        assert shot.pixel(s_(CARD_INSIDE[0]), s_(CARD_INSIDE[1])) == PANEL, "nor drawn"
+        app.keys("Escape")
+        harness.poll_until(lambda: card_of(s, f"players-{dpi}-esc") is None, 5, "Esc putting the card away")
+        app.wait_for(lambda sh: sh.pixel(s_(CARD_INSIDE[0]), s_(CARD_INSIDE[1])) == PANEL, f"players-{dpi}-esc",
+                     what="the card no longer drawn")
 
         # A server that sends no list says so; its rules, which name neither a next map nor a
         # time left (sent long before its list's 900 ms are over), give no line.
-        app.keys("Tab", settle=0.5)
+        app.keys("Tab")
         heard = harness.poll_until(lambda: card_of(s, f"players-{dpi}-silent")
                                    if "neposiela" in (card_of(s, f"players-{dpi}-silent") or "") else None,
                                    5, "the silent server's card")

@@ -24,7 +24,7 @@ def expect_box(s, title, text):
 def test_detected_steam_launch_connect_and_tools():
     with Session("steam") as s:
         harness.install_steam(s)
-        ps_log = harness.install_powershell(s, "exit 0")
+        ps_log = harness.install_powershell(s, "cwd", "exit 0")
         handed = harness.register_recorder(s, "steam")
         app = s.launch()
         shot = app.wait_for(lambda sh: sh.pixel(*STEAM_DOT) == GREEN, "steam-detected",
@@ -48,8 +48,10 @@ def test_detected_steam_launch_connect_and_tools():
         app.click(*MENU_TOOLS)
         app.click(*REPAIR)
         expect_box(s, "Kavrin TAB", "Kavrin TAB bol úspešne opravený.")
-        args = harness.read_log(ps_log, lines=12)[:11]
+        logged = harness.read_log(ps_log, lines=13)
+        args = logged[:11]
         game = args[9]
+        assert logged[11:] == ["----", f"cwd {game}"], f"the script starts in the game folder: {logged}"
         assert args[:5] == ["-NoLogo", "-NoProfile", "-ExecutionPolicy", "Bypass", "-File"], args
         assert args[5] == game + "\\Kavrin\\Tools\\Kavrin-Config.ps1", args
         assert args[6:10] == ["-Action", "Install", "-GamePath", game], args
@@ -68,10 +70,13 @@ def test_detected_steam_launch_connect_and_tools():
         app.click(*CHECK)
         expect_box(s, "Kavrin Game Launcher",
                    "Jedna servisná operácia už prebieha. Počkaj na jej dokončenie.")
-        boxes = wait_for_box(s, timeout=30)
+        boxes = wait_for_box(s, timeout=60)
         elapsed = time.monotonic() - started
         assert boxes == [("Kavrin TAB", TIMEOUT_TEXT)], boxes
-        assert 19 < elapsed < 26, f"time-out box after {elapsed:.1f} s"
+        assert elapsed > 19, f"time-out box after {elapsed:.1f} s, before the script's 20 s"
+        # The launcher's own account: its deadline, not the script, ended the run.
+        s.wait_for_diagnostic(r"^kavrin: tools: the script \(-Action Install\) ran past 20000 ms "
+                              r"and was ended with all it started$", timeout=5)
         message_boxes(s, close=True)
         time.sleep(0.3)
 
@@ -117,4 +122,20 @@ def test_without_steam_every_action_explains_itself():
         expect_box(s, "Priečinok hry",
                    "Counter-Strike 1.6 priečinok nebol automaticky nájdený. Nainštaluj hru cez "
                    "Steam alebo slovenský Setup Kavrin.")
+        app.close()
+
+
+def test_a_machine_wide_install_is_found_through_install_path_alone():
+    """A Steam in a folder of its own that no Windows user has run yet: only the installer's
+    HKLM InstallPath names it, and the header and sidebar still show it and the game."""
+    with Session("steam-install-path") as s:
+        harness.install_machine_wide_steam(s, "C:\\Games\\Steam")
+        app = s.launch()
+        s.wait_for_diagnostic(r"^kavrin: steam: Counter-Strike 2 ")  # detection's last line
+        app.wait_for(lambda sh: sh.pixel(*STEAM_DOT) == GREEN and sh.pixel(*GAME_STATUS_DOT) == GREEN,
+                     "steam-install-path", what="header: Steam client ready; sidebar: CS 1.6 installed")
+        said = s.diagnostics()
+        assert "kavrin: steam: Steam found at C:\\Games\\Steam" in said, said
+        assert ("kavrin: steam: Counter-Strike 1.6 found at "
+                "C:\\Games\\Steam\\steamapps\\common\\Half-Life") in said, said
         app.close()

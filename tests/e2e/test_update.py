@@ -3,6 +3,7 @@ the button's label through its states, read as a screen reader reads it, and wha
 in each."""
 
 import json
+import re
 import time
 
 import harness
@@ -13,10 +14,12 @@ CHECKING = "AKTUALIZÁCIE · KONTROLUJEM…"
 FAILED = "v1.8.1 · SKONTROLOVAŤ UPDATE"
 UP_TO_DATE = "v1.8.1 · AKTUÁLNA VERZIA"
 AVAILABLE = "NOVÁ VERZIA v\u20681.9.0\u2069"  # the manifest's version set apart from ours
-# The launch's check begins when the window is created, a moment after the process started,
-# and ends 5 s later. The upper bound leaves room for a slow start and the reader's own start
-# on a busy machine; a check whose phases added up would end after 8 s or more.
-FAILED_AT_AGE = (5.0, 10.0)
+# The launch's check, against a server that never speaks TLS: cut by its own 5 s deadline (a
+# check whose phases' limits added up would end after 8 s or more, with a time-out of
+# WinHTTP's own), as the launcher says with the milliseconds it took.
+# The prefix's double-click time (Windows' default), with a margin.
+DOUBLE_CLICK_TIME = 0.6
+CUT_AT_DEADLINE = re.compile(r"^kavrin: update: failed after (\d+) ms: the deadline \(5000 ms\) cut it ")
 
 
 def wait_for_requests(log, count, timeout=8.0):
@@ -38,10 +41,9 @@ def test_checking_failed_then_available_and_download():
         app = s.launch()
         assert harness.update_button_name(s, "update-checking") == CHECKING
         app.screenshot("update-checking")
-        harness.wait_for_update_label(s, [FAILED], "update-failed")
-        age = harness.process_age(app.proc.pid)
-        low, high = FAILED_AT_AGE
-        assert low <= age <= high, f"failed label seen {age:.1f} s after the process started"
+        harness.wait_for_update_label(s, [FAILED], "update-failed", timeout=30)
+        said = s.wait_for_diagnostic(CUT_AT_DEADLINE.pattern)
+        assert int(CUT_AT_DEADLINE.match(said).group(1)) >= 5000, said
         app.screenshot("update-failed")
         mute.terminate()
         mute.wait()
@@ -50,6 +52,7 @@ def test_checking_failed_then_available_and_download():
         log = harness.start_manifest_server(s, "--latest", "1.9.0", "--download-url",
                                             "https://localhost:8443/na-stiahnutie")
         app.click(*UPDATE_BUTTON)
+        clicked = time.monotonic()
         harness.wait_for_update_label(s, [AVAILABLE], "update-available", timeout=8)
         app.screenshot("update-available")
         seen = harness.manifest_requests(log)
@@ -59,7 +62,10 @@ def test_checking_failed_then_available_and_download():
         assert headers["Accept"] == "application/json"
         assert headers["Cache-Control"] == "no-cache"
 
-        # In "available" a click opens the download page and checks nothing.
+        # In "available" a click opens the download page and checks nothing. The answer can come
+        # within the system's double-click time (500 ms) of the click that asked for it: a second
+        # click on the same button then is that double click's second, which acts on nothing.
+        time.sleep(max(0.0, clicked + DOUBLE_CLICK_TIME - time.monotonic()))
         app.click(*UPDATE_BUTTON)
         assert harness.read_log(handed) == ["https://localhost:8443/na-stiahnutie"]
         time.sleep(1)

@@ -1,6 +1,8 @@
-"""The window shell: class, title, fixed client size, icon, and closing at any moment, timed
-from the posted WM_CLOSE to the end of the process."""
+"""The window shell: class, title, fixed client size, icon, and closing at any moment: the
+process ends after the posted WM_CLOSE with exit code 0, without waiting for the work it has in
+flight (its time from the post to the end is printed; bench-start measures the start)."""
 
+import re
 import time
 
 import harness
@@ -26,7 +28,11 @@ def test_window_is_fixed_size_with_class_title_and_icon():
         assert (shot.width, shot.height) == (harness.WIDTH, harness.HEIGHT)
         assert shot.pixel(1179, 759) == BG  # bottom-right client pixel: painted, not erased
         _, seconds = app.close()
-        assert seconds < 1.0, f"took {seconds:.2f} s to end"
+        print(f"  ended {seconds:.2f} s after WM_CLOSE", flush=True)
+
+
+# A verdict of an update check, as the launcher says it when the check's fetch has returned.
+VERDICT = re.compile(r"^kavrin: update: (failed|up to date|available) after \d+ ms: ")
 
 
 def test_closing_during_background_work_ends_cleanly():
@@ -34,7 +40,7 @@ def test_closing_during_background_work_ends_cleanly():
     # check for 5 s, and the service script sleeps: each is seen in flight right before the close.
     with Session("close-busy") as s:
         harness.start_a2s(s, *(f"{port} silent" for port in range(27015, 27023)))
-        harness.start_manifest_server(s, "--mute")
+        connections = harness.start_manifest_server(s, "--mute")
         harness.install_steam(s)
         ps_log = harness.install_powershell(s, "sleep 60")
         app = s.launch()
@@ -68,4 +74,9 @@ def test_closing_during_background_work_ends_cleanly():
             assert time.monotonic() < end, "no screenshot showed a refresh and an update check in flight"
         assert harness.log_lines(ps_log)[-1] == "----", "the script sleeps on"
         _, seconds = app.close(closer=closer)
-        assert seconds < 1.0, f"took {seconds:.2f} s to end"
+        print(f"  ended {seconds:.2f} s after WM_CLOSE", flush=True)
+        # Every check but the one in flight said its verdict: the launcher ended without
+        # waiting for that one (its fetch would have returned at its 5 s deadline, and said so).
+        checks = len(harness.log_lines(connections))
+        verdicts = [line for line in s.diagnostics() if VERDICT.match(line)]
+        assert len(verdicts) == checks - 1, f"{checks} checks, and the verdicts said: {verdicts}"

@@ -1,5 +1,6 @@
 // Fuzz target: the libraryfolders.vdf reader, against std::regex running the pattern that
 // libraryPathValues documents, and a round trip through a file written from its values.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,20 @@
 
 namespace {
 
-// libstdc++'s regex recurses per character: keep its inputs short.
+// libstdc++'s regex recurses per character of a match, and a match here ends at the second
+// quote after "path": the pattern runs on inputs of any length whose stretches without a
+// quote are no longer than this.
 constexpr size_t regexLimit = 512;
+
+size_t longestStretchWithoutQuote(std::string_view text) {
+    size_t longest = 0;
+    size_t run = 0;
+    for (char c : text) {
+        run = c == '"' ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
 
 size_t occurrences(std::string_view text, std::string_view word) {
     size_t count = 0;
@@ -30,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require(!value.empty(), "a library path is never empty");
         require(value.find('"') == std::string::npos, "a library path never holds a quote");
     }
-    if (size <= regexLimit) require(values == libraryPathsByPattern(vdf), "the reader matches the documented pattern");
+    if (longestStretchWithoutQuote(vdf) <= regexLimit) require(values == libraryPathsByPattern(vdf), "the reader matches the documented pattern");
     require(libraryPathValues(libraryfoldersVdf(values)) == values, "values written back read back");
     return 0;
 }

@@ -66,6 +66,23 @@ void checkURLGate(std::string_view url) {
     require(!host.empty() && host[0] != ':', "a safe address names a host");
 }
 
+// The other way: an https:// address of visible ASCII alone is safe exactly when it names a
+// host (after any "user:password@", up to the path; a bracketed one holds something), so a
+// gate that refused every address fails. Made from the input's visible ASCII bytes, so every
+// run meets such addresses.
+void checkSafeURLIsOpened(std::string_view input) {
+    std::string url = "https://";
+    for (char c : input) {
+        if (c > ' ' && c < 0x7F) url += c;
+    }
+    std::string_view authority = std::string_view(url).substr(8);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    std::string_view host = authority.substr(authority.rfind('@') + 1);
+    const bool namesHost = host.starts_with('[') ? host.find(']') != std::string_view::npos && host.find(']') > 1
+                                                 : !host.empty() && host[0] != ':';
+    require(isSafeDownloadURL(url) == namesHost, "an https:// address of visible ASCII is safe when it names a host");
+}
+
 void checkFailed(const UpdateSnapshot& verdict, const char* what) {
     require(verdict.State == updateFailed, what);
     require(verdict.Manifest == UpdateManifest{}, "a failed check keeps no manifest");
@@ -76,6 +93,7 @@ void checkFailed(const UpdateSnapshot& verdict, const char* what) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string body(asText(data, size));
     checkURLGate(body);
+    checkSafeURLIsOpened(body);
 
     std::optional<UpdateManifest> manifest = decodeManifest(body);
     if (manifest) {

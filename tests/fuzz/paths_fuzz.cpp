@@ -67,6 +67,27 @@ void checkElements(std::string_view clean) {
     }
 }
 
+// The path's plain elements (none empty, none "." or ".."), joined by "\\" under "C:\\", and on
+// their own when the first does not read as a drive: paths that cleaning must give back as
+// they are (a cleaner that drops or changes an element fails here).
+void checkPlainKept(std::string_view path) {
+    std::vector<std::string_view> plain;
+    size_t start = 0;
+    for (size_t i = 0; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] != '\\' && path[i] != '/') continue;
+        std::string_view e = path.substr(start, i - start);
+        if (!e.empty() && e != "." && e != "..") plain.push_back(e);
+        start = i + 1;
+    }
+    std::string relative;
+    for (std::string_view e : plain) relative += (relative.empty() ? "" : "\\") + std::string(e);
+    const std::string rooted = "C:\\" + relative;
+    require(cleanPath(rooted) == rooted, "a rooted path of plain elements comes back unchanged");
+    if (!plain.empty() && !startsWithDrive(plain[0])) {
+        require(cleanPath(relative) == relative, "a relative path of plain elements comes back unchanged");
+    }
+}
+
 void checkClean(std::string_view path) {
     std::string clean = cleanPath(path);
     require(cleanPath(clean) == clean, "cleaning a path twice gives the same path as cleaning it once");
@@ -90,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     checkClean(a);
     checkClean(b);
+    checkPlainKept(a);
     std::string joined = joinPath(a, {b});
     require(joined == cleanPath(std::string(a) + "\\" + std::string(b)), "joining puts one \\ between");
     require(cleanPath(joined) == joined, "a joined path is clean");

@@ -27,19 +27,19 @@ def git(*args, cwd=ROOT, env=None):
                           text=True).stdout
 
 
-def copy_checkout():
+def copy_checkout(checkout=CHECKOUT):
     """The files CI would see, copied with their modes (scripts stay executable)."""
     listed = git("ls-files", "-z", "--cached", "--others", "--exclude-standard").split("\0")
     for name in sorted(set(filter(None, listed))):
         source = ROOT / name
         if not (source.exists() or source.is_symlink()):
             continue  # deleted here, so not in what would be committed
-        target = CHECKOUT / name
+        target = checkout / name
         target.parent.mkdir(parents=True, exist_ok=True)
         shutil.copy2(source, target, follow_symlinks=False)
 
 
-def commit_copy():
+def commit_copy(checkout=CHECKOUT):
     head = git("rev-parse", "HEAD").strip()
     when = git("log", "-1", "--format=%cI").strip()
     dirty = bool(git("status", "--porcelain").strip())
@@ -47,10 +47,10 @@ def commit_copy():
            "GIT_COMMITTER_NAME": "release check", "GIT_COMMITTER_EMAIL": "release-check@localhost",
            "GIT_AUTHOR_DATE": when, "GIT_COMMITTER_DATE": when}
     env = dict(os.environ, **who)
-    git("-c", "init.defaultBranch=main", "init", "-q", cwd=CHECKOUT)
-    git("add", "-A", cwd=CHECKOUT)
+    git("-c", "init.defaultBranch=main", "init", "-q", cwd=checkout)
+    git("add", "-A", cwd=checkout)
     message = f"{head} as checked out" + (", with its uncommitted changes" if dirty else "")
-    git("-c", "commit.gpgSign=false", "commit", "-q", "-m", message, cwd=CHECKOUT, env=env)
+    git("-c", "commit.gpgSign=false", "commit", "-q", "-m", message, cwd=checkout, env=env)
 
 
 def main():

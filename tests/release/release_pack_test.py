@@ -7,6 +7,7 @@ says in the zip which commit and toolchain made it. (Signing: signing_test.py.)"
 
 import hashlib
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -105,13 +106,20 @@ class Identity(unittest.TestCase):
 
 class Changelog(unittest.TestCase):
     def test_a_version_needs_its_own_section(self):
-        text = "# Changes\n\n## 1.8.10 (not published yet)\n\n- x\n\n## 1.8 (2025-01-01)\n- y\n"
-        cases = [("1.8.10", True), ("1.8", True), ("1.8.1", False), ("1.8.0", False),
-                 ("1.9.0", False)]
-        for version, has in cases:
+        text = ("# Changes\n\n## 1.8.10\n\n- x\n\n## 1.8 (2025-01-01)\n- y\n\n"
+                "## 1.7.2 (not published yet)\n- z\n\n## 1.7.1 2025-01-01\n- w\n")
+        cases = [("1.8.10", None), ("1.8", None), ("1.8.1", "no section for 1.8.1"),
+                 ("1.8.0", "no section for 1.8.0"), ("1.9.0", "no section for 1.9.0"),
+                 ("1.7.2", 'heading "## 1.7.2 (not published yet)" says more than the version'),
+                 ("1.7.1", 'heading "## 1.7.1 2025-01-01" says more than the version')]
+        for version, expected in cases:
             with self.subTest(version):
                 problems = release_pack.check_changelog(text, version)
-                self.assertEqual(problems == [], has, problems)
+                if expected is None:
+                    self.assertEqual(problems, [])
+                else:
+                    self.assertEqual(len(problems), 1, problems)
+                    self.assertIn(expected, problems[0])
 
     def test_the_changelog_has_this_version(self):
         changelog = (ROOT / "CHANGELOG.md").read_text(encoding="utf-8")
@@ -284,6 +292,15 @@ class Notices(unittest.TestCase):
         for path, own in cases:
             with self.subTest(path):
                 self.assertEqual(bool(release_pack.is_own(path, "/b/release")), own)
+
+    def test_the_unicode_notice_names_every_data_file_the_build_reads(self):
+        build = (ROOT / "launcher" / "base" / "CMakeLists.txt").read_text(encoding="utf-8")
+        files = sorted(set(re.findall(r"/usr/share/unicode/\S*?([A-Za-z-]+\.txt)", build)))
+        section = NOTICES.split("== Unicode Character Database ==", 1)[1].split("\n== ", 1)[0]
+        self.assertEqual(len(files), 3, files)  # the three tables generated today
+        for name in files:
+            with self.subTest(name):
+                self.assertIn(name, section)
 
     def test_the_notices_carry_each_licence_and_the_trademarks(self):
         for text in ["Apache License", "Version 2.0, January 2004", "The Abseil Authors",

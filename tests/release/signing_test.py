@@ -16,10 +16,15 @@ import tempfile
 import time
 import unittest
 from pathlib import Path
+from types import SimpleNamespace
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from release_fixtures import (ROOT, exe_of, installed_version, pack, text_entry,  # noqa: E402
                               tiny_exe)
+from release_check_test import GOOD, Checkout, said  # noqa: E402
+
+sys.path.insert(0, str(ROOT / "scripts"))
+import release_sign  # noqa: E402
 
 SOFTHSM_MODULE = "/usr/lib/softhsm/libsofthsm2.so"
 PIN = "4711 kavrin"
@@ -33,9 +38,9 @@ def openssl(*args):
     subprocess.run(["openssl", *map(str, args)], check=True, capture_output=True)
 
 
-def certificate(d, name, usage):
+def certificate(d, name, usage, key="rsa:2048"):
     """A self-signed certificate and its key, valid for two days, for one extended key usage."""
-    openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-keyout",
+    openssl("req", "-x509", "-newkey", key, "-nodes", "-days", "2", "-keyout",
             d / f"{name}.key", "-out", d / f"{name}.pem", "-subj", f"/CN=Kavrin {name}",
             "-addext", f"extendedKeyUsage={usage}", "-addext", "keyUsage=digitalSignature")
 
@@ -55,11 +60,19 @@ class Keys:
         for name in ("signer", "stranger"):
             certificate(d, name, "codeSigning")
         certificate(d, "tsa", "critical,timeStamping")
-        openssl("pkcs12", "-export", "-inkey", d / "signer.key", "-in", d / "signer.pem",
-                "-out", d / "signer.p12", "-passout", f"pass:{PASSWORD}")
+        # An ECC signer, which Windows 11's Smart App Control does not accept.
+        certificate(d, "ecc", "codeSigning", key="ec:" + str(self.ec_parameters(d)))
+        for name in ("signer", "ecc"):
+            openssl("pkcs12", "-export", "-inkey", d / f"{name}.key", "-in", d / f"{name}.pem",
+                    "-out", d / f"{name}.p12", "-passout", f"pass:{PASSWORD}")
         self.make_token()
         self.start_timestamp_server()
         self.log_command_lines()
+
+    @staticmethod
+    def ec_parameters(d):
+        openssl("ecparam", "-name", "prime256v1", "-out", d / "p256.pem")
+        return d / "p256.pem"
 
     def make_token(self):
         d = self.dir
@@ -293,6 +306,91 @@ class Timestamp(Signing):
         self.assertNotEqual(result.returncode, 0)
         self.assertIn("signing failed", result.stderr)
         self.assertFalse(path.parent.exists())
+
+
+class BeforeTheBuild(unittest.TestCase):
+    """scripts/release --check signs a tiny program on trial with what the admin gave, so a
+    wrong password, PIN, key or timestamp server is found before the build, and it warns of a
+    key that Smart App Control does not accept."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.checkout = Checkout()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.checkout.tmp.cleanup()
+
+    def check(self, **signing):
+        keys.argv_log.unlink(missing_ok=True)
+        return self.checkout.release("--check", **GOOD, **keys.env, **signing)
+
+    def file(self, name="signer", password=PASSWORD, **more):
+        return dict(KAVRIN_SIGN_PKCS12=str(keys.dir / f"{name}.p12"), KAVRIN_SIGN_PASSWORD=password,
+                    **more)
+
+    def token(self, key=KEY_URI, pin=PIN, **more):
+        return dict(KAVRIN_SIGN_PKCS11_MODULE=SOFTHSM_MODULE, KAVRIN_SIGN_KEY=key,
+                    KAVRIN_SIGN_CERTS=str(keys.dir / "signer.pem"), KAVRIN_SIGN_PASSWORD=pin, **more)
+
+    def test_what_passes_signs_on_trial_and_builds_nothing(self):
+        cases = {"a file": self.file(), "a token": self.token(),
+                 "a token and a timestamp": self.token(KAVRIN_TIMESTAMP_URL=keys.tsa_url)}
+        for name, signing in cases.items():
+            with self.subTest(name):
+                result = self.check(**signing)
+                self.assertEqual(result.returncode, 0, said(result))
+                self.assertIn("release: ready", result.stdout)
+                self.assertNotIn("warning", said(result))
+                self.assertTrue(keys.argv_log.read_text().startswith("sign "))  # the trial
+                self.assertTrue(self.checkout.built_nothing())
+
+    def test_a_wrong_secret_key_or_server_is_found_before_the_build(self):
+        with socket.socket() as unheard:
+            unheard.bind(("127.0.0.1", 0))  # bound, never listening: a connection is refused
+            silent = f"http://127.0.0.1:{unheard.getsockname()[1]}/"
+            cases = {
+                "a wrong password": (self.file(password="wrong"), "KAVRIN_SIGN_PKCS12"),
+                "a wrong PIN": (self.token(pin="0000"), "KAVRIN_SIGN_KEY"),
+                "a key the token does not hold": (
+                    self.token(key="pkcs11:token=kavrin-test;object=nosuch;type=private"),
+                    "KAVRIN_SIGN_KEY"),
+                "a timestamp server that does not answer": (
+                    self.file(KAVRIN_TIMESTAMP_URL=silent), "KAVRIN_TIMESTAMP_URL"),
+            }
+            for name, (signing, named) in cases.items():
+                with self.subTest(name):
+                    result = self.check(**signing)
+                    self.assertNotEqual(result.returncode, 0)
+                    self.assertIn("release: signing a trial program failed, before the build",
+                                  said(result))
+                    self.assertIn(named, said(result))
+                    self.assertNotIn(signing["KAVRIN_SIGN_PASSWORD"], said(result).replace(
+                        "KAVRIN_SIGN_PASSWORD", ""))
+                    self.assertTrue(self.checkout.built_nothing())
+
+    def test_a_key_smart_app_control_does_not_accept_is_warned_of(self):
+        result = self.check(**self.file("ecc"))
+        self.assertEqual(result.returncode, 0, said(result))  # a warning: the admin decides
+        self.assertIn("release: warning: the signing certificate in KAVRIN_SIGN_PKCS12 "
+                      "(CN = Kavrin ecc) has a key of kind id-ecPublicKey, not RSA", said(result))
+        self.assertIn("Smart App Control", said(result))
+
+    def test_the_signer_is_the_certificate_that_is_no_authority(self):
+        # A chain file as some authorities send it: their certificate first, then the signer's.
+        d = Path(self.checkout.tmp.name)
+        openssl("req", "-x509", "-newkey", "ec:" + str(Keys.ec_parameters(d)), "-nodes", "-days",
+                "2", "-keyout", d / "ca.key", "-out", d / "ca.pem", "-subj", "/CN=Kavrin CA",
+                "-addext", "basicConstraints=critical,CA:TRUE")
+        openssl("req", "-new", "-newkey", "rsa:2048", "-nodes", "-keyout", d / "leaf.key",
+                "-out", d / "leaf.csr", "-subj", "/CN=Kavrin leaf")
+        openssl("x509", "-req", "-in", d / "leaf.csr", "-CA", d / "ca.pem", "-CAkey", d / "ca.key",
+                "-days", "2", "-out", d / "leaf.pem")
+        (d / "chain.pem").write_text((d / "ca.pem").read_text() + (d / "leaf.pem").read_text())
+        how = SimpleNamespace(pkcs11_module="x.so", certs=str(d / "chain.pem"), pkcs12=None)
+        cert, why = release_sign.signer_certificate(how, "")
+        self.assertIsNone(why)
+        self.assertEqual(release_sign.key_algorithm(cert), ("CN = Kavrin leaf", "rsaEncryption"))
 
 
 if __name__ == "__main__":

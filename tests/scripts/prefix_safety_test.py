@@ -53,6 +53,11 @@ class PrefixSafety(unittest.TestCase):
     def test_every_script_refuses_a_folder_it_did_not_make(self):
         scripts = {
             "wine-prefix": lambda v: [ROOT / "scripts" / "wine-prefix", v],
+            "wine-prefix --from, the copy": lambda v: [ROOT / "scripts" / "wine-prefix", "--from",
+                                                      v.parent / "template", v],
+            "wine-prefix --from, the template": lambda v: [ROOT / "scripts" / "wine-prefix", "--from",
+                                                          v, v.parent / "copy"],
+            "wine-services start": lambda v: [ROOT / "scripts" / "wine-services", "start", v],
             "wine-run --prefix": lambda v: [ROOT / "scripts" / "wine-run", "--prefix", v, "x.exe"],
             "steam-prefix.sh": lambda v: [ROOT / "standins" / "steam-prefix.sh", v],
             "run_bench.py --wine": lambda v: [sys.executable, ROOT / "bench" / "servers" / "run_bench.py",
@@ -102,7 +107,8 @@ class PrefixSafety(unittest.TestCase):
             done = scene.run([ROOT / "scripts" / "wine-prefix", prefix])
             self.assertEqual(done.returncode, 0, done)
             self.assertEqual(sorted(p.name for p in prefix.iterdir()),
-                             [".kavrin-prefix", ".kavrin-ready"])
+                             [".kavrin-boot-home", ".kavrin-prefix", ".kavrin-ready"])
+            self.assertEqual((prefix / ".kavrin-boot-home").read_text(), "")
             self.assertIn("wineboot -i", scene.wine_calls())
 
             # Half made (a boot that failed): marked as ours, so it is removed and made again.
@@ -120,6 +126,30 @@ class PrefixSafety(unittest.TestCase):
             self.assertEqual(done.returncode, 0, done)
             self.assertTrue((prefix / "drive_c").is_dir())
             self.assertEqual(scene.wine_calls().count("wineboot -i"), boots)
+
+
+    def test_a_copy_comes_from_the_one_boot_and_is_made_again_for_other_scripts(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            scene = Scene(tmp)
+            template, copy = scene.tmp / "template", scene.tmp / "copy"
+            done = scene.run([ROOT / "scripts" / "wine-prefix", "--from", template, copy])
+            self.assertEqual(done.returncode, 0, done)
+            (template / "drive_c").mkdir()
+            (template / "drive_c" / "from-the-boot").write_text("x")
+            shutil.rmtree(copy)
+            done = scene.run([ROOT / "scripts" / "wine-prefix", "--from", template, copy])
+            self.assertEqual(done.returncode, 0, done)
+            self.assertEqual(scene.wine_calls().count("wineboot -i"), 1, "booted once: the template")
+            self.assertEqual((copy / "drive_c" / "from-the-boot").read_text(), "x")
+            self.assertEqual((copy / ".kavrin-ready").read_text(), (template / ".kavrin-ready").read_text())
+
+            # Made by other versions of the scripts (another stamp): both are made again.
+            for prefix in (template, copy):
+                (prefix / ".kavrin-ready").write_text("another stamp\n")
+            done = scene.run([ROOT / "scripts" / "wine-prefix", "--from", template, copy])
+            self.assertEqual(done.returncode, 0, done)
+            self.assertEqual(scene.wine_calls().count("wineboot -i"), 2)
+            self.assertFalse((copy / "drive_c" / "from-the-boot").exists())
 
 
 if __name__ == "__main__":

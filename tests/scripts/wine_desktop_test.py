@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """No Wine prefix of ours touches the user's desktop. Wine's desktop integration
 (winemenubuilder) would add menu folders, mime types and https:// or steam:// handlers under
-$HOME; making a prefix (scripts/wine-prefix) and registering a steam:// handler in it, as the
-tests do, writes nothing there, and the prefix itself keeps winemenubuilder off for a process
-whose own WINEDLLOVERRIDES leaves it out."""
+$HOME; the one boot of a checkout's prefixes (scripts/wine-prefix, run with a HOME of its own
+that it lists afterwards) writes nothing there, a prefix made from it and a steam:// handler
+registered in it, as the tests do, write nothing there either, and the prefix itself keeps
+winemenubuilder off for a process whose own WINEDLLOVERRIDES leaves it out."""
 
 import os
 import subprocess
@@ -14,7 +15,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "scripts"))
-from wine_env import make_prefix, wine_env  # noqa: E402
+from wine_env import TEMPLATE, make_prefix, wine_env  # noqa: E402
 
 
 def everything_under(folder):
@@ -22,6 +23,11 @@ def everything_under(folder):
 
 
 class WineDesktop(unittest.TestCase):
+    def test_the_boot_writes_nothing_under_home(self):
+        make_prefix(TEMPLATE)  # booted here on a fresh checkout, else as it was booted
+        written = (TEMPLATE / ".kavrin-boot-home").read_text()
+        self.assertEqual(written, "", f"the boot of {TEMPLATE} wrote under its HOME:\n{written}")
+
     def test_a_prefix_of_ours_writes_nothing_under_home(self):
         with tempfile.TemporaryDirectory() as tmp:
             home, prefix = Path(tmp) / "home", Path(tmp) / "prefix"
@@ -35,9 +41,9 @@ class WineDesktop(unittest.TestCase):
             self.assertEqual(everything_under(home), [])
 
     def make_and_use(self, prefix):
-        """Makes the prefix (its first boot runs winemenubuilder where it is on), registers a
-        steam:// handler as the tests do, then runs winemenubuilder itself as a process whose
-        own WINEDLLOVERRIDES leaves it out would: only the prefix's registry stops it."""
+        """Makes the prefix (a copy of the template), registers a steam:// handler as the tests
+        do, then runs winemenubuilder itself as a process whose own WINEDLLOVERRIDES leaves it
+        out would: only the prefix's registry stops it."""
         make_prefix(prefix)
         env = wine_env(prefix)
         for value in (["/ve", "/d", "URL:steam"], ["/v", "URL Protocol", "/d", ""]):

@@ -8,7 +8,6 @@ how this test sees one."""
 import os
 import subprocess
 import sys
-import time
 import unittest
 from pathlib import Path
 
@@ -24,16 +23,23 @@ def xprop(display, *args):
 
 class SessionDisplay(unittest.TestCase):
     def test_a_root_property_outlives_the_last_client(self):
-        proc, display = harness.start_xvfb()
+        """The session's X server and a control without -noreset, side by side: each gets the
+        property from a client that then leaves. Once the control has lost it (it has seen its
+        last client leave and reset), the session's server must still hold it."""
+        servers = [harness.start_xvfb(), harness.start_xvfb(noreset=False)]
         try:
-            set_it = xprop(display, "-f", "_KAVRIN_MARK", "8s", "-set", "_KAVRIN_MARK", "kept")
-            self.assertEqual(set_it.returncode, 0, set_it.stderr)
-            time.sleep(0.5)  # the server has seen its only client leave
+            (_, display), (_, control) = servers
+            for shown in (display, control):
+                set_it = xprop(shown, "-f", "_KAVRIN_MARK", "8s", "-set", "_KAVRIN_MARK", "kept")
+                self.assertEqual(set_it.returncode, 0, set_it.stderr)
+            harness.poll_until(lambda: '"kept"' not in xprop(control, "_KAVRIN_MARK").stdout, 20,
+                               "the control X server resetting once its last client left")
             read = xprop(display, "_KAVRIN_MARK")
             self.assertIn('"kept"', read.stdout, f"the X server reset: {read.stdout}{read.stderr}")
         finally:
-            proc.terminate()
-            proc.wait()
+            for proc, _ in servers:
+                proc.terminate()
+                proc.wait()
 
 
 if __name__ == "__main__":

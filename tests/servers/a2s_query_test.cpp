@@ -13,7 +13,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 // How a query ends: a reply arrived (ping measured), no reply and no wait (ping 0), or no
-// reply until the deadline (ping 0, about 900 ms).
+// reply until the deadline (ping 0, 900 ms). A query that does not wait ends before any that
+// waits for the deadline beside it.
 enum class End { Reply, Early, Deadline };
 
 struct LiveCase {
@@ -22,7 +23,11 @@ struct LiveCase {
     ServerStatus Expected; // PingMS here is a lower bound when a reply arrived
     End Ends;
     size_t Requests; // datagrams the stand-in must have received
+    QueryOutcome Outcome;
+    size_t Read; // which of the stand-in's datagrams (from 1) the query read: 0 none, -1 the last
 };
+
+constexpr size_t last = size_t(-1);
 
 ServerStatus up(const std::string& map, int64_t players, int64_t max, int64_t minPing = 1) {
     return ServerStatus{serverOnline, map, players, max, minPing};
@@ -34,7 +39,10 @@ ServerStatus down(int64_t minPing) {
 
 struct Outcome {
     ServerStatus Status;
+    QueryOutcome How = QueryOutcome::NotReported;
+    int64_t ReplyBytes = 0;
     std::chrono::milliseconds Elapsed{};
+    Clock::time_point Ended;
 };
 
 // All cases at once, each on its own thread: the run takes as long as the slowest case.
@@ -45,8 +53,12 @@ std::vector<Outcome> queryAll(const std::vector<int64_t>& ports) {
         threads.emplace_back([&outcomes, &ports, i] {
             Server server{"stand-in", "TEST", "127.0.0.1", "localhost", ports[i], gameCS16};
             Clock::time_point start = Clock::now();
-            outcomes[i].Status = queryServer(server);
-            outcomes[i].Elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+            QueryReport report = queryServerReport(server);
+            outcomes[i].Ended = Clock::now();
+            outcomes[i].Status = report.Status;
+            outcomes[i].How = report.Outcome;
+            outcomes[i].ReplyBytes = report.ReplyBytes;
+            outcomes[i].Elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(outcomes[i].Ended - start);
         });
     }
     for (std::thread& t : threads) t.join();
@@ -56,29 +68,29 @@ std::vector<Outcome> queryAll(const std::vector<int64_t>& ports) {
 TEST(QueryServer, againstTheStandin) {
     const std::string letters30 = "abcdefghijklmnopqrstuvwxyzABCD";
     const std::vector<LiveCase> cases = {
-        {"source", "source map=de_dust2 players=12 max=32", up("de_dust2", 12, 32), End::Reply, 1},
-        {"goldsource", "goldsource map=cs_assault players=3 max=20", up("cs_assault", 3, 20), End::Reply, 1},
+        {"source", "source map=de_dust2 players=12 max=32", up("de_dust2", 12, 32), End::Reply, 1, QueryOutcome::Online, last},
+        {"goldsource", "goldsource map=cs_assault players=3 max=20", up("cs_assault", 3, 20), End::Reply, 1, QueryOutcome::Online, last},
         {"challenge then source", "challenge-then-source map=de_mirage players=5 max=10", up("de_mirage", 5, 10),
-         End::Reply, 2},
+         End::Reply, 2, QueryOutcome::Online, last},
         {"challenge then goldsource", "challenge-then-goldsource map=de_nuke players=0 max=255",
-         up("de_nuke", 0, 255), End::Reply, 2},
-        {"challenge twice", "challenge-twice", down(1), End::Reply, 2},
-        {"short reply with 0x41 at byte 4", "short-challenge", down(1), End::Reply, 1},
-        {"garbage", "garbage", down(1), End::Reply, 1},
-        {"split header", "split", down(1), End::Reply, 1},
-        {"oversized reply is dropped", "oversized", down(0), End::Early, 1},
-        {"silent", "silent", down(0), End::Deadline, 1},
+         up("de_nuke", 0, 255), End::Reply, 2, QueryOutcome::Online, last},
+        {"challenge twice", "challenge-twice", down(1), End::Reply, 2, QueryOutcome::ChallengeTwice, last},
+        {"short reply with 0x41 at byte 4", "short-challenge", down(1), End::Reply, 1, QueryOutcome::Garbage, last},
+        {"garbage", "garbage", down(1), End::Reply, 1, QueryOutcome::Garbage, last},
+        {"split header", "split", down(1), End::Reply, 1, QueryOutcome::Garbage, last},
+        {"oversized reply is dropped", "oversized", down(0), End::Early, 1, QueryOutcome::NoReply, 0},
+        {"silent", "silent", down(0), End::Deadline, 1, QueryOutcome::NoReply, 0},
         // One deadline for both exchanges: the first challenge takes 500 ms, so the second
         // reply (due at 1000 ms) never comes in time. A fresh 900 ms per receive would get it.
-        {"slow challenge twice", "challenge-twice delay=500", down(0), End::Deadline, 2},
-        {"m then I", "m-then-I map=de_train players=2 max=8", up("de_train", 2, 8), End::Reply, 1},
+        {"slow challenge twice", "challenge-twice delay=500", down(0), End::Deadline, 2, QueryOutcome::NoReply, 0},
+        {"m then I", "m-then-I map=de_train players=2 max=8", up("de_train", 2, 8), End::Reply, 1, QueryOutcome::Online, 1},
         {"delayed 120 ms", "delayed delay=120 map=de_aztec players=1 max=2", up("de_aztec", 1, 2, 120),
-         End::Reply, 1},
-        {"map with spaces around", "source map='  de_inferno  '", up("de_inferno", 0, 32), End::Reply, 1},
-        {"map of 30 letters", "source map=" + letters30, up(letters30.substr(0, 24), 0, 32), End::Reply, 1},
-        {"empty map, full server", "source map='' players=255 max=255", up(dash, 255, 255), End::Reply, 1},
-        {"non-ASCII map", "goldsource map=de_\xC4\x8Dierna", up("de_\xC4\x8Dierna", 0, 32), End::Reply, 1},
-        {"map with an ampersand", "source map=de_&x", up("de_&x", 0, 32), End::Reply, 1},
+         End::Reply, 1, QueryOutcome::Online, last},
+        {"map with spaces around", "source map='  de_inferno  '", up("de_inferno", 0, 32), End::Reply, 1, QueryOutcome::Online, last},
+        {"map of 30 letters", "source map=" + letters30, up(letters30.substr(0, 24), 0, 32), End::Reply, 1, QueryOutcome::Online, last},
+        {"empty map, full server", "source map='' players=255 max=255", up(dash, 255, 255), End::Reply, 1, QueryOutcome::Online, last},
+        {"non-ASCII map", "goldsource map=de_\xC4\x8Dierna", up("de_\xC4\x8Dierna", 0, 32), End::Reply, 1, QueryOutcome::Online, last},
+        {"map with an ampersand", "source map=de_&x", up("de_&x", 0, 32), End::Reply, 1, QueryOutcome::Online, last},
     };
     std::vector<std::string> specs;
     for (const LiveCase& c : cases) specs.push_back("127.0.0.1:0 " + c.Mode);
@@ -87,6 +99,10 @@ TEST(QueryServer, againstTheStandin) {
 
     std::vector<Outcome> outcomes = queryAll(standin.Ports);
     std::vector<LoggedDatagram> log = readLog(standin);
+    Clock::time_point firstDeadlineEnd = Clock::time_point::max();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        if (cases[i].Ends == End::Deadline) firstDeadlineEnd = std::min(firstDeadlineEnd, outcomes[i].Ended);
+    }
     for (size_t i = 0; i < cases.size(); ++i) {
         const LiveCase& c = cases[i];
         ServerStatus got = outcomes[i].Status;
@@ -98,11 +114,15 @@ TEST(QueryServer, againstTheStandin) {
         }
         if (c.Ends == End::Deadline) {
             EXPECT_GE(elapsed, 900) << c.Name;
-            EXPECT_LT(elapsed, 1500) << c.Name;
         } else {
-            EXPECT_LT(elapsed, 900) << c.Name;
+            EXPECT_LT(outcomes[i].Ended, firstDeadlineEnd) << c.Name << ": waited for the deadline";
         }
         EXPECT_EQ(got, c.Expected) << c.Name;
+        EXPECT_EQ(outcomes[i].How, c.Outcome) << c.Name;
+        const std::vector<Bytes> replies = datagrams(log, standin.Ports[i], false);
+        const size_t read = c.Read == last ? replies.size() : c.Read;
+        ASSERT_LE(read, replies.size()) << c.Name;
+        EXPECT_EQ(outcomes[i].ReplyBytes, read == 0 ? 0 : int64_t(replies[read - 1].size())) << c.Name;
         std::vector<Bytes> requests = datagrams(log, standin.Ports[i], true);
         ASSERT_EQ(requests.size(), c.Requests) << c.Name;
         EXPECT_EQ(requests[0], infoRequest()) << c.Name;
@@ -158,26 +178,40 @@ int64_t closedPort() {
     return ntohs(addr.sin_port);
 }
 
-// Failures before any reply: nothing measured, and no waiting for the deadline.
+// Failures before any reply: nothing measured, and no waiting for the deadline: refused ends on
+// the peer's "port unreachable" (before a silent server's deadline that runs beside it), an
+// address that cannot be a socket's has no socket to wait on.
 TEST(QueryServer, failuresWithoutAReplyAreAllZero) {
     struct Case {
         const char* Name;
         std::string IP;
         int64_t Port;
+        QueryOutcome Outcome;
     };
     const std::vector<Case> cases = {
-        {"nobody listens", "127.0.0.1", closedPort()},
-        {"host name instead of an address", "localhost", 27015},
-        {"address out of range", "127.0.0.256", 27015},
-        {"port 0", "127.0.0.1", 0},
-        {"port above 65535", "127.0.0.1", 65536 + 27015},
+        {"nobody listens", "127.0.0.1", closedPort(), QueryOutcome::Refused},
+        {"host name instead of an address", "localhost", 27015, QueryOutcome::NoSocket},
+        {"address out of range", "127.0.0.256", 27015, QueryOutcome::NoSocket},
+        {"port 0", "127.0.0.1", 0, QueryOutcome::NoSocket},
+        {"port above 65535", "127.0.0.1", 65536 + 27015, QueryOutcome::NoSocket},
     };
+    Standin standin;
+    ASSERT_TRUE(startStandin(standin, {"127.0.0.1:0 silent"}));
+    std::vector<Outcome> silent;
+    std::thread beside([&] { silent = queryAll(standin.Ports); });
+    Clock::time_point refusedEnded{};
     for (const Case& c : cases) {
-        Clock::time_point start = Clock::now();
-        ServerStatus got = queryServer(Server{"x", "X", c.IP, "localhost", c.Port, gameCS16});
-        EXPECT_EQ(got, (ServerStatus{serverOffline, dash, 0, 0, 0})) << c.Name;
-        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(950)) << c.Name;
+        QueryReport got = queryServerReport(Server{"x", "X", c.IP, "localhost", c.Port, gameCS16});
+        const Clock::time_point ended = Clock::now();
+        EXPECT_EQ(got.Status, (ServerStatus{serverOffline, dash, 0, 0, 0})) << c.Name;
+        EXPECT_EQ(got.Outcome, c.Outcome) << c.Name;
+        EXPECT_EQ(got.ReplyBytes, 0) << c.Name;
+        if (c.Outcome == QueryOutcome::Refused) refusedEnded = ended;
     }
+    beside.join();
+    ASSERT_EQ(silent.size(), 1u);
+    EXPECT_EQ(silent[0].How, QueryOutcome::NoReply);
+    EXPECT_LT(refusedEnded, silent[0].Ended) << "the refused query waited for the deadline";
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Bytes = std::vector<uint8_t>;
 
 // The stand-in's players for players=3: "Hráč N", scores 0, 7, 14, times N minutes and a half.
@@ -34,6 +33,9 @@ const Case cases[] = {
     {"garbage", false, {}},
     {"challenge-twice", false, {}},
     {"silent", false, {}},
+    // One deadline for the whole exchange: the challenge takes 500 ms, so the list (due at
+    // 1000 ms) never comes in time. A fresh 900 ms per receive would get it.
+    {"challenge delay=500", false, {}},
 };
 
 TEST(QueryPlayers, againstTheStandin) {
@@ -44,14 +46,11 @@ TEST(QueryPlayers, againstTheStandin) {
     Standin standin;
     ASSERT_TRUE(startStandin(standin, specs));
     std::vector<PlayerQueryResult> results(std::size(cases));
-    std::vector<std::chrono::milliseconds> took(std::size(cases));
     std::vector<std::thread> threads;
     for (size_t i = 0; i < std::size(cases); ++i) {
         threads.emplace_back([&, i] {
             Server server{"stand-in", "TEST", "127.0.0.1", "localhost", standin.Ports[i], gameCS16};
-            Clock::time_point start = Clock::now();
             results[i] = queryPlayers(server);
-            took[i] = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
         });
     }
     for (std::thread& t : threads) t.join();
@@ -61,7 +60,6 @@ TEST(QueryPlayers, againstTheStandin) {
         SCOPED_TRACE(c.Mode);
         EXPECT_EQ(results[i].Listed, c.Listed);
         EXPECT_EQ(results[i].Players, c.Players);
-        EXPECT_LT(took[i].count(), 1700) << "one deadline for the whole exchange";
         const std::vector<Bytes> sent = datagrams(log, standin.Ports[i], true);
         ASSERT_FALSE(sent.empty());
         EXPECT_EQ(sent[0], (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x55, 0xFF, 0xFF, 0xFF, 0xFF}))

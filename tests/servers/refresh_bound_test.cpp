@@ -145,6 +145,7 @@ TEST_F(RefreshBound, aServersLineIsSaidWhenItsOutcomeChangesNotAtEveryRefresh) {
         {QueryOutcome::ChallengeTwice, jail + "offline: answered the echoed challenge with another challenge"},
         {QueryOutcome::Refused, jail + "offline: refused (nothing listens on the port)"},
         {QueryOutcome::NoReply, jail + "offline: no reply within 900 ms"},
+        {QueryOutcome::NoSocket, jail + "offline: no socket could be made for the query"},
         {QueryOutcome::Online, jail + "online, map \"de_dust2\", 5/10 players, 3 ms"},
     };
     for (const Case& c : cases) {

@@ -110,8 +110,15 @@ TEST_F(RefreshTest, secondStartWhileRunningIsDropped) {
     EXPECT_TRUE(isRefreshRunning());
     EXPECT_EQ(takeInvalidateCount(), 1); // the footer shows the refresh at once
     startRefresh();
-    std::this_thread::sleep_for(milliseconds(150));
+    // Every query is in flight (its request arrived, no reply has left the stand-in yet): what
+    // readers see now is the previous table.
+    const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(10);
+    while (countLogged(readLog(standin), true) < 8 && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(milliseconds(2));
+    }
+    ASSERT_EQ(countLogged(readLog(standin), true), 8u);
     EXPECT_EQ(readStatuses(), previous);
+    ASSERT_EQ(countLogged(readLog(standin), false), 0u) << "a reply left before the table was read";
     startRefresh();
     EXPECT_EQ(takeInvalidateCount(), 0); // dropped starts repaint nothing
 
@@ -177,7 +184,17 @@ TEST_F(RefreshTest, allSilentEndsAfterOneDeadline) {
     EXPECT_EQ(waitForMessage(), std::vector<unsigned>{msgRefreshDone});
     auto elapsed = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
     EXPECT_GE(elapsed.count(), 900);
-    EXPECT_LT(elapsed.count(), 2500); // parallel: one deadline, not eight
+    // In parallel, one deadline and not eight: every request reached the servers before the
+    // first query's deadline passed (one after another, each would come 900 ms after the last).
+    double first = 1e300;
+    double lastIn = 0;
+    for (const LoggedDatagram& d : readLog(standin)) {
+        if (!d.Incoming) continue;
+        first = std::min(first, d.Time);
+        lastIn = std::max(lastIn, d.Time);
+    }
+    EXPECT_EQ(countLogged(readLog(standin), true), 8u);
+    EXPECT_LT(lastIn - first, 0.9) << "the queries did not run side by side";
     EXPECT_FALSE(isRefreshRunning());
     for (const ServerStatus& s : readStatuses()) {
         EXPECT_EQ(s, (ServerStatus{serverOffline, dash, 0, 0, 0}));

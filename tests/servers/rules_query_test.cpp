@@ -2,6 +2,7 @@
 // a player query at the same time on the same server.
 #include <thread>
 
+#include "servers/a2s_exchange.h"
 #include "servers/player_query.h"
 #include "servers/rules_query.h"
 #include "standin.h"
@@ -109,6 +110,29 @@ TEST_F(QueryRulesTest, besideAPlayerQueryOnTheSameServer) {
         EXPECT_TRUE(players.Listed);
         EXPECT_EQ(players.Players.size(), 3u);
         EXPECT_EQ(rules, (RulesQueryResult{true, nukeAndTime}));
+    }
+}
+
+// An address that cannot be a socket's is asked nothing: both details end unavailable at the
+// connect step, as the status query does.
+TEST(QueryDetails, anAddressWithoutASocketEndsAtTheConnectStep) {
+    struct Case {
+        const char* Name;
+        std::string IP;
+        int64_t Port;
+    };
+    const Case cases[] = {
+        {"host name instead of an address", "localhost", 27015},
+        {"address out of range", "127.0.0.256", 27015},
+        {"port 0", "127.0.0.1", 0},
+        {"port above 65535", "127.0.0.1", 65536 + 27015},
+    };
+    for (const Case& c : cases) {
+        const Server server{"x", "X", c.IP, "localhost", c.Port, gameCS16};
+        EXPECT_EQ(exchangeA2S(server, 0x55, 0x44).Outcome, ExchangeOutcome::NoConnect) << c.Name;
+        EXPECT_EQ(exchangeA2S(server, 0x56, 0x45).Outcome, ExchangeOutcome::NoConnect) << c.Name;
+        EXPECT_EQ(queryPlayers(server), PlayerQueryResult{}) << c.Name;
+        EXPECT_EQ(queryRules(server), RulesQueryResult{}) << c.Name;
     }
 }
 

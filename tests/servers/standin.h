@@ -24,6 +24,7 @@ struct LoggedDatagram {
     int64_t Port = 0;
     bool Incoming = false;
     std::vector<uint8_t> Bytes;
+    double Time = 0; // when the stand-in received or sent it (Unix time, seconds)
 };
 
 // One running stand-in. Stopped (SIGTERM, then reaped) when it goes out of scope; if the
@@ -124,6 +125,7 @@ inline std::vector<LoggedDatagram> readLog(const Standin& s) {
         LoggedDatagram d;
         d.Port = j.value("port", int64_t{0});
         d.Incoming = j.value("dir", std::string()) == "in";
+        d.Time = j.value("t", 0.0);
         std::string hex = j.value("hex", std::string());
         for (size_t i = 0; i + 1 < hex.size(); i += 2) {
             d.Bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
@@ -131,6 +133,13 @@ inline std::vector<LoggedDatagram> readLog(const Standin& s) {
         log.push_back(std::move(d));
     }
     return log;
+}
+
+// How many datagrams of the log came in (incoming) or went out.
+inline size_t countLogged(const std::vector<LoggedDatagram>& log, bool incoming) {
+    size_t count = 0;
+    for (const LoggedDatagram& d : log) count += d.Incoming == incoming;
+    return count;
 }
 
 // What went to or came from one port, in order.

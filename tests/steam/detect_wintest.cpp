@@ -89,6 +89,34 @@ void writeSteamPath(const std::optional<std::wstring>& value, DWORD type = REG_S
     RegCloseKey(key);
 }
 
+// HKLM's InstallPath, as Steam's installer writes it (the folder as chosen, backslashes), or
+// nothing when unset; and a writer that puts back what was there.
+constexpr const wchar_t* machineSteamKey = L"SOFTWARE\\WOW6432Node\\Valve\\Steam";
+
+std::optional<std::wstring> readInstallPath() {
+    wchar_t buffer[1024];
+    DWORD size = sizeof buffer;
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, machineSteamKey, L"InstallPath", RRF_RT_REG_SZ, nullptr,
+                     buffer, &size) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    return std::wstring(buffer);
+}
+
+void writeInstallPath(const std::optional<std::wstring>& value) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, machineSteamKey, 0, nullptr, 0, KEY_SET_VALUE,
+                              nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    if (value) {
+        RegSetValueExW(key, L"InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(value->c_str()),
+                       static_cast<DWORD>((value->size() + 1) * sizeof(wchar_t)));
+    } else {
+        RegDeleteValueW(key, L"InstallPath");
+    }
+    RegCloseKey(key);
+}
+
 // A Steam folder and a second library under the temporary folder, in a folder whose name holds
 // ľ, š and a Cyrillic letter, and HKCU SteamPath naming the Steam folder as Steam writes it
 // (lower case, forward slashes). Restored afterwards.
@@ -155,6 +183,22 @@ TEST_F(SteamStandIn, registryTextReadsTheValueExactly) {
 TEST_F(SteamStandIn, detectionFindsSteamAndBothGames) {
     ASSERT_FALSE(fixedSteamPresent()) << "the build's prefix has a Steam in Program Files";
     expectStandInFound(detectSteam(platformDetectOps()));
+}
+
+// A Windows user who has never run Steam has no SteamPath of their own: the machine-wide
+// InstallPath that the installer wrote finds the same Steam and games.
+TEST_F(SteamStandIn, detectionFindsSteamThroughTheMachinesInstallPathAlone) {
+    ASSERT_FALSE(fixedSteamPresent()) << "the build's prefix has a Steam in Program Files";
+    const std::optional<std::wstring> savedInstallPath = readInstallPath();
+    writeSteamPath(std::nullopt);
+    writeInstallPath(wide(Steam));
+    DetectOps ops = platformDetectOps();
+    EXPECT_EQ(ops.RegistryText("HKLM\\SOFTWARE\\WOW6432Node\\Valve\\Steam", "InstallPath"), Steam);
+    DetectedPaths found = detectSteam(ops);
+    writeInstallPath(savedInstallPath);
+    EXPECT_EQ(found.Steam, Steam);
+    EXPECT_EQ(found.CS16, Library + "\\steamapps\\common\\Half-Life");
+    EXPECT_EQ(found.CS2, Steam + "\\steamapps\\common\\Counter-Strike Global Offensive");
 }
 
 LRESULT CALLBACK plainWindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {

@@ -1,6 +1,8 @@
 // Launch, connect and the game folder, as the shell receives them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/settings.h"
 #include "base/shell.h"
 #include "base/shell_host.h"
@@ -16,12 +18,12 @@ const MessageBoxCall handOverFailed{
 
 struct ShellActionsTest : ::testing::Test {
     void SetUp() override {
-        setShellOpenResult(42);
+        setShellOpenResult(ShellResult{true, 0, 0});
         takeShellOpens();
         takeMessageBoxes();
     }
     void TearDown() override {
-        setShellOpenResult(42);
+        setShellOpenResult(ShellResult{true, 0, 0});
         setDetectedPaths("", "", "");
     }
 };
@@ -71,9 +73,34 @@ TEST_F(ShellActionsTest, folderActionOpensTheGameFolder) {
     EXPECT_EQ(takeShellOpens(), std::vector<std::string>{folder});
     EXPECT_TRUE(takeMessageBoxes().empty());
     // A folder that vanished since detection: the shell refuses, the failure box says so.
-    setShellOpenResult(2);
+    setShellOpenResult(ShellResult{false, 2, 2}); // ERROR_FILE_NOT_FOUND, SE_ERR_FNF
     openCS16Folder();
     EXPECT_EQ(takeShellOpens(), std::vector<std::string>{folder});
+    EXPECT_EQ(takeMessageBoxes(), std::vector<MessageBoxCall>{handOverFailed});
+}
+
+// Under Wine, a Linux player's game folder goes to the desktop's file manager, not to Wine's
+// own file browser; a desktop that cannot take it, or a folder gone since detection (which
+// winebrowser would not report), is the failure box.
+TEST_F(ShellActionsTest, aNativeGameFolderOpensOnTheLinuxDesktop) {
+    const std::string folder = std::filesystem::temp_directory_path().string(); // one that is there
+    setDetectedPaths(DetectedPaths{"Z:\\home\\ana\\.local\\share\\Steam", folder, "", true, true});
+    takeDesktopOpens();
+    openCS16Folder();
+    EXPECT_EQ(takeDesktopOpens(), std::vector<std::string>{folder});
+    EXPECT_TRUE(takeShellOpens().empty());
+    EXPECT_TRUE(takeMessageBoxes().empty());
+
+    setDesktopOpenResult(false);
+    openCS16Folder();
+    setDesktopOpenResult(true);
+    EXPECT_EQ(takeDesktopOpens(), std::vector<std::string>{folder});
+    EXPECT_EQ(takeMessageBoxes(), std::vector<MessageBoxCall>{handOverFailed});
+
+    setDetectedPaths(DetectedPaths{"Z:\\S", folder + "/gone since detection", "", true, true});
+    openCS16Folder();
+    EXPECT_TRUE(takeDesktopOpens().empty());
+    EXPECT_TRUE(takeShellOpens().empty());
     EXPECT_EQ(takeMessageBoxes(), std::vector<MessageBoxCall>{handOverFailed});
 }
 

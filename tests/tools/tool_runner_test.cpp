@@ -24,6 +24,7 @@ struct RunCall {
     std::string Program;
     std::vector<std::string> Args;
     int TimeoutMS = 0;
+    std::string Folder;
 };
 
 // The outside world of a run, as the test sets it. Never destroyed: a run thread may outlive
@@ -49,10 +50,10 @@ bool fakeFileExists(const std::string& path) {
 }
 
 ProcessResult fakeRunProcess(const std::string& program, const std::vector<std::string>& args,
-                             int timeoutMS) {
+                             int timeoutMS, const std::string& folder) {
     {
         std::lock_guard guard(fake.Lock);
-        fake.Runs.push_back(RunCall{program, args, timeoutMS});
+        fake.Runs.push_back(RunCall{program, args, timeoutMS, folder});
     }
     while (fake.Hold.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::lock_guard guard(fake.Lock);
@@ -121,7 +122,9 @@ struct ToolRunnerTest : ::testing::Test {
     }
 };
 
-TEST_F(ToolRunnerTest, scriptRunsHiddenByFullPathWithElevenArguments) {
+// In the game folder: not the launcher's own, where a DLL the system folders lack would be
+// looked for.
+TEST_F(ToolRunnerTest, scriptRunsHiddenByFullPathWithElevenArgumentsInTheGameFolder) {
     runCS16Tool(fakeOps, "Install", "Kavrin TAB", "ok", "bad");
     ASSERT_TRUE(waitForToolDone());
     std::lock_guard guard(fake.Lock);
@@ -133,6 +136,7 @@ TEST_F(ToolRunnerTest, scriptRunsHiddenByFullPathWithElevenArguments) {
                                         scriptPath, "-Action", "Install", "-GamePath", gameFolder,
                                         "-Silent"}));
     EXPECT_EQ(fake.Runs[0].TimeoutMS, 20000);
+    EXPECT_EQ(fake.Runs[0].Folder, gameFolder);
 }
 
 TEST_F(ToolRunnerTest, outcomeRulesDeadlineThenFailureThenSuccess) {
@@ -176,10 +180,14 @@ TEST_F(ToolRunnerTest, noSystemFolderIsAFailedStart) {
         std::lock_guard guard(fake.Lock);
         fake.SystemFolder = "";
     }
+    takeDiagnosticLines();
     runCS16Tool(fakeOps, "Install", "Kavrin TAB", "ok", "bad");
     ASSERT_TRUE(waitForToolDone());
     EXPECT_EQ(popToolResult().Message, "bad");
     EXPECT_EQ(runCount(), 0u);
+    EXPECT_EQ(takeDiagnosticLines(),
+              std::vector<std::string>{
+                  "kavrin: tools: the script (-Action Install) did not start: the system folder could not be read"});
 }
 
 TEST_F(ToolRunnerTest, turnedDownRequestsClearTheFlagBeforeTheirBox) {
@@ -196,8 +204,10 @@ TEST_F(ToolRunnerTest, turnedDownRequestsClearTheFlagBeforeTheirBox) {
         fake.ScriptExists = false;
     }
     fake.FlagSeenInBox = true;
+    takeDiagnosticLines();
     runCS16Tool(fakeOps, "Check", "Kontrola klienta", "ok", "bad");
     EXPECT_FALSE(fake.FlagSeenInBox.load());
+    EXPECT_EQ(takeDiagnosticLines(), std::vector<std::string>{"kavrin: tools: no script at " + scriptPath});
     EXPECT_EQ(takeMessageBoxes(),
               (std::vector<MessageBoxCall>{
                   {"Nástroj Kavrin nebol nájdený. Nainštaluj VAZ-IR Erade 1.7.1 z Kavrin.",
@@ -332,23 +342,30 @@ TEST(ToolResultSlot, replacedThenPoppedOnce) {
     hwndMain.store(nullptr);
 }
 
-// A run's thread stores while the UI thread takes: every take is one whole result.
+// A run's thread stores while the UI thread takes: every take is one whole result. Only takes
+// that found a result count, and the writer goes on until a thousand of them did: each of
+// those took what a write had just stored while the writes went on.
 TEST(ToolResultSlot, takesSeeWholeResults) {
+    popToolResult();
     std::atomic<bool> stop{false};
     std::thread writer([&] {
-        for (int i = 0; i < 2000; ++i) {
+        for (int i = 1; !stop.load(); ++i) {
             const std::string v = std::to_string(i);
             setToolResult(v, v);
         }
-        stop.store(true);
     });
+    int whole = 0;
     int mixed = 0;
-    while (!stop.load()) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (whole + mixed < 1000 && std::chrono::steady_clock::now() < giveUp) {
         ToolResult t = popToolResult();
-        mixed += t.Title != t.Message;
+        if (t.Title.empty() && t.Message.empty()) continue; // nothing stored since the last take
+        (t.Title == t.Message && !t.Title.empty() ? whole : mixed) += 1;
     }
+    stop.store(true);
     writer.join();
     EXPECT_EQ(mixed, 0);
+    EXPECT_EQ(whole, 1000) << "too few takes met a stored result";
     popToolResult();
     takePostedMessages();
 }

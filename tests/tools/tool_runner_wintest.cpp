@@ -76,16 +76,17 @@ struct WinToolRunnerTest : ::testing::Test {
     }
 };
 
-TEST_F(WinToolRunnerTest, scriptGetsItsArgumentsAndExitZeroIsSuccess) {
-    writeWholeFile(PowerShellFolder + L"\\standin.cfg", "exit 0\n");
+TEST_F(WinToolRunnerTest, scriptGetsItsArgumentsAndFolderAndExitZeroIsSuccess) {
+    writeWholeFile(PowerShellFolder + L"\\standin.cfg", "cwd\nexit 0\n");
     ToolResult result = runAndWait(repairWithTestFolder);
     EXPECT_EQ(result.Title, "Kavrin TAB");
     EXPECT_EQ(result.Message, "Kavrin TAB bol úspešne opravený.");
     std::string game = narrow(Game);
+    // It starts in the game folder, not in this program's own.
     EXPECT_EQ(readWholeFile(PowerShellFolder + L"\\powershell.exe.log"),
               "-NoLogo\n-NoProfile\n-ExecutionPolicy\nBypass\n-File\n" + game +
                   "\\Kavrin\\Tools\\Kavrin-Config.ps1\n-Action\nInstall\n-GamePath\n" + game +
-                  "\n-Silent\n----\n");
+                  "\n-Silent\n----\ncwd " + game + "\n");
 }
 
 TEST_F(WinToolRunnerTest, nonZeroExitIsFailure) {
@@ -126,8 +127,8 @@ TEST_F(WinToolRunnerTest, theDeadlineEndsTheScriptAndWhatItStarted) {
     EXPECT_LT(elapsed, 10000u);
     DWORD helper = grandchildOf(readWholeFile(PowerShellFolder + L"\\powershell.exe.log"));
     ASSERT_NE(helper, 0u);
-    Sleep(500);
-    EXPECT_TRUE(processEnded(helper, 0)) << "the script's helper outlived the deadline";
+    // Ended with the job at the deadline: its end is awaited (the helper itself would run 30 s).
+    EXPECT_TRUE(processEnded(helper, 15000)) << "the script's helper outlived the deadline";
     endProcess(helper);
 }
 

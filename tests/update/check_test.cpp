@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include <mutex>
 #include <regex>
 
+#include "base/clock.h"
+#include "base/clock_host.h"
 #include "base/diagnostics.h"
 #include "base/diagnostics_host.h"
 #include "base/platform_host.h"
@@ -131,19 +134,36 @@ HttpResponse answerCurrent(const std::string&, Deadline) {
 }
 HttpResponse answerFailure(const std::string&, Deadline) { return HttpResponse{}; }
 
+std::atomic<Deadline> deadlineSeen{};
+HttpResponse answerRecordingDeadline(const std::string&, Deadline deadline) {
+    deadlineSeen.store(deadline);
+    return HttpResponse{};
+}
+
 // A slow check: the fetch waits until the test opens the gate.
 std::atomic<bool> gateOpen{false};
 std::atomic<int> fetchesInside{0};
-HttpResponse answerAfterGate(const std::string&, Deadline) {
+HttpResponse answerAfterGate(const std::string&, Deadline deadline) {
+    deadlineSeen.store(deadline);
     fetchesInside.fetch_add(1);
     while (!gateOpen.load()) std::this_thread::sleep_for(1ms);
     return ok("application/json", validBody);
 }
 
-std::atomic<Deadline> deadlineSeen{};
-HttpResponse answerRecordingDeadline(const std::string&, Deadline deadline) {
-    deadlineSeen.store(deadline);
-    return HttpResponse{};
+// A valid answer that comes a millisecond after the deadline: the clock is moved past it.
+HttpResponse answerAfterTheDeadline(const std::string&, Deadline deadline) {
+    advanceSteadyClock(deadline - steadyNow() + 1ms);
+    return ok("application/json", validBody);
+}
+
+// Calls holds() until it is true; false when it is not within a bound that only a hang meets.
+bool eventually(const std::function<bool()>& holds) {
+    const auto giveUp = std::chrono::steady_clock::now() + 30s;
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
 }
 
 struct Observed {
@@ -178,9 +198,7 @@ struct UpdateCheckTest : ::testing::Test {
         hwndMain.store(nullptr);
     }
     static void waitUntilIdle() {
-        auto end = std::chrono::steady_clock::now() + 5s;
-        while (isUpdateRunning() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
-        ASSERT_FALSE(isUpdateRunning()) << "the check never ended";
+        ASSERT_TRUE(eventually([] { return !isUpdateRunning(); })) << "the check never ended";
     }
     static void checkAndWait(FetchFn answer) {
         setAnswer(answer);
@@ -192,9 +210,9 @@ struct UpdateCheckTest : ::testing::Test {
 // The deadline is set when the check is accepted, 5 s ahead, however late its thread runs.
 TEST_F(UpdateCheckTest, fetchesTheManifestAddressWithTheFullLimit) {
     setAnswer(answerRecordingDeadline);
-    const Deadline before = std::chrono::steady_clock::now();
+    const Deadline before = steadyNow();
     handleUpdateClick(testFetch);
-    const Deadline after = std::chrono::steady_clock::now();
+    const Deadline after = steadyNow();
     waitUntilIdle();
     EXPECT_EQ(lastFetchURL(), updateManifestURL);
     EXPECT_GE(deadlineSeen.load(), before + 5s);
@@ -258,20 +276,28 @@ TEST_F(UpdateCheckTest, clickWhenANewerVersionIsKnownOpensItAndChecksNothing) {
               (std::vector<std::string>{"https://localhost:8443/na-stiahnutie", "https://localhost:8443/na-stiahnutie"}));
 }
 
-// Whatever the network does, the state is final 5 s after the check began and the answer that
-// comes late changes nothing. But the check runs until its fetch has returned: a click before
-// that is dropped, one after it starts a new check.
+// The moment the state became final (the deadline clock), posted with it.
+std::atomic<Deadline> finalAt{};
+void observeFinal(unsigned message) {
+    if (message == msgUpdateDone && getUpdateState().State != updateChecking) finalAt.store(steadyNow());
+}
+
+// Whatever the network does, the state is final at the deadline, 5 s after the check began, and
+// the answer that comes late changes nothing. But the check runs until its fetch has returned: a
+// click before that is dropped, one after it starts a new check. The clock is moved to the
+// deadline: the fetch is still inside its gate when the state turns.
 TEST_F(UpdateCheckTest, aFetchPastItsDeadlineHoldsOffTheNextCheckUntilItReturns) {
     setAnswer(answerAfterGate);
-    auto start = std::chrono::steady_clock::now();
     handleUpdateClick(testFetch);
-    while (getUpdateState().State == updateChecking && std::chrono::steady_clock::now() - start < 8s) {
-        std::this_thread::sleep_for(1ms);
-    }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(eventually([] { return fetchesInside.load() == 1; }));
+    EXPECT_EQ(getUpdateState().State, updateChecking) << "final before the deadline";
+    finalAt.store(Deadline{});
+    setPostObserver(observeFinal);
+    advanceSteadyClock(deadlineSeen.load() - steadyNow());
+    // The verdict is stored before it is posted: wait for the post, which is what stamps it.
+    ASSERT_TRUE(eventually([] { return finalAt.load() != Deadline{}; })) << "no verdict posted at the deadline";
     EXPECT_EQ(getUpdateState().State, updateFailed);
-    EXPECT_GE(seconds, 4.95);
-    EXPECT_LT(seconds, 5.5);
+    EXPECT_GE(finalAt.load(), deadlineSeen.load()) << "the verdict came before the deadline";
     ASSERT_EQ(takeFetchCount(), 1);
     takePostedMessages();
 
@@ -400,9 +426,7 @@ TEST(UpdateCheckLines, everyWayACheckEndsIsSaidWithItsCause) {
         hwndMain.store(nullptr);
         takeDiagnosticLines();
         startUpdateCheck([](const std::string&, Deadline) { return answer; }, "https://h/m");
-        auto end = std::chrono::steady_clock::now() + 5s;
-        while (isUpdateRunning() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
-        ASSERT_FALSE(isUpdateRunning());
+        ASSERT_TRUE(eventually([] { return !isUpdateRunning(); }));
         std::vector<std::string> said = takeDiagnosticLines();
         ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
         // The milliseconds vary: "after N ms" is compared as such.
@@ -410,6 +434,24 @@ TEST(UpdateCheckLines, everyWayACheckEndsIsSaidWithItsCause) {
         const std::string wanted = "kavrin: update: " + c.Line;
         EXPECT_EQ(line, wanted.substr(0, maxDiagnosticBytes - 13)); // the lines are cut as Wine shows them
     }
+}
+
+// Without its deadline's watcher (its thread refused), the check still ends by its fetch, and a
+// valid answer that came after the deadline is a failure that says so.
+TEST_F(UpdateCheckTest, aLateAnswerFailsAlsoWithoutTheDeadlinesWatcher) {
+    takeDiagnosticLines();
+    refuseThreadStarts(1);
+    setAnswer(answerAfterTheDeadline);
+    handleUpdateClick(testFetch);
+    waitUntilIdle();
+    EXPECT_EQ(getUpdateState().State, updateFailed);
+    EXPECT_EQ(getUpdateState().Manifest, UpdateManifest{});
+    std::vector<std::string> said = takeDiagnosticLines();
+    ASSERT_EQ(said.size(), 2u) << ::testing::PrintToString(said);
+    EXPECT_EQ(said[0], "kavrin: threads: could not start a thread for the update check's deadline: refused");
+    EXPECT_EQ(std::regex_replace(said[1], std::regex(" after 50[0-9][0-9] ms: "), ": "),
+              "kavrin: update: failed: the answer (a newer version: latest_version \"1.9.0\", this version 1.8.1) "
+              "came after the deadline");
 }
 
 TEST_F(UpdateCheckTest, aCheckWhoseThreadsCannotStartFailsAndTheNextOneRuns) {

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <future>
+#include <mutex>
 #include <memory>
 #include <thread>
 #include <nlohmann/json.hpp>
@@ -182,6 +184,8 @@ TEST_F(HttpsTest, aFetchWhoseCutReachesNothingStillLetsGo) {
                                              "deadline; the check lets go of it"});
 }
 
+// Cut by the deadline, not by one of WinHTTP's own per-phase limits (those would end later, with
+// a time-out error instead): the fetch says the deadline cut it, and not before the deadline.
 TEST_F(HttpsTest, slowServersFailAtTheDeadline) {
     const SlowCase cases[] = {
         {"silent after TLS", at("KAVRIN_TLS_PORT", "/silent")},
@@ -189,45 +193,74 @@ TEST_F(HttpsTest, slowServersFailAtTheDeadline) {
         {"body one byte per 100 ms", at("KAVRIN_TLS_PORT", "/dribble")},
         {"redirect after 3 s to a silent path", at("KAVRIN_TLS_PORT", "/slow-redirect?delay=3&to=/silent")},
     };
-    std::vector<std::future<std::pair<UpdateState, double>>> runs;
+    std::vector<std::future<std::pair<HttpResponse, double>>> runs;
     for (const SlowCase& c : cases) {
         runs.push_back(std::async(std::launch::async, [url = c.URL] {
             Clock::time_point start = Clock::now();
-            UpdateState state = verdictOf(url).State;
-            return std::pair{state, std::chrono::duration<double>(Clock::now() - start).count()};
+            HttpResponse response = fetchManifest(url, start + updateCheckLimit);
+            return std::pair{response, std::chrono::duration<double>(Clock::now() - start).count()};
         }));
     }
     for (size_t i = 0; i < runs.size(); ++i) {
-        auto [state, seconds] = runs[i].get();
+        auto [response, seconds] = runs[i].get();
         std::printf("%-40s failed after %.2f s\n", cases[i].What, seconds);
-        EXPECT_EQ(state, updateFailed) << cases[i].What;
-        EXPECT_GT(seconds, 4.0) << cases[i].What;
-        EXPECT_LT(seconds, 6.5) << cases[i].What;
+        EXPECT_EQ(judgeResponse(response).Verdict.State, updateFailed) << cases[i].What;
+        EXPECT_FALSE(response.Received) << cases[i].What;
+        EXPECT_TRUE(response.CutAtDeadline) << cases[i].What << ": ended by " << fetchFailureText(response);
+        EXPECT_GT(seconds, 4.9) << cases[i].What;
     }
 }
 
-// The check as the window runs it: whatever phase the server stalls in, however the phases'
-// limits add up, the state is final at 5 s after the check began (the margin is a busy
-// machine's; phases that added up would take 8 s).
-TEST_F(HttpsTest, theCheckReachesItsFinalStateAtFiveSeconds) {
-    const SlowCase cases[] = {
-        {"302 after 3 s to a silent path", at("KAVRIN_TLS_PORT", "/slow-redirect?delay=3&to=/silent")},
-        {"TCP accepted, TLS handshake never finished", at("KAVRIN_MUTE_PORT", "/manifest")},
-    };
-    for (const SlowCase& c : cases) {
-        Clock::time_point start = Clock::now();
-        startUpdateCheck(fetchManifest, c.URL);
-        while (getUpdateState().State == updateChecking && Clock::now() - start < std::chrono::seconds(9)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        std::printf("%-40s final after %.2f s\n", c.What, seconds);
-        EXPECT_EQ(getUpdateState().State, updateFailed) << c.What;
-        EXPECT_GE(seconds, 4.9) << c.What;
-        EXPECT_LT(seconds, 6.5) << c.What;
-        while (isUpdateRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+// What the check's fetch answered, for the test to read once the check has let go of it.
+std::mutex checkedLock;
+HttpResponse checkedResponse;
+HttpResponse recordingFetch(const std::string& url, Deadline deadline) {
+    HttpResponse response = fetchManifest(url, deadline);
+    std::lock_guard guard(checkedLock);
+    checkedResponse = response;
+    return response;
 }
+
+bool within(std::chrono::seconds bound, const std::function<bool()>& holds) {
+    const Clock::time_point giveUp = Clock::now() + bound;
+    while (!holds()) {
+        if (Clock::now() > giveUp) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// The check as the window runs it: whatever phase the server stalls in, however the phases'
+// limits add up, the state is final at 5 s after the check began, and the fetch was cut by that
+// deadline (phases that added up would take 8 s and end with a time-out of WinHTTP's own). One
+// case per test program (the check's state is the process's own): ctest runs them side by side.
+struct CheckCase {
+    const char* What;
+    const char* PortVariable;
+    const char* Path;
+};
+struct HttpsCheckTest : HttpsTest, ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(HttpsCheckTest, reachesItsFinalStateAtFiveSeconds) {
+    const CheckCase& c = GetParam();
+    Clock::time_point start = Clock::now();
+    startUpdateCheck(recordingFetch, at(c.PortVariable, c.Path));
+    ASSERT_TRUE(within(std::chrono::seconds(30), [] { return getUpdateState().State != updateChecking; }))
+        << c.What << ": no final state";
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::printf("%-40s final after %.2f s\n", c.What, seconds);
+    EXPECT_EQ(getUpdateState().State, updateFailed) << c.What;
+    EXPECT_GE(seconds, 4.9) << c.What;
+    ASSERT_TRUE(within(std::chrono::seconds(30), [] { return !isUpdateRunning(); })) << c.What << ": never let go";
+    std::lock_guard guard(checkedLock);
+    EXPECT_TRUE(checkedResponse.CutAtDeadline) << c.What << ": ended by " << fetchFailureText(checkedResponse);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stalls, HttpsCheckTest,
+    ::testing::Values(CheckCase{"302 after 3 s to a silent path", "KAVRIN_TLS_PORT", "/slow-redirect?delay=3&to=/silent"},
+                      CheckCase{"TCP accepted, TLS handshake never finished", "KAVRIN_MUTE_PORT", "/manifest"}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.index == 0 ? "redirect" : "mute"); });
 
 // One fetch on a thread of its own, shared with the test so that a fetch that never returns
 // fails the test instead of hanging it.

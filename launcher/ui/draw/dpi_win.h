@@ -6,6 +6,10 @@
 // The window's DPI (GetDpiForWindow): its monitor's, for this per-monitor aware window.
 int windowDpi(HWND window);
 
+// A monitor's DPI (shcore's GetDpiForMonitor, effective DPI); the system's where it cannot be
+// read.
+int monitorDpi(HMONITOR monitor);
+
 // The DPI of the primary display (GetDpiForSystem).
 int systemDpi();
 
@@ -23,10 +27,6 @@ WindowSize windowSizeFor(DWORD style, int dpi, Scale scale);
 inline WindowSize windowSizeFor(DWORD style, int dpi) {
     return windowSizeFor(style, dpi, dpiScale(dpi));
 }
-
-// The scale a window of this style is drawn at on monitor at dpi: dpi's own where the window
-// fits the monitor's work area, else the largest that does (ui/view/fit.h).
-Scale windowScaleOn(HMONITOR monitor, int dpi, DWORD style);
 
 // The monitor's work area (rcWork); the primary screen's when it cannot be read.
 RECT workAreaOf(HMONITOR monitor);

@@ -47,20 +47,25 @@ void crosshair(DcHandle dc, int cx, int cy) {
     const Scale scale = canvasScale(dc);
     auto at = [scale](int x, int y) { return scaledPoint({x, y}, scale); };
     const int r = logoRingRadius, in = logoStrokeInner, out = logoStrokeOuter;
+    const Palette& colors = paletteOf(dc);
     CrosshairShape shape{scaledRect({cx - r, cy - r, cx + r, cy + r}, scale),
                          {{at(cx, cy - out), at(cx, cy - in)},
                           {at(cx, cy + in), at(cx, cy + out)},
                           {at(cx - out, cy), at(cx - in, cy)},
                           {at(cx + in, cy), at(cx + out, cy)}},
-                         penWidth(logoPen, scale)};
+                         penWidth(logoPen, scale),
+                         colors.LogoRing,
+                         colors.LogoStrokes};
     deviceCrosshair(dc, shape);
 }
 
 void iconDisc(DcHandle dc, int left, int top, int right, int bottom, IconHandle icon) {
     const Scale scale = canvasScale(dc);
     const Rect tile{left, top, right, bottom};
-    DiscShape shape{scaledRect(tile, scale), scaledRect(inset(tile, tileDiscInset), scale),
-                    scaledRect(inset(tile, tileIconInset), scale), penWidth(borderWidth, scale)};
+    const Palette& colors = paletteOf(dc);
+    DiscShape shape{scaledRect(tile, scale),       scaledRect(inset(tile, tileDiscInset), scale),
+                    scaledRect(inset(tile, tileIconInset), scale), penWidth(borderWidth, scale),
+                    colors.DiscFill,               colors.DiscRim};
     deviceIconDisc(dc, shape, icon);
 }
 
@@ -70,16 +75,14 @@ void ring(DcHandle dc, int left, int top, int right, int bottom, int corner, int
 }
 
 void button(DcHandle dc, int left, int top, int right, int bottom, const std::string& label,
-            bool active, Color accent, unsigned format) {
-    Color fill = active ? accent : colorCard;
-    Color border = active ? accent : colorBorder;
-    roundBox(dc, left, top, right, bottom, buttonCorner, fill, border);
-    drawText(dc, label, left, top, right, bottom, Font::Label, colorText, format);
+            const ButtonLook& look, unsigned format) {
+    roundBox(dc, left, top, right, bottom, buttonCorner, look.Fill, look.Border);
+    drawText(dc, label, left, top, right, bottom, Font::Label, look.Text, format);
 }
 
 void drawGameIcon(DcHandle dc, int left, int top, int right, int bottom, Game game, bool selected,
                   Color accent) {
-    roundBox(dc, left, top, right, bottom, iconTileCorner, selected ? colorCardHi : colorHeader,
-             accent);
+    const Palette& colors = paletteOf(dc);
+    roundBox(dc, left, top, right, bottom, iconTileCorner, selected ? colors.TileSelected : colors.Tile, accent);
     iconDisc(dc, left, top, right, bottom, tileIconOf(dc, game));
 }

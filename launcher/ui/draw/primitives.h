@@ -22,6 +22,8 @@ struct CrosshairShape {
     Rect Ring;
     Stroke Strokes[4];
     int Pen = 2;
+    Color RingColor = 0;
+    Color StrokeColor = 0;
 };
 
 // A game icon tile's disc and the icon inside it; Tile is the tile they are inset in.
@@ -30,6 +32,8 @@ struct DiscShape {
     Rect Disc;
     Rect Icon;
     int Pen = 1;
+    Color Fill = 0;
+    Color Rim = 0;
 };
 
 FontHandle makeFont(int height, int weight);
@@ -53,16 +57,18 @@ void drawText(DcHandle dc, const std::string& text, int left, int top, int right
               Font font, Color color, unsigned format);
 // A filled status dot of 10 pixels, centred on cx, cy, without outline.
 void dot(DcHandle dc, int cx, int cy, Color color);
+// The header's logo in the palette's logo colours.
 void crosshair(DcHandle dc, int cx, int cy);
-// The near-white disc of a game tile, and the icon (if not null), inset by the layout's
-// tileDiscInset and tileIconInset.
+// The disc of a game tile (near-white in the launcher's own palette), and the icon (if not
+// null), inset by the layout's tileDiscInset and tileIconInset.
 void iconDisc(DcHandle dc, int left, int top, int right, int bottom, IconHandle icon);
 // A rounded outline WIDTH (scaled) wide inside the rectangle, nothing filled: the focus mark.
 void ring(DcHandle dc, int left, int top, int right, int bottom, int corner, int width, Color color);
 // The label is centred; a label that may not fit (outside data) passes fmtCenterEllipsis.
 void button(DcHandle dc, int left, int top, int right, int bottom, const std::string& label,
-            bool active, Color accent, unsigned format = fmtCenter);
-// A game's icon tile: the canvas's tile icon of the game in its disc.
+            const ButtonLook& look, unsigned format = fmtCenter);
+// A game's icon tile in the palette's tile colours with an accent border: the canvas's tile
+// icon of the game in its disc.
 void drawGameIcon(DcHandle dc, int left, int top, int right, int bottom, Game game, bool selected,
                   Color accent);
 
@@ -80,9 +86,9 @@ inline void textIn(DcHandle dc, const std::string& text, const Rect& r, Font fon
     drawText(dc, text, r.Left, r.Top, r.Right, r.Bottom, font, color, format);
 }
 
-inline void buttonIn(DcHandle dc, const Rect& r, const std::string& label, bool active,
-                     Color accent, unsigned format = fmtCenter) {
-    button(dc, r.Left, r.Top, r.Right, r.Bottom, label, active, accent, format);
+inline void buttonIn(DcHandle dc, const Rect& r, const std::string& label, const ButtonLook& look,
+                     unsigned format = fmtCenter) {
+    button(dc, r.Left, r.Top, r.Right, r.Bottom, label, look, format);
 }
 
 inline void dotAt(DcHandle dc, const Point& p, Color color) {

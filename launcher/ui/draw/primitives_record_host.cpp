@@ -65,6 +65,8 @@ void deviceDot(DcHandle, const Rect& ellipse, Color color) {
 void deviceCrosshair(DcHandle, const CrosshairShape& shape) {
     DrawCall call = callOf("crosshair", shape.Ring);
     call.Pen = shape.Pen;
+    call.Fill = shape.StrokeColor;
+    call.Border = shape.RingColor;
     record(call);
 }
 
@@ -72,6 +74,8 @@ void deviceIconDisc(DcHandle, const DiscShape& shape, IconHandle icon) {
     DrawCall call = callOf("iconDisc", shape.Tile);
     call.Icon = icon;
     call.Pen = shape.Pen;
+    call.Fill = shape.Fill;
+    call.Border = shape.Rim;
     record(call);
 }
 

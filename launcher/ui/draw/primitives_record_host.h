@@ -11,8 +11,8 @@ struct DrawCall {
     // The call's rectangle: for dot the ellipse, for crosshair the ring, for iconDisc the tile.
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
     int Corner = 0;
-    Color Fill = 0;   // fillRect, roundBox fill, dot colour, drawText colour
-    Color Border = 0; // roundBox border, ring colour
+    Color Fill = 0;   // fillRect, roundBox fill, dot colour, drawText colour, crosshair strokes, disc
+    Color Border = 0; // roundBox border, ring colour, crosshair ring, disc rim
     FontHandle Font = nullptr;
     unsigned Format = 0;
     std::string Text;

@@ -127,8 +127,8 @@ void deviceDot(DcHandle dc, const Rect& ellipse, Color color) {
 }
 
 void deviceCrosshair(DcHandle dc, const CrosshairShape& shape) {
-    HPEN ring = CreatePen(PS_SOLID, shape.Pen, colorBlue);
-    HPEN stroke = CreatePen(PS_SOLID, shape.Pen, colorOrange);
+    HPEN ring = CreatePen(PS_SOLID, shape.Pen, shape.RingColor);
+    HPEN stroke = CreatePen(PS_SOLID, shape.Pen, shape.StrokeColor);
     HGDIOBJ oldBrush = SelectObject(hdc(dc), GetStockObject(NULL_BRUSH));
     HGDIOBJ oldPen = SelectObject(hdc(dc), ring);
     Ellipse(hdc(dc), shape.Ring.Left, shape.Ring.Top, shape.Ring.Right, shape.Ring.Bottom);
@@ -144,8 +144,8 @@ void deviceCrosshair(DcHandle dc, const CrosshairShape& shape) {
 }
 
 void deviceIconDisc(DcHandle dc, const DiscShape& shape, IconHandle icon) {
-    HBRUSH brush = CreateSolidBrush(colorDiscFill);
-    HPEN pen = borderPen(shape.Pen, colorDiscRim);
+    HBRUSH brush = CreateSolidBrush(shape.Fill);
+    HPEN pen = borderPen(shape.Pen, shape.Rim);
     HGDIOBJ oldBrush = SelectObject(hdc(dc), brush);
     HGDIOBJ oldPen = SelectObject(hdc(dc), pen);
     Ellipse(hdc(dc), shape.Disc.Left, shape.Disc.Top, shape.Disc.Right, shape.Disc.Bottom);

@@ -1,5 +1,6 @@
-// The window's fixed look: colours, each game's accent, the six fonts by role, the text
-// formats, and the look of each line role and tone an element's content is given in.
+// The window's own look: its colours and each game's accent (the palettes built from them:
+// ui/draw/palette.h), the six fonts by role, the text formats, and the look of each line role
+// and tone an element's content is given in.
 #pragma once
 #include <cstdint>
 
@@ -75,45 +76,56 @@ inline constexpr FontSpec fontSpecs[fontCount] = {
     {11, 700}, // Label
 };
 
+// Which of the palette's text colours a line is written in (ui/draw/palette.h).
+enum class Ink {
+    Text,
+    Muted,
+    Lead,
+    Link,
+    Accent, // the element's accent
+    NoticeGood,
+    NoticeWaiting,
+};
+
 // How a line of a role is written.
 struct TextStyle {
     ::Font Font; // qualified: the fields share their types' names
-    ::Color Color;
+    ::Ink Ink;
     unsigned Format;
 };
 
-// The look of each line role; an AccentLabel is written in its element's accent.
-constexpr TextStyle lineStyle(LineRole role, Color accent) {
+// The look of each line role.
+constexpr TextStyle lineStyle(LineRole role) {
     using R = LineRole;
     switch (role) {
-    case R::Brand: return {Font::Title, colorText, fmtLeft};
+    case R::Brand: return {Font::Title, Ink::Link, fmtLeft};
     case R::Tagline:
-    case R::LeadLabel: return {Font::Label, colorOrange, fmtLeft};
-    case R::Label: return {Font::Label, colorMuted, fmtLeft};
-    case R::AccentLabel: return {Font::Label, accent, fmtLeft};
-    case R::Heading: return {Font::Heading, colorText, fmtLeft};
-    case R::Description: return {Font::Body, colorMuted, fmtEllipsis};
-    case R::Title: return {Font::BodyBold, colorText, fmtLeft};
-    case R::Note: return {Font::Small, colorMuted, fmtEllipsis};
-    case R::Detail: return {Font::Small, colorMuted, fmtLeft};
-    case R::Value: return {Font::Heading, colorText, fmtEllipsis};
-    case R::Status: return {Font::Small, colorText, fmtLeft};
-    case R::BoxLabel: return {Font::Label, colorText, fmtEllipsis};
-    case R::ButtonLabel: return {Font::Label, colorText, fmtCenter};
-    case R::FittedButtonLabel: return {Font::Label, colorText, fmtCenterEllipsis};
-    case R::NoticeGood: return {Font::Small, colorGreen, fmtLeft};
-    case R::NoticeWaiting: return {Font::Small, colorOrange, fmtLeft};
-    case R::Credit: return {Font::Small, colorMuted, fmtRight};
+    case R::LeadLabel: return {Font::Label, Ink::Lead, fmtLeft};
+    case R::Label: return {Font::Label, Ink::Muted, fmtLeft};
+    case R::AccentLabel: return {Font::Label, Ink::Accent, fmtLeft};
+    case R::Heading: return {Font::Heading, Ink::Text, fmtLeft};
+    case R::Description: return {Font::Body, Ink::Muted, fmtEllipsis};
+    case R::Title: return {Font::BodyBold, Ink::Text, fmtLeft};
+    case R::Note: return {Font::Small, Ink::Muted, fmtEllipsis};
+    case R::Detail: return {Font::Small, Ink::Muted, fmtLeft};
+    case R::Value: return {Font::Heading, Ink::Text, fmtEllipsis};
+    case R::Status: return {Font::Small, Ink::Text, fmtLeft};
+    case R::BoxLabel: return {Font::Label, Ink::Text, fmtEllipsis};
+    case R::ButtonLabel: return {Font::Label, Ink::Text, fmtCenter};
+    case R::FittedButtonLabel: return {Font::Label, Ink::Text, fmtCenterEllipsis};
+    case R::NoticeGood: return {Font::Small, Ink::NoticeGood, fmtLeft};
+    case R::NoticeWaiting: return {Font::Small, Ink::NoticeWaiting, fmtLeft};
+    case R::Credit: return {Font::Small, Ink::Muted, fmtRight};
     // Outside data (names, maps): what does not fit ends in an ellipsis, never silently cut.
-    case R::ServerName: return {Font::BodyBold, colorText, fmtEllipsis};
-    case R::Map: return {Font::Body, colorText, fmtEllipsis};
-    case R::Players: return {Font::BodyBold, colorText, fmtEllipsis};
-    case R::Ping: return {Font::Body, colorMuted, fmtEllipsis};
-    case R::Count: return {Font::BodyBold, colorText, fmtRight};
-    case R::Rules: return {Font::Small, colorMuted, fmtEllipsis};
-    case R::PlayerName: return {Font::Body, colorText, fmtEllipsis};
-    case R::Score: return {Font::BodyBold, colorText, fmtRight};
-    case R::PlayTime: return {Font::Body, colorMuted, fmtRight};
+    case R::ServerName: return {Font::BodyBold, Ink::Text, fmtEllipsis};
+    case R::Map: return {Font::Body, Ink::Text, fmtEllipsis};
+    case R::Players: return {Font::BodyBold, Ink::Text, fmtEllipsis};
+    case R::Ping: return {Font::Body, Ink::Muted, fmtEllipsis};
+    case R::Count: return {Font::BodyBold, Ink::Text, fmtRight};
+    case R::Rules: return {Font::Small, Ink::Muted, fmtEllipsis};
+    case R::PlayerName: return {Font::Body, Ink::Text, fmtEllipsis};
+    case R::Score: return {Font::BodyBold, Ink::Text, fmtRight};
+    case R::PlayTime: return {Font::Body, Ink::Muted, fmtRight};
     }
-    return {Font::Small, colorText, fmtLeft};
+    return {Font::Small, Ink::Text, fmtLeft};
 }

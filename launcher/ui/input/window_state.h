@@ -11,6 +11,7 @@
 #include "ui/input/slot_wait.h"
 #include "ui/view/action.h"
 #include "ui/view/elements.h"
+#include "ui/view/placement.h"
 #include "ui/view/view.h"
 
 // What the window shows of the shared state, copied once per step (ui/input/window_view.h).
@@ -65,6 +66,7 @@ struct WindowState {
     bool CardByKeyboard = false; // shown for the focused PRIPOJIŤ, not for the pointer
     SlotWait Wait;               // waiting for a slot on a full server (ui/input/waiting.h)
     bool SlotTimerOn = false;    // timer slotTimerID runs (while the wait needs it)
+    WindowPlacement Placement;   // the player's placement, kept through a game's display mode
     Painted Frame;               // the last step's list
 };
 

@@ -150,12 +150,20 @@ void addServers(Elements& list, const View& view) {
     }
 }
 
+// The script's two tools need a Windows game: under Wine with a Linux player's native game the
+// page says so, and offers neither.
+bool runsTheScript(ActionKind does) {
+    return does == ActionKind::RepairTAB || does == ActionKind::CheckClient;
+}
+
 // The tools page is Counter-Strike 1.6's alone: its accent throughout.
-void addTools(Elements& list) {
+void addTools(Elements& list, const View& view) {
+    const bool native = view.Paths.NativeCS16;
     add(list, plainText(pageLabel, Role::AccentLabel, textToolsLabel, Tone::CS16));
     add(list, textElement(Kind::PlainText, toolsHeadingBlock,
                           {line(Role::Heading, toolsHeading, textToolsHeading),
-                           line(Role::Description, toolsDescription, textToolsDescription)}));
+                           line(Role::Description, toolsDescription,
+                                native ? textToolsNeedWindows : textToolsDescription)}));
     for (int k = 0; k < toolCardCount; ++k) {
         const ToolCard& tool = toolCards[k];
         Element card = textElement(Kind::ToolCard, toolCard(tool.Top),
@@ -166,6 +174,7 @@ void addTools(Elements& list) {
         Element button = buttonElement(Kind::ToolButton, toolButton(tool.Top), tool.ButtonLabel,
                                        {tool.Does}, true, Tone::CS16);
         button.Part = k;
+        button.Shown = !(native && runsTheScript(tool.Does));
         add(list, button);
     }
 }
@@ -185,7 +194,7 @@ void addPage(Elements& list, const View& view) {
         addServers(list, view);
         break;
     case pageTools:
-        addTools(list);
+        addTools(list, view);
         break;
     }
 }

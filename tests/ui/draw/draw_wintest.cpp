@@ -98,7 +98,7 @@ TEST_F(DrawTest, everyPrimitiveRestoresTheContextAndFreesWhatItMade) {
         {"dot", [](DcHandle dc) { dot(dc, 20, 20, colorGreen); }},
         {"crosshair", [](DcHandle dc) { crosshair(dc, 58, 50); }},
         {"ring", [](DcHandle dc) { ring(dc, 28, 10, 282, 76, 16, 2, colorText); }},
-        {"button", [](DcHandle dc) { button(dc, 31, 10, 279, 53, "PREHĽAD", true, colorBlue); }},
+        {"button", [](DcHandle dc) { button(dc, 31, 10, 279, 53, "PREHĽAD", {colorBlue, colorBlue, colorText}); }},
         {"drawGameIcon", [](DcHandle dc) { drawGameIcon(dc, 10, 10, 56, 56, gameCS2, true, colorOrange); }},
         {"every element", [](DcHandle dc) {
              for (const Element& e : elements(View{})) drawElement(dc, e);

@@ -78,9 +78,8 @@ TEST_F(SlowActionTest, aDoubleClickBehindASlowActionActsOnce) {
     ASSERT_GE(GetDoubleClickTime(), 200u);
     ASSERT_LT(GetDoubleClickTime(), static_cast<UINT>(actionMS)) << "else the test proves nothing";
     postClick();
-    Sleep(80);
     postClick();
-    pump(); // the second press is handled 800 ms after the first, but was sent 80 ms after it
+    pump(); // the second press is handled 800 ms after the first, but was sent with it
     EXPECT_EQ(actions, 1);
 }
 

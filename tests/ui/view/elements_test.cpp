@@ -287,6 +287,15 @@ TEST(Elements, onlyShownButtonsAreActedOn) {
     EXPECT_FALSE(isShownButton(cs16, {K::Connect, 4})) << "past the quick-connect limit";
     EXPECT_TRUE(isShownButton(cs16, {K::OpenSite})) << "the menu's KAVRIN WEB";
     EXPECT_FALSE(isShownButton(cs16, {K::None}));
+    // Under Wine with a Linux player's native game the script's two tools are not offered.
+    const Elements tools = elements(viewOf({.ActivePage = pageTools}));
+    const Elements native = elements(viewOf({.ActivePage = pageTools, .Paths = {"Z:\\S", "Z:\\S\\H", "", true, true}}));
+    for (K kind : {K::RepairTAB, K::CheckClient}) {
+        EXPECT_TRUE(isShownButton(tools, {kind}));
+        EXPECT_FALSE(isShownButton(native, {kind}));
+    }
+    EXPECT_TRUE(isShownButton(native, {K::OpenFolder}));
+    EXPECT_TRUE(isShownButton(native, {K::OpenDownloads}));
 }
 
 
