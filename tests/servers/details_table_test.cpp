@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <vector>
 
 #include "../support/posted.h"
 #include "base/diagnostics_host.h"
@@ -71,9 +72,16 @@ RulesQueryResult silentRules(const Server&) {
 const DetailQueries gated{gatedPlayers, gatedRules};
 const DetailQueries silent{silentPlayers, silentRules};
 
+// Each test's own table, kept for the process's life (a query thread may still be leaving it
+// after its test ended): never destroyed, and reachable from here.
+std::vector<DetailsTable*>& keptTables = *new std::vector<DetailsTable*>;
+DetailsTable& newTable() {
+    keptTables.push_back(new DetailsTable);
+    return *keptTables.back();
+}
+
 struct DetailsTableTest : ::testing::Test {
-    // Each test's own table: never destroyed, as a query may store into it after the test.
-    DetailsTable& Table = *new DetailsTable;
+    DetailsTable& Table = newTable();
     int Answers = 0; // the msgDetailsDone posts awaited so far
 
     void SetUp() override {
