@@ -4,18 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/shell_result.h"
 #include "types.h"
-
-// What the shell answered one hand-over: accepted, or refused with the system's error
-// (GetLastError after the refusal) and the SE_ERR_* code the shell left in place of a result
-// (SE_ERR_NOASSOC, 31: nothing handles the target; SE_ERR_FNF, 2: no such file or folder).
-struct ShellResult {
-    bool Succeeded = false;
-    uint32_t Error = 0;
-    int Code = 0;
-
-    bool operator==(const ShellResult&) const = default;
-};
 
 // Hands target to the shell ("open"); a refusal is a diagnostic line and the hand-over failure
 // box (the shell itself shows nothing: the launcher's own box is the one the player sees).

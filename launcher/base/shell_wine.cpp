@@ -3,7 +3,6 @@
 
 #include "base/diagnostics.h"
 #include "base/files.h"
-#include "base/texts.h"
 
 namespace {
 
@@ -27,11 +26,10 @@ bool goesToLinuxDesktop(const std::string& target, const ShellResult& refused, b
            isSteamAddress(target);
 }
 
-void openLinuxFolder(const std::string& folder) {
+bool openLinuxFolder(const std::string& folder) {
     if (!pathExists(folder)) {
         diagnose("shell", "the Linux desktop was not handed " + folder + ": it is no longer there");
-    } else if (openOnLinuxDesktop(folder)) {
-        return;
+        return false;
     }
-    msgBox(textHandOverFailed, textWindowTitle);
+    return openOnLinuxDesktop(folder);
 }

@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "base/shell.h"
+#include "base/shell_result.h"
 
 // How long a hand-over to the desktop may take: winebrowser starts xdg-open and ends (about
 // 60 ms measured); it runs on the UI thread, as the shell's own hand-over does.
@@ -19,10 +19,10 @@ inline constexpr int desktopHandOverMS = 3000;
 bool goesToLinuxDesktop(const std::string& target, const ShellResult& refused, bool underWine,
                         bool nativeSteam);
 
-// A folder of the native Linux Steam, opened in the desktop's file manager; a folder that is no
-// longer there (winebrowser would not tell), or a desktop that refuses it, is the hand-over
-// failure box, as the shell's refusal is.
-void openLinuxFolder(const std::string& folder);
+// A folder of the native Linux Steam, opened in the desktop's file manager; false for a folder
+// that is no longer there (winebrowser would not tell) or a desktop that refuses it: the caller
+// shows the hand-over failure box, as for the shell's refusal.
+bool openLinuxFolder(const std::string& folder);
 
 // Twins (shell_wine_win.cpp / shell_host.cpp): winebrowser.exe from the system folder with
 // target as its one argument, waited for at most desktopHandOverMS; true when it ended with

@@ -29,7 +29,7 @@ void openCS16Folder() {
     }
     // A Linux player's game folder is the desktop's to show, not Wine's own file browser.
     if (paths.NativeCS16) {
-        openLinuxFolder(paths.CS16);
+        if (!openLinuxFolder(paths.CS16)) msgBox(textHandOverFailed, textWindowTitle);
         return;
     }
     openURI(paths.CS16);

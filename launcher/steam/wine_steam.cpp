@@ -1,7 +1,7 @@
 // The native Linux Steam's places and markers (see wine_steam.h).
 #include "steam/wine_steam.h"
 
-#include "steam/detect.h"
+#include "steam/detect_ops.h"
 
 std::vector<std::string> nativeSteamCandidates(const DetectOps& ops, const std::string& home) {
     std::vector<std::string> found;
