@@ -334,6 +334,12 @@ class Shot:
                    if self.pixel(x, y) == color)
 
 
+# Wine's double-click time (500 ms) with a margin, and half its double-click rectangle (4 × 4
+# pixels at 96 DPI; wider at a higher DPI, so the span is generous).
+DOUBLE_CLICK_WAIT = 0.7
+DOUBLE_CLICK_SPAN = 8
+
+
 class App:
     """One running launcher; started is the monotonic time its process was started."""
 
@@ -342,6 +348,7 @@ class App:
         self.proc = proc
         self.window = window
         self.started = None
+        self.last_click = None  # (monotonic time, x, y) of the last click()
 
     def screenshot(self, name):
         SHOTS.mkdir(parents=True, exist_ok=True)
@@ -366,10 +373,17 @@ class App:
         """A click at (x, y) of the client area. The launcher takes its input in order, so a
         click or key after it acts on what this one did; what a test then looks at, it waits
         for (wait_for, catch, poll_until). settle: seconds to let pass, for a test that shows
-        that nothing happens."""
+        that nothing happens. Two clicks on one spot are two clicks, as a player's are: one
+        that would come within the double-click time of the last waits that time out (the
+        launcher acts once on a double click)."""
+        if self.last_click is not None:
+            at, lx, ly = self.last_click
+            if abs(x - lx) <= DOUBLE_CLICK_SPAN and abs(y - ly) <= DOUBLE_CLICK_SPAN:
+                time.sleep(max(0.0, at + DOUBLE_CLICK_WAIT - time.monotonic()))
         self.xdotool("mousemove", "--window", self.window, x, y)
         self.expect_under_pointer(x, y)
         self.xdotool("click", "1")
+        self.last_click = (time.monotonic(), x, y)
         time.sleep(settle)
 
     def expect_under_pointer(self, x, y):

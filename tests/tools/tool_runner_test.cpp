@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -344,14 +345,23 @@ TEST(ToolResultSlot, replacedThenPoppedOnce) {
 
 // A run's thread stores while the UI thread takes: every take is one whole result. Only takes
 // that found a result count, and the writer goes on until a thousand of them did: each of
-// those took what a write had just stored while the writes went on.
+// those took what a write had just stored while the writes went on. The writer waits for a
+// take after each write (the taker's next take then races its next write): the lock is not
+// fair, and a writer that took it again at once kept the taker out for seconds on a loaded
+// machine.
 TEST(ToolResultSlot, takesSeeWholeResults) {
     popToolResult();
     std::atomic<bool> stop{false};
+    std::mutex takeLock;
+    std::condition_variable taken;
+    int takes = 0;
     std::thread writer([&] {
         for (int i = 1; !stop.load(); ++i) {
             const std::string v = std::to_string(i);
             setToolResult(v, v);
+            std::unique_lock lock(takeLock);
+            const int seen = takes;
+            taken.wait_for(lock, std::chrono::seconds(1), [&] { return stop.load() || takes != seen; });
         }
     });
     int whole = 0;
@@ -359,10 +369,16 @@ TEST(ToolResultSlot, takesSeeWholeResults) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (whole + mixed < 1000 && std::chrono::steady_clock::now() < giveUp) {
         ToolResult t = popToolResult();
+        {
+            std::lock_guard lock(takeLock);
+            ++takes;
+        }
+        taken.notify_one();
         if (t.Title.empty() && t.Message.empty()) continue; // nothing stored since the last take
         (t.Title == t.Message && !t.Title.empty() ? whole : mixed) += 1;
     }
     stop.store(true);
+    taken.notify_one();
     writer.join();
     EXPECT_EQ(mixed, 0);
     EXPECT_EQ(whole, 1000) << "too few takes met a stored result";
