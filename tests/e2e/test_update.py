@@ -17,8 +17,6 @@ AVAILABLE = "NOVÁ VERZIA v\u20681.9.0\u2069"  # the manifest's version set apar
 # The launch's check, against a server that never speaks TLS: cut by its own 5 s deadline (a
 # check whose phases' limits added up would end after 8 s or more, with a time-out of
 # WinHTTP's own), as the launcher says with the milliseconds it took.
-# The prefix's double-click time (Windows' default), with a margin.
-DOUBLE_CLICK_TIME = 0.6
 CUT_AT_DEADLINE = re.compile(r"^kavrin: update: failed after (\d+) ms: the deadline \(5000 ms\) cut it ")
 
 
@@ -52,7 +50,6 @@ def test_checking_failed_then_available_and_download():
         log = harness.start_manifest_server(s, "--latest", "1.9.0", "--download-url",
                                             "https://localhost:8443/na-stiahnutie")
         app.click(*UPDATE_BUTTON)
-        clicked = time.monotonic()
         harness.wait_for_update_label(s, [AVAILABLE], "update-available", timeout=8)
         app.screenshot("update-available")
         seen = harness.manifest_requests(log)
@@ -62,10 +59,7 @@ def test_checking_failed_then_available_and_download():
         assert headers["Accept"] == "application/json"
         assert headers["Cache-Control"] == "no-cache"
 
-        # In "available" a click opens the download page and checks nothing. The answer can come
-        # within the system's double-click time (500 ms) of the click that asked for it: a second
-        # click on the same button then is that double click's second, which acts on nothing.
-        time.sleep(max(0.0, clicked + DOUBLE_CLICK_TIME - time.monotonic()))
+        # In "available" a click opens the download page and checks nothing.
         app.click(*UPDATE_BUTTON)
         assert harness.read_log(handed) == ["https://localhost:8443/na-stiahnutie"]
         time.sleep(1)
