@@ -1,6 +1,9 @@
-// Host twin of the thread start: std::thread (POSIX threads), and the refusals a test asked for.
+// Host twin of the thread start: std::thread (POSIX threads), the refusals a test asked for, and
+// a count of the threads still running.
 #include "base/threads_host.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -15,6 +18,22 @@ struct Refusals {
     int Count = 0;
 };
 Refusals& refusals = *new Refusals;
+
+// Threads started and not yet returned. Never destroyed: a thread may end while the program exits.
+struct Running {
+    std::mutex Lock;
+    std::condition_variable Ended;
+    int Count = 0;
+};
+Running& running = *new Running;
+
+void countStart(int change) {
+    {
+        std::lock_guard guard(running.Lock);
+        running.Count += change;
+    }
+    if (change < 0) running.Ended.notify_all();
+}
 
 bool refuseThisStart() {
     std::lock_guard guard(refusals.Lock);
@@ -40,11 +59,22 @@ bool startDetachedThread(std::function<void()> body, std::string& why) {
         why = "refused";
         return false;
     }
+    countStart(+1);
     try {
-        std::thread(std::move(body)).detach();
+        std::thread([body = std::move(body)]() mutable {
+            body();
+            body = nullptr; // what it held goes with it
+            countStart(-1);
+        }).detach();
         return true;
     } catch (const std::system_error& e) {
+        countStart(-1);
         why = e.what();
         return false;
     }
+}
+
+bool threadsEnded(int withinMS) {
+    std::unique_lock lock(running.Lock);
+    return running.Ended.wait_for(lock, std::chrono::milliseconds(withinMS), [] { return running.Count == 0; });
 }

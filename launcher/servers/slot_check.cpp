@@ -40,7 +40,3 @@ bool requestSlotCheck(int64_t index, SlotQueryFn query) {
     checkRunning.store(false);
     return false;
 }
-
-bool isSlotCheckRunning() {
-    return checkRunning.load();
-}

@@ -11,6 +11,3 @@
 using SlotQueryFn = ServerStatus (*)(Server server);
 bool requestSlotCheck(int64_t index);
 bool requestSlotCheck(int64_t index, SlotQueryFn query);
-
-// Whether a check runs now. Any thread.
-bool isSlotCheckRunning();

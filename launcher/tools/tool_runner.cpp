@@ -105,10 +105,6 @@ ToolResult popToolResult() {
     return taken;
 }
 
-bool isToolRunning() {
-    return toolRunning.load();
-}
-
 ToolOps platformToolOps() {
     return ToolOps{pathExists, runProcess, systemDirectory, steadyNowMS};
 }

@@ -44,5 +44,3 @@ inline constexpr int toolTimeoutMS = 20000;
 void setToolResult(const std::string& title, const std::string& message);
 // UI thread, on msgToolDone: the result stored last, taken (later ones find none).
 ToolResult popToolResult();
-// Whether a run is going on now.
-bool isToolRunning();

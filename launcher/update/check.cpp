@@ -121,10 +121,6 @@ void watchDeadline(std::shared_ptr<CheckRun> run, Deadline deadline) {
 
 } // namespace
 
-bool isUpdateRunning() {
-    return updateRunning.load();
-}
-
 void startUpdateCheck() { startUpdateCheck(fetchManifest, updateManifestURL); }
 
 void startUpdateCheck(FetchFn fetch, const std::string& url) {

@@ -11,8 +11,6 @@
 // until then a new request is dropped too. Without a fetch, this build's fetchManifest is used.
 void startUpdateCheck();
 void startUpdateCheck(FetchFn fetch, const std::string& url);
-// Whether a check runs now (until its fetch has returned). Any thread.
-bool isUpdateRunning();
 // Opens the download address in updateAvailable; otherwise checks again.
 void handleUpdateClick();
 void handleUpdateClick(FetchFn fetch);

@@ -13,6 +13,7 @@
 #include "base/paths.h"
 #include "../support/vdf_writer.h"
 #include "../support/wintest_text.h"
+#include "../support/wintest_window.h"
 
 namespace {
 
@@ -201,36 +202,14 @@ TEST_F(SteamStandIn, detectionFindsSteamThroughTheMachinesInstallPathAlone) {
     EXPECT_EQ(found.CS2, Steam + "\\steamapps\\common\\Counter-Strike Global Offensive");
 }
 
-LRESULT CALLBACK plainWindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
-    return DefWindowProcW(window, message, w, l);
-}
-
 TEST_F(SteamStandIn, theThreadStoresThePathsThenPostsToTheWindow) {
     ASSERT_FALSE(fixedSteamPresent()) << "the build's prefix has a Steam in Program Files";
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = plainWindowProc;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"KavrinDetectTest";
-    RegisterClassExW(&windowClass);
-    HWND window = CreateWindowExW(0, L"KavrinDetectTest", L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                  nullptr, windowClass.hInstance, nullptr);
-    ASSERT_NE(window, nullptr);
     setDetectedPaths("", "", "");
-    hwndMain.store(windowHandleOf(window));
+    HWND window = openPostTarget();
+    ASSERT_NE(window, nullptr);
     startDetectSteam();
-    MSG message{};
-    DWORD deadline = GetTickCount() + 10000;
-    bool posted = false;
-    while (!posted && GetTickCount() < deadline) {
-        if (PeekMessageW(&message, window, msgDetectDone, msgDetectDone, PM_REMOVE)) {
-            posted = true;
-        } else {
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_POSTMESSAGE);
-        }
-    }
-    hwndMain.store(nullptr);
-    DestroyWindow(window);
+    const bool posted = postedWithin(window, msgDetectDone, 10000);
+    closePostTarget(window);
     ASSERT_TRUE(posted);
     expectStandInFound(getDetectedPaths());
 }

@@ -40,7 +40,6 @@ struct Fake {
     int64_t RunTakesMS = 0;
     std::atomic<bool> Hold{false};
     std::atomic<int64_t> Clock{5000000};
-    std::atomic<bool> FlagSeenInBox{false};
 };
 Fake& fake = *new Fake;
 
@@ -69,8 +68,6 @@ std::string fakeSystemDirectory() {
 
 int64_t fakeNowMS() { return fake.Clock.load(); }
 
-void recordFlagInBox() { fake.FlagSeenInBox = isToolRunning(); }
-
 ProcessResult exited(int64_t code) {
     ProcessResult result;
     result.Started = true;
@@ -98,6 +95,46 @@ const ToolOps fakeOps{fakeFileExists, fakeRunProcess, fakeSystemDirectory, fakeN
 void fakeRepair() { repairTAB(fakeOps); }
 void fakeCheck() { checkClient(fakeOps); }
 
+// A request made where no game folder is known: accepted, it meets the missing folder and is
+// turned down with that box, under its own title (and lets go at once); refused while a run is
+// going on, it gets the busy box. Either way it starts nothing.
+const MessageBoxCall requestAccepted{"Counter-Strike 1.6 nebol nájdený.", "probe"};
+const MessageBoxCall requestRefused{"Jedna servisná operácia už prebieha. Počkaj na jej dokončenie.",
+                                    "Kavrin Game Launcher"};
+void probeRequest() {
+    const DetectedPaths found = getDetectedPaths();
+    setDetectedPaths("", "", "");
+    runCS16Tool(fakeOps, "Check", "probe", "ok", "bad");
+    setDetectedPaths(found);
+}
+// The boxes a request made now brings, with none shown before it.
+std::vector<MessageBoxCall> boxesOfARequest() {
+    probeRequest();
+    return takeMessageBoxes();
+}
+
+// While a box is open, a request is made (once: its own box opens nothing more).
+std::atomic<bool> inBox{false};
+void requestWhileTheBoxIsOpen() {
+    if (inBox.exchange(true)) return;
+    probeRequest();
+    inBox.store(false);
+}
+
+// When the window hears of a result, a request is made: the test waits for it to be done.
+std::atomic<int> requestsAtThePost{0};
+void requestAtThePost(unsigned message) {
+    if (message != msgToolDone) return;
+    probeRequest();
+    requestsAtThePost.fetch_add(1);
+}
+bool requestMadeAtThePost() {
+    for (int i = 0; i < 5000 && requestsAtThePost.load() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return requestsAtThePost.exchange(0) == 1;
+}
+
 struct ToolRunnerTest : ::testing::Test {
     void SetUp() override {
         hwndMain.store(reinterpret_cast<WindowHandle>(0x1234));
@@ -110,15 +147,16 @@ struct ToolRunnerTest : ::testing::Test {
         fake.Answer = exited(0);
         fake.RunTakesMS = 0;
         fake.Hold = false;
-        fake.FlagSeenInBox = true;
+        requestsAtThePost.store(0);
     }
     void TearDown() override {
         fake.Hold = false;
-        EXPECT_FALSE(isToolRunning());
         setMessageBoxHook(nullptr);
+        setPostObserver(nullptr);
+        takeMessageBoxes();
+        EXPECT_EQ(boxesOfARequest(), std::vector<MessageBoxCall>{requestAccepted}) << "a run was left going";
         popToolResult();
         takePostedMessages();
-        takeMessageBoxes();
         hwndMain.store(nullptr);
     }
 };
@@ -149,6 +187,8 @@ TEST_F(ToolRunnerTest, outcomeRulesDeadlineThenFailureThenSuccess) {
         int64_t TakesMS;
         std::string Message;
     };
+    // The flag lets go before the window hears of the result: a request made then is accepted.
+    setPostObserver(requestAtThePost);
     const Case cases[] = {
         {"exit 0", exited(0), 1200, "ok"},
         {"exit 0 just inside the limit", exited(0), 19999, "ok"},
@@ -168,12 +208,12 @@ TEST_F(ToolRunnerTest, outcomeRulesDeadlineThenFailureThenSuccess) {
         }
         runCS16Tool(fakeOps, "Check", "Kontrola klienta", "ok", "bad");
         ASSERT_TRUE(waitForToolDone()) << c.Name;
-        EXPECT_FALSE(isToolRunning()) << c.Name;
+        ASSERT_TRUE(requestMadeAtThePost()) << c.Name;
+        EXPECT_EQ(takeMessageBoxes(), std::vector<MessageBoxCall>{requestAccepted}) << c.Name;
         ToolResult result = popToolResult();
         EXPECT_EQ(result.Title, "Kontrola klienta") << c.Name;
         EXPECT_EQ(result.Message, c.Message) << c.Name;
     }
-    EXPECT_TRUE(takeMessageBoxes().empty());
 }
 
 TEST_F(ToolRunnerTest, noSystemFolderIsAFailedStart) {
@@ -191,51 +231,50 @@ TEST_F(ToolRunnerTest, noSystemFolderIsAFailedStart) {
                   "kavrin: tools: the script (-Action Install) did not start: the system folder could not be read"});
 }
 
+// A request made while a turned-down request's box is open is accepted: the flag let go first.
 TEST_F(ToolRunnerTest, turnedDownRequestsClearTheFlagBeforeTheirBox) {
-    setMessageBoxHook(recordFlagInBox);
+    setMessageBoxHook(requestWhileTheBoxIsOpen);
     setDetectedPaths("", "", "");
     runCS16Tool(fakeOps, "Install", "Kavrin TAB", "ok", "bad");
-    EXPECT_FALSE(fake.FlagSeenInBox.load());
     EXPECT_EQ(takeMessageBoxes(),
-              (std::vector<MessageBoxCall>{{"Counter-Strike 1.6 nebol nájdený.", "Kavrin TAB"}}));
+              (std::vector<MessageBoxCall>{{"Counter-Strike 1.6 nebol nájdený.", "Kavrin TAB"}, requestAccepted}));
 
     setDetectedPaths("", gameFolder, "");
     {
         std::lock_guard guard(fake.Lock);
         fake.ScriptExists = false;
     }
-    fake.FlagSeenInBox = true;
     takeDiagnosticLines();
     runCS16Tool(fakeOps, "Check", "Kontrola klienta", "ok", "bad");
-    EXPECT_FALSE(fake.FlagSeenInBox.load());
     EXPECT_EQ(takeDiagnosticLines(), std::vector<std::string>{"kavrin: tools: no script at " + scriptPath});
     EXPECT_EQ(takeMessageBoxes(),
               (std::vector<MessageBoxCall>{
                   {"Nástroj Kavrin nebol nájdený. Nainštaluj VAZ-IR Erade 1.7.1 z Kavrin.",
-                   "Kontrola klienta"}}));
+                   "Kontrola klienta"},
+                  requestAccepted}));
 
-    EXPECT_FALSE(isToolRunning());
+    setMessageBoxHook(nullptr);
+    EXPECT_EQ(boxesOfARequest(), std::vector<MessageBoxCall>{requestAccepted});
     EXPECT_EQ(runCount(), 0u);
     EXPECT_TRUE(takePostedMessages().empty());
     std::lock_guard guard(fake.Lock);
     EXPECT_EQ(fake.Checked, std::vector<std::string>{scriptPath}); // none without a game folder
 }
 
+// The busy box leaves the active run's flag alone: a request made while it is open, and one after
+// it, are refused too, until the run's result is in.
 TEST_F(ToolRunnerTest, secondRequestWhileRunningGetsTheBusyBox) {
-    setMessageBoxHook(recordFlagInBox);
     fake.Hold = true;
     fakeRepair();
     for (int i = 0; i < 5000 && runCount() == 0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_EQ(runCount(), 1u);
+    setMessageBoxHook(requestWhileTheBoxIsOpen);
     fakeCheck();
-    EXPECT_TRUE(fake.FlagSeenInBox.load()); // the busy box leaves the active run's flag alone
-    EXPECT_EQ(takeMessageBoxes(),
-              (std::vector<MessageBoxCall>{
-                  {"Jedna servisná operácia už prebieha. Počkaj na jej dokončenie.",
-                   "Kavrin Game Launcher"}}));
-    EXPECT_TRUE(isToolRunning());
+    setMessageBoxHook(nullptr);
+    EXPECT_EQ(takeMessageBoxes(), (std::vector<MessageBoxCall>{requestRefused, requestRefused}));
+    EXPECT_EQ(boxesOfARequest(), std::vector<MessageBoxCall>{requestRefused});
     fake.Hold = false;
     ASSERT_TRUE(waitForToolDone());
     EXPECT_EQ(runCount(), 1u);
@@ -316,9 +355,12 @@ TEST_F(ToolRunnerTest, eachEndOfARunIsSaid) {
 // A run whose thread cannot start ends as a failed run: its box says so and the next run can start.
 TEST_F(ToolRunnerTest, aRunWhoseThreadCannotStartIsAFailedRun) {
     refuseThreadStarts(1);
+    setPostObserver(requestAtThePost);
     runCS16Tool(fakeOps, "Install", "Kavrin TAB", "ok", "bad");
     ASSERT_TRUE(waitForToolDone());
-    EXPECT_FALSE(isToolRunning());
+    ASSERT_TRUE(requestMadeAtThePost());
+    EXPECT_EQ(takeMessageBoxes(), std::vector<MessageBoxCall>{requestAccepted}) << "the flag let go before the post";
+    setPostObserver(nullptr);
     EXPECT_EQ(popToolResult().Message, "bad");
     EXPECT_EQ(runCount(), 0u);
     runCS16Tool(fakeOps, "Install", "Kavrin TAB", "ok", "bad");

@@ -9,6 +9,7 @@
 #include "../support/wintest_files.h"
 #include "../support/wintest_processes.h"
 #include "../support/wintest_text.h"
+#include "../support/wintest_window.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void repairNearTheDeadline() {
 void checkWithTestFolder() { checkClient(testOps()); }
 
 struct WinToolRunnerTest : ::testing::Test {
+    HWND Window = nullptr;
     std::wstring Root = freshFolder();
     std::wstring PowerShellFolder = Root + L"\\system32\\WindowsPowerShell\\v1.0";
     std::wstring Game = Root + L"\\Steam Library\\steamapps\\common\\Half-Life";
@@ -62,16 +64,19 @@ struct WinToolRunnerTest : ::testing::Test {
         writeWholeFile(path + L"\\Kavrin-Config.ps1", "exit 0\n");
         testSystemFolder = narrow(Root + L"\\system32");
         setDetectedPaths("", narrow(Game), "");
+        Window = openPostTarget();
+        ASSERT_NE(Window, nullptr);
     }
     void TearDown() override {
+        closePostTarget(Window);
         setDetectedPaths("", "", "");
     }
 
-    // Starts a run and waits for its result (isToolRunning() false again), at most 15 s.
+    // Starts a run and waits for the window to hear of its end, at most 15 s: the run's result is
+    // stored and the next run may start by then.
     ToolResult runAndWait(void (*step)()) {
         step();
-        for (int waited = 0; waited < 15000 && isToolRunning(); waited += 20) Sleep(20);
-        EXPECT_FALSE(isToolRunning());
+        EXPECT_TRUE(postedWithin(Window, msgToolDone, 15000)) << "the run did not end";
         return popToolResult();
     }
 };

@@ -166,16 +166,41 @@ bool eventually(const std::function<bool()>& holds) {
     return true;
 }
 
+// A check asked for at a post, on the posting thread: whether it was accepted. An accepted check
+// posts its updateChecking at once, from inside the request; a dropped one posts nothing.
+std::atomic<int> probeFetches{0};
+HttpResponse probeFetch(const std::string&, Deadline) {
+    probeFetches.fetch_add(1);
+    return HttpResponse{};
+}
+thread_local bool probing = false;
+thread_local bool probePosted = false;
+bool checkAcceptedNow() {
+    probing = true;
+    probePosted = false;
+    startUpdateCheck(probeFetch, "https://h/probe");
+    probing = false;
+    return probePosted;
+}
+
 struct Observed {
     UpdateState State;
-    bool Running;
+    bool Accepted; // a check asked for at this post
 };
 std::mutex observedLock;
 std::vector<Observed> observed;
+std::atomic<int> postsObserved{0};
 void observePost(unsigned message) {
     if (message != msgUpdateDone) return;
+    if (probing) {
+        probePosted = true;
+        return;
+    }
+    if (postsObserved.fetch_add(1) >= 2) return; // the check's two; an accepted probe's own end asks nothing
+    const UpdateState state = getUpdateState().State;
+    const bool accepted = checkAcceptedNow();
     std::lock_guard guard(observedLock);
-    observed.push_back(Observed{getUpdateState().State, isUpdateRunning()});
+    observed.push_back(Observed{state, accepted});
 }
 
 struct UpdateCheckTest : ::testing::Test {
@@ -197,9 +222,8 @@ struct UpdateCheckTest : ::testing::Test {
         setAnswer(nullptr);
         hwndMain.store(nullptr);
     }
-    static void waitUntilIdle() {
-        ASSERT_TRUE(eventually([] { return !isUpdateRunning(); })) << "the check never ended";
-    }
+    // The check has let go: its threads have returned, the flag's clearing their last step.
+    static void waitUntilIdle() { ASSERT_TRUE(threadsEnded(30000)) << "the check never ended"; }
     static void checkAndWait(FetchFn answer) {
         setAnswer(answer);
         handleUpdateClick(testFetch);
@@ -223,7 +247,7 @@ TEST_F(UpdateCheckTest, twoClicksDuringASlowCheckAreDropped) {
     setAnswer(answerAfterGate);
     handleUpdateClick(testFetch);
     EXPECT_EQ(getUpdateState().State, updateChecking);
-    while (fetchesInside.load() == 0) std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(eventually([] { return fetchesInside.load() == 1; })) << "the check never fetched";
     handleUpdateClick(testFetch);
     handleUpdateClick(testFetch);
     gateOpen.store(true);
@@ -234,19 +258,26 @@ TEST_F(UpdateCheckTest, twoClicksDuringASlowCheckAreDropped) {
     EXPECT_EQ(takePostedMessages(), (std::vector<unsigned>{msgUpdateDone, msgUpdateDone}));
 }
 
+// At each of a check's posts, the updateChecking and the final one, a check asked for is dropped:
+// the flag is cleared only after the final state is stored and posted.
 TEST_F(UpdateCheckTest, flagIsClearedOnlyAfterTheFinalStateIsStored) {
     setPostObserver(observePost);
     {
         std::lock_guard guard(observedLock);
         observed.clear();
     }
+    postsObserved.store(0);
+    probeFetches.store(0);
     checkAndWait(answerNewer);
+    setPostObserver(nullptr);
+    waitUntilIdle();
+    EXPECT_EQ(probeFetches.load(), 0) << "a check asked for at a post ran";
     std::lock_guard guard(observedLock);
     ASSERT_EQ(observed.size(), 2u);
     EXPECT_EQ(observed[0].State, updateChecking);
-    EXPECT_TRUE(observed[0].Running);
+    EXPECT_FALSE(observed[0].Accepted);
     EXPECT_EQ(observed[1].State, updateAvailable);
-    EXPECT_TRUE(observed[1].Running) << "updateRunning was cleared before the final state was stored";
+    EXPECT_FALSE(observed[1].Accepted) << "updateRunning was cleared before the final state was stored";
 }
 
 TEST_F(UpdateCheckTest, failureForgetsAnEarlierManifest) {
@@ -268,12 +299,17 @@ TEST_F(UpdateCheckTest, clickWhenANewerVersionIsKnownOpensItAndChecksNothing) {
     takePostedMessages();
     handleUpdateClick(testFetch);
     handleUpdateClick(testFetch);
-    EXPECT_FALSE(isUpdateRunning());
     EXPECT_EQ(takeFetchCount(), 0);
     EXPECT_TRUE(takePostedMessages().empty());
     EXPECT_EQ(getUpdateState().State, updateAvailable);
     EXPECT_EQ(takeShellOpens(),
               (std::vector<std::string>{"https://localhost:8443/na-stiahnutie", "https://localhost:8443/na-stiahnutie"}));
+    // No check was left behind: the next one asked for runs.
+    setAnswer(answerCurrent);
+    startUpdateCheck(testFetch, updateManifestURL);
+    waitUntilIdle();
+    EXPECT_EQ(takeFetchCount(), 1);
+    EXPECT_EQ(getUpdateState().State, updateUpToDate);
 }
 
 // The moment the state became final (the deadline clock), posted with it.
@@ -301,11 +337,10 @@ TEST_F(UpdateCheckTest, aFetchPastItsDeadlineHoldsOffTheNextCheckUntilItReturns)
     ASSERT_EQ(takeFetchCount(), 1);
     takePostedMessages();
 
-    // The first fetch is still inside the gate: the run record refuses a new check.
-    EXPECT_TRUE(isUpdateRunning()) << "the check ended while its fetch still runs";
+    // The first fetch is still inside the gate: the check still runs, and refuses a new one.
     setAnswer(answerCurrent);
     handleUpdateClick(testFetch);
-    EXPECT_EQ(takeFetchCount(), 0) << "a second fetch started beside the first";
+    EXPECT_EQ(takeFetchCount(), 0) << "the check ended while its fetch still runs: a second fetch started beside the first";
     EXPECT_EQ(getUpdateState().State, updateFailed);
     EXPECT_TRUE(takePostedMessages().empty()) << "the dropped click changed the label";
 
@@ -426,7 +461,7 @@ TEST(UpdateCheckLines, everyWayACheckEndsIsSaidWithItsCause) {
         hwndMain.store(nullptr);
         takeDiagnosticLines();
         startUpdateCheck([](const std::string&, Deadline) { return answer; }, "https://h/m");
-        ASSERT_TRUE(eventually([] { return !isUpdateRunning(); }));
+        ASSERT_TRUE(threadsEnded(30000)) << "the check never ended";
         std::vector<std::string> said = takeDiagnosticLines();
         ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
         // The milliseconds vary: "after N ms" is compared as such.
@@ -458,13 +493,13 @@ TEST_F(UpdateCheckTest, aCheckWhoseThreadsCannotStartFailsAndTheNextOneRuns) {
     takeDiagnosticLines();
     refuseThreadStarts(2);
     handleUpdateClick(testFetch);
-    EXPECT_FALSE(isUpdateRunning());
     EXPECT_EQ(getUpdateState().State, updateFailed);
     EXPECT_EQ(takeFetchCount(), 0);
     EXPECT_EQ(takeDiagnosticLines(),
               (std::vector<std::string>{"kavrin: threads: could not start a thread for the update check's deadline: refused",
                                         "kavrin: threads: could not start a thread for the update check: refused"}));
-    checkAndWait(answerCurrent);
+    checkAndWait(answerCurrent); // it let go: this one runs
+    EXPECT_EQ(takeFetchCount(), 1);
     EXPECT_EQ(getUpdateState().State, updateUpToDate);
 }
 

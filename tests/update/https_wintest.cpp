@@ -230,6 +230,19 @@ bool within(std::chrono::seconds bound, const std::function<bool()>& holds) {
     return true;
 }
 
+// Whether a check asked for now is accepted, the last one having reached its final state: an
+// accepted one is updateChecking at once, until its fetch (this one, which answers at once) has
+// returned; a dropped one changes nothing.
+std::atomic<int> probeFetches{0};
+HttpResponse probeFetch(const std::string&, Deadline) {
+    probeFetches.fetch_add(1);
+    return HttpResponse{};
+}
+bool aNewCheckIsAccepted() {
+    startUpdateCheck(probeFetch, "https://localhost/probe");
+    return getUpdateState().State == updateChecking || probeFetches.load() > 0;
+}
+
 // The check as the window runs it: whatever phase the server stalls in, however the phases'
 // limits add up, the state is final at 5 s after the check began, and the fetch was cut by that
 // deadline (phases that added up would take 8 s and end with a time-out of WinHTTP's own). One
@@ -251,7 +264,9 @@ TEST_P(HttpsCheckTest, reachesItsFinalStateAtFiveSeconds) {
     std::printf("%-40s final after %.2f s\n", c.What, seconds);
     EXPECT_EQ(getUpdateState().State, updateFailed) << c.What;
     EXPECT_GE(seconds, 4.9) << c.What;
-    ASSERT_TRUE(within(std::chrono::seconds(30), [] { return !isUpdateRunning(); })) << c.What << ": never let go";
+    // It runs until its fetch has returned: only then is a new check accepted.
+    ASSERT_TRUE(within(std::chrono::seconds(30), aNewCheckIsAccepted)) << c.What << ": never let go";
+    ASSERT_TRUE(within(std::chrono::seconds(30), [] { return getUpdateState().State != updateChecking; }));
     std::lock_guard guard(checkedLock);
     EXPECT_TRUE(checkedResponse.CutAtDeadline) << c.What << ": ended by " << fetchFailureText(checkedResponse);
 }

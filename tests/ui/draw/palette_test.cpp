@@ -43,7 +43,9 @@ struct PaletteCanvas {
 std::set<Color> colorsDrawn() {
     std::set<Color> used;
     for (const DrawCall& c : drawLog()) {
-        if (c.Op == "iconDisc") EXPECT_EQ(c.Fill, colorDiscFill);
+        if (c.Op == "iconDisc") {
+            EXPECT_EQ(c.Fill, colorDiscFill);
+        }
         if (c.Op != "ring" && c.Op != "iconDisc") used.insert(c.Fill);
         if (c.Op == "roundBox" || c.Op == "ring" || c.Op == "crosshair" || c.Op == "iconDisc") used.insert(c.Border);
     }

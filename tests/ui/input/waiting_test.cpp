@@ -3,6 +3,7 @@
 // with a call for attention when a slot opens, cancel, replace, close.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "../../support/posted.h"
@@ -12,6 +13,7 @@
 #include "base/platform_host.h"
 #include "base/shell_host.h"
 #include "base/state.h"
+#include "base/threads_host.h"
 #include "servers/a2s.h"
 #include "servers/slot_check.h"
 #include "servers/status_table.h"
@@ -77,10 +79,15 @@ struct WaitingTest : ::testing::Test {
         forget();
         hwndMain.store(nullptr);
     }
-    // Lets a check the window asked for end, so nothing of it reaches the next test.
-    void settle() {
-        for (int i = 0; i < 1000 && isSlotCheckRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        ASSERT_FALSE(isSlotCheckRunning());
+    // Lets a check the window asked for end, so nothing of it reaches the next test: its thread
+    // has returned, its message posted.
+    void settle() { ASSERT_TRUE(threadsEnded(10000)) << "a check never ended"; }
+    // Whether a check ran since the last look: each one ends with its message.
+    bool aCheckRan() {
+        settle();
+        const std::vector<unsigned> posted = takePostedMessages();
+        takePostedParams();
+        return std::find(posted.begin(), posted.end(), msgSlotCheckDone) != posted.end();
     }
     void forget() {
         takePostedMessages();
@@ -221,7 +228,7 @@ TEST_F(WaitingTest, aCheckWithRoomHandsOverOnceAndAsksForAttention) {
     act(slotTimerTick(State, found + std::chrono::seconds(4)));
     EXPECT_EQ(takeShellOpens(), std::vector<std::string>{});
     EXPECT_EQ(takeFlashedWindows(), std::vector<WindowHandle>{});
-    EXPECT_FALSE(isSlotCheckRunning()) << "no check after the wait";
+    EXPECT_FALSE(aCheckRan()) << "no check after the wait";
     EXPECT_EQ(footer(), "Voľné miesto na Kavrin Dust2 Only — pripájam…");
     EXPECT_EQ(takeTimerCalls(), std::vector<std::string>{"start 2 5000"});
     act(slotTimerTick(State, found + std::chrono::seconds(5)));
@@ -254,7 +261,7 @@ TEST_F(WaitingTest, eachTickChecksUntilThirtyMinutesHavePassed) {
     checkDone();
     EXPECT_TRUE(waiting(State.Wait));
     act(slotTimerTick(State, started + std::chrono::minutes(30)));
-    EXPECT_FALSE(isSlotCheckRunning());
+    EXPECT_FALSE(aCheckRan());
     EXPECT_EQ(footer(), "Čakanie na Kavrin Dust2 Only skončilo po 30 minútach.");
     EXPECT_EQ(said().back(), "the wait for Kavrin Dust2 Only (ADDR:27016) ended after 30 minutes");
     EXPECT_EQ(button(1), "PRIPOJIŤ");
