@@ -10,8 +10,9 @@ work only ever reaches loopback (the build's loopback settings).
 
 Usage: run_start.py BUILD_DIR [STARTS]      (BUILD_DIR holds both exes and the stand-ins' helpers)
 
-The last line is: start-up: launcher median A ms, bare window median B ms, ratio R×; private
-memory +M MiB
+The last line is: start-up: launcher median A ms, bare window median B ms, ratio R× (median of
+the rounds'); private memory +M MiB. R is the median of each round's launcher / bare window
+ratio: the two starts of a round meet the machine at the same speed.
 """
 import collections
 import ctypes
@@ -225,12 +226,16 @@ def main():
         bench.stop()
     launcher_ms = statistics.median(ms for ms, _ in results["launcher"])
     bare_ms = statistics.median(ms for ms, _ in results["bare window"])
+    # The machine's speed moves in bands of ~20 %; the two starts of one round share a band, so
+    # the ratio of each round is steadier than the ratio of the two medians.
+    rounds = zip(results["launcher"], results["bare window"])
+    ratio = statistics.median(launcher / bare for (launcher, _), (bare, _) in rounds)
     launcher_memory = statistics.median(m for _, m in results["launcher"])
     bare_memory = statistics.median(m for _, m in results["bare window"])
     print("\nmedians: launcher %.0f ms, %.1f MiB; bare window %.0f ms, %.1f MiB (goal: ratio <= 1.05, "
           "memory <= +6 MiB)" % (launcher_ms, launcher_memory / 2**20, bare_ms, bare_memory / 2**20))
-    print("start-up: launcher median %.0f ms, bare window median %.0f ms, ratio %.2f×; private memory "
-          "%+.1f MiB" % (launcher_ms, bare_ms, launcher_ms / bare_ms,
+    print("start-up: launcher median %.0f ms, bare window median %.0f ms, ratio %.2f× (median of the "
+          "rounds'); private memory %+.1f MiB" % (launcher_ms, bare_ms, ratio,
                          (launcher_memory - bare_memory) / 2**20))
 
 
